@@ -1,0 +1,142 @@
+#include "text/reconnaissance.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "phrases_essai.h"
+
+namespace km32 {
+namespace {
+
+using essai::fixe;
+using essai::w;
+
+class Reconnaissance : public essai::AvecPhrases {
+  protected:
+    void SetUp() override {
+        AvecPhrases::SetUp();
+        fixe(1, 2000, "#2 affichage du texte: #1");
+        fixe(1, 2010, "#5 point de coordonnées (#2,#3,#4) dans le repère #1 (unité de longueur #6)");
+        fixe(1, 2011, "#5 point de coordonnées (#2,#3,#4) dans le repère #1");
+        fixe(1, 2016, "#2 milieu du segment #1");
+        fixe(1, 2020, "#3 point d'intersection des droites #1 et #2");
+        fixe(1, 2201, "#2 = #1");
+        fixe(1, 2245, "Fin de la figure");
+        fixe(1, 2329, "Point #1 sur #2");
+        fixe(1, 2368, "Teste point #1 sur #2");
+        fixe(2, 2016, "#2 midpoint of segment #1");
+    }
+
+    TLigneFigure reconnais(const std::string& ligneUtf8) {
+        TLigneFigure l;
+        l.ligne = w(ligneUtf8);
+        l.codeLigne = 1;
+        prepareLigneFigure(l);
+        reconnaitLigne(l);
+        return l;
+    }
+};
+
+TEST_F(Reconnaissance, LinesOfASmallTable) {
+    struct Cas {
+        const char* ligne;
+        uint16_t code; // 0: refused with 616
+        std::map<int, std::string> arguments;
+    };
+    const Cas cas[] = {
+        {"M milieu du segment [AB]", 2016, {{2, "M"}, {1, "[AB]"}}},
+        {"P point de coordonnées (1,2,3) dans le repère Rxyz",
+         2011,
+         {{5, "P"}, {2, "1"}, {3, "2"}, {4, "3"}, {1, "Rxyz"}}},
+        // 2011 would take it too, but 2010 comes first.
+        {"P point de coordonnées (1,2,3) dans le repère Rxyz (unité de longueur u)",
+         2010,
+         {{5, "P"}, {1, "Rxyz"}, {6, "u"}}},
+        {"a = 3*x+1", 2201, {{2, "a"}, {1, "3*x+1"}}},
+        {"x = f(2", 0, {}},
+        {"T affichage du texte: bonjour (a", 2000, {{2, "T"}, {1, "bonjour (a"}}},
+        {"Point M sur d", 2329, {{1, "M"}, {2, "d"}}},
+        {"Teste point M sur d", 2368, {{1, "M"}, {2, "d"}}},
+        // Holding "TESTE", it is only tried against the test patterns.
+        {"T affichage du texte: je teste", 0, {}},
+        {"T affichage du texte: je test", 2000, {{1, "je test"}}},
+        {"fin de la figure", 2245, {}},
+        {"bonjour", 0, {}},
+    };
+    for (const Cas& c : cas) {
+        TLigneFigure l = reconnais(c.ligne);
+        if (c.code == 0) {
+            EXPECT_EQ(l.erreur, kPhraseIncorrecte) << c.ligne;
+            EXPECT_EQ(l.codeLigne, 1) << c.ligne; // left as it was
+            continue;
+        }
+        EXPECT_EQ(l.erreur, 0) << c.ligne;
+        EXPECT_EQ(l.codeLigne, c.code) << c.ligne;
+        for (const auto& [slot, texte] : c.arguments)
+            EXPECT_EQ(l.arguments[slot], w(texte)) << c.ligne;
+    }
+}
+
+TEST_F(Reconnaissance, BracketCheckExemptions) {
+    for (uint16_t n : {2000, 2001, 2002, 2359, 2360, 2362, 2401, 2402})
+        EXPECT_FALSE(controleParenthesesDuModele(n)) << n;
+    for (uint16_t n : {2003, 2016, 2358, 2363, 2400, 2403, 2442})
+        EXPECT_TRUE(controleParenthesesDuModele(n)) << n;
+}
+
+TEST_F(Reconnaissance, OneTablePerLanguageBuiltOnce) {
+    const TTableDesModeles* francais = &tableDesModelesDeLangue(1);
+    EXPECT_EQ(tableDesModeles(), francais);
+    // A later change of the phrases does not rebuild an existing table.
+    fixe(1, 2016, "#2 autre chose #1");
+    EXPECT_EQ(&tableDesModelesDeLangue(1), francais);
+    EXPECT_EQ((*francais)[16].modele, "\\MILIEU DU SEGMENT\\");
+
+    essai::langue(2);
+    const TTableDesModeles* anglais = &tableDesModelesDeLangue(2);
+    EXPECT_NE(anglais, francais);
+    EXPECT_EQ(tableDesModeles(), anglais);
+    EXPECT_EQ(reconnais("M midpoint of segment [AB]").codeLigne, 2016);
+    EXPECT_EQ(reconnais("M milieu du segment [AB]").erreur, kPhraseIncorrecte);
+    EXPECT_EQ(&tableDesModelesDeLangue(1), francais);
+}
+
+TEST_F(Reconnaissance, OrderCheckReportsAPatternThatHidesALaterOne) {
+    essai::phrases().clear();
+    fixe(1, 2003, "#2 milieu de #1");
+    fixe(1, 2004, "#2 milieu de #1 et #3"); // hidden by 2003
+    fixe(1, 2005, "#1 point libre");        // ends with a piece: hides nothing
+    fixe(1, 2006, "#1 point libre dans l'espace");
+    fixe(1, 2007, "#2 cercle de centre #1 et #3"); // the longer one first: fine
+    fixe(1, 2008, "#2 cercle de centre #1");
+    tableDesModelesDeLangue(1);
+    const std::vector<PaireModeles> paires = verifieOrdreModeles();
+    EXPECT_EQ(paires, (std::vector<PaireModeles>{{2003, 2004}}));
+    ASSERT_EQ(platform::boitesDemandees().size(), 1u);
+    EXPECT_EQ(platform::boitesDemandees()[0].titre, "Ordre incorrect 2003 2004");
+    EXPECT_EQ(platform::boitesDemandees()[0].texte, "#2 milieu de #1\r\n#2 milieu de #1 et #3");
+}
+
+// Runs on whatever the phrase lookup holds; skipped while it holds no patterns.
+TEST(OrdreDesModeles, NoPairInTheRealTables) {
+    termineLangueTexte();
+    fixeSourcePhrases(nullptr);
+    std::vector<PaireModeles> paires;
+    fixeAfficheurOrdre([](const std::string&, const std::string&) {});
+    bool vu = false;
+    for (uint16_t langue = 1; langue <= 3; ++langue) {
+        essai::langue(langue);
+        if (phraseDeSource(2016).empty()) continue;
+        vu = true;
+        tableDesModelesDeLangue(langue);
+        EXPECT_EQ(verifieOrdreModeles(), paires) << "language " << langue;
+    }
+    fixeAfficheurOrdre(nullptr);
+    termineLangueTexte();
+    essai::langue(0);
+    if (!vu) GTEST_SKIP() << "no sentence patterns in the phrase tables yet";
+}
+
+} // namespace
+} // namespace km32
