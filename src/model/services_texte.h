@@ -1,0 +1,37 @@
+#pragma once
+// What the figure model needs of the figure text language. The text
+// subsystem defines these functions and the records declared incomplete here.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/figure.h"
+
+namespace km32 {
+
+struct TLigneFigure;   // one text line being run
+struct TModeleLigne;   // a sentence pattern ready for matching
+struct TLigneAnalysee; // the operand record of a construction line
+struct TAnalyseExpression;
+
+// Runs the lines of a text (mode 1: the default text, 2: a figure file);
+// 0 when every line ran, else the 1-based number of the first failing line.
+uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texte, uint8_t mode);
+// 1 while lines are executed for real.
+uint8_t& executionReelle();
+// Drops every undo snapshot of the figure.
+void libereInstantanes(TfigureKalmetra& f);
+// Deep copy of a figure (any figure the copy held is freed first).
+void copieFigure(const TfigureKalmetra& source, std::unique_ptr<TfigureKalmetra>& copie);
+
+void analyseModeleLigne(TModeleLigne& modele);
+bool apparieModeleLigne(TLigneFigure& ligne, const TModeleLigne& modele);
+void assembleArgumentsLigne(TLigneFigure& ligne);
+
+// Texts of one object as the figure-text writer writes them.
+std::string ligneDefinitionObjet(const TfigureKalmetra& f, int objet);
+std::string definitionObjetEnTexte(const TfigureKalmetra& f, int objet);
+std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int objet);
+std::string ecritLigneStyleObjet(const TfigureKalmetra& f, int objet);
+
+} // namespace km32
