@@ -1,0 +1,44 @@
+#pragma once
+// Convex hulls of the vertex list of a polyhedron record: the faces, edges
+// and vertex cycles are rebuilt by gift wrapping. A polyhedron gets the space
+// hull, a polygon the plane hull (its plane with both orientations and one
+// side plane per side). Points that are not corners (duplicates, points on a
+// side, inner points) are dropped and the vertices renumbered; for a user's
+// own vertex list (given by vertices) they are refused with a reason whose
+// vertices the error bytes name.
+//
+// Face cycles turn counter-clockwise round the outward normal.
+#include <cstdint>
+
+#include "model/solides/polyedres.h"
+
+namespace km32 {
+
+constexpr double kEpsilonEnveloppe = 1e-6;
+
+// Reasons.
+constexpr uint16_t kRaisonTropDAretes = 459; // more than 160 edges
+constexpr uint16_t kRaisonTropDeCotes = 460; // more than 40 sides on a face
+constexpr uint16_t kRaisonSommetsCoplanaires = 462;
+constexpr uint16_t kRaisonTropDeFaces = 463; // more than 80 faces
+constexpr uint16_t kRaisonInterieurPolyedre = 494;
+constexpr uint16_t kRaisonInterieurPolygone = 496;
+constexpr uint16_t kRaisonSommetsAlignes = 501;
+constexpr uint16_t kRaisonNonCoplanaires = 502;
+constexpr uint16_t kRaisonInterieurFace = 503;
+constexpr uint16_t kRaisonSurArete = 508;
+constexpr uint16_t kRaisonSommetsConfondus = 509;
+
+// On failure nonDefini is set to 1 and raison to the reason; the record is
+// left as far as it was built.
+void enveloppeConvexe3D(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison);
+void enveloppeConvexePlane(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison);
+
+// Edge bookkeeping: a new edge with both faces set to face; the second face
+// of an existing edge.
+void ajouteArete(TPolyedre& p, int a, int b, int face);
+void completeArete(TPolyedre& p, int a, int b, int face);
+// The edge joining a and b, 0 when none.
+int numeroArete(const TPolyedre& p, int a, int b);
+
+} // namespace km32
