@@ -1,22 +1,36 @@
 #include "platform/cairo_sortie.h"
 
 #include "platform/cairo_rendu.h"
+#include "platform/flux_cairo.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <string_view>
 
 namespace km32::platform {
 
+cairo_status_t ecritureCairo(void* flux, const unsigned char* octets, unsigned int longueur) {
+    const std::string_view morceau(reinterpret_cast<const char*>(octets), longueur);
+    return static_cast<FluxFichier*>(flux)->ecrit(morceau) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
 SortieVectorielle::SortieVectorielle(FormatVectoriel format, const std::string& fichier, double largeur,
-                                     double hauteur, double pointsParUnite) {
+                                     double hauteur, double pointsParUnite)
+    : flux_(fichier) {
+    if (flux_.erreur() != 0) {
+        termine_ = true;
+        return;
+    }
     const double w = std::isfinite(largeur) ? std::max(1.0, largeur) : 1.0;
     const double h = std::isfinite(hauteur) ? std::max(1.0, hauteur) : 1.0;
-    surface_ = format == FormatVectoriel::Svg ? cairo_svg_surface_create(fichier.c_str(), w, h)
-                                              : cairo_pdf_surface_create(fichier.c_str(), w, h);
+    surface_ = format == FormatVectoriel::Svg
+                   ? cairo_svg_surface_create_for_stream(ecritureCairo, &flux_, w, h)
+                   : cairo_pdf_surface_create_for_stream(ecritureCairo, &flux_, w, h);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         termine_ = true;
         return;
@@ -28,7 +42,7 @@ SortieVectorielle::SortieVectorielle(FormatVectoriel format, const std::string& 
 
 SortieVectorielle::~SortieVectorielle() {
     termine();
-    cairo_surface_destroy(surface_);
+    if (surface_) cairo_surface_destroy(surface_);
 }
 
 bool SortieVectorielle::termine() {
@@ -36,8 +50,14 @@ bool SortieVectorielle::termine() {
     termine_ = true;
     contexte_.reset(); // the backend lets go of the surface first
     cairo_surface_finish(surface_);
-    reussi_ = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    const bool dessine = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    reussi_ = flux_.ferme() && dessine;
     return reussi_;
+}
+
+int SortieVectorielle::erreur() const {
+    if (flux_.erreur() != 0) return flux_.erreur();
+    return termine_ && !reussi_ ? EIO : 0;
 }
 
 } // namespace km32::platform
