@@ -1,0 +1,140 @@
+// The faults the generator found, one row each: a small figure, one edit by
+// one road, and the checks the generator makes after every step (the saves
+// in three languages open by their names into the same figure, the text
+// reads back, undo and redo give back exactly the figures before and after).
+#include <cstdlib>
+
+#include "banc_generateur.h"
+
+namespace km32::generateur {
+namespace {
+
+struct CasTrouve {
+    const char* nom;
+    const char* figure;  // French lines between the header and the end line
+    const char* edition; // one French line
+    Route route;
+    const char* ouvert;   // not mended yet: why (the row is skipped); nullptr when mended
+    bool refusee = false; // the sound answer is a refusal that changes nothing
+};
+
+const char* const kTroisPoints = "A point de coordonn\xE9"
+                                 "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+                                 "B point de coordonn\xE9"
+                                 "es (4,0,1) dans le rep\xE8re Rxyz\r\n"
+                                 "C point de coordonn\xE9"
+                                 "es (0,3,2) dans le rep\xE8re Rxyz\r\n"
+                                 "p plan (ABC)\r\n";
+
+// Settings that a text gives by lines of their own kept their values when
+// an undo read the figure's former text (which has no such line) back into
+// it: the undo gave back another figure.
+const CasTrouve kCas[] = {
+    {"PrintingSettingsUndone", kTroisPoints,
+     "Param\xE8tres d'impression : couleur, largeur de l'image \xE9gale \xE0 6 mm", Route::Ligne, nullptr},
+    {"AdjustedCopySettingsUndone", kTroisPoints,
+     "Param\xE8tres de copie ajust\xE9"
+     "e : noir et blanc, largeur de l'image \xE9gale \xE0 3 mm",
+     Route::Ligne, nullptr},
+    {"FrontPlaneKeptUndone", kTroisPoints, "Plan de face maintenu de face", Route::Ligne, nullptr},
+    {"InvalidObjectsForbiddenUndone", kTroisPoints,
+     "Interdire la cr\xE9"
+     "ation des objets non valides",
+     Route::Ligne, nullptr},
+    {"InvalidObjectsAllowedUndone", kTroisPoints,
+     "Autoriser la cr\xE9"
+     "ation des objets non valides",
+     Route::Ligne, nullptr},
+    {"DefaultFrontPlaneUndone", kTroisPoints,
+     "Plan de face par d\xE9"
+     "faut: p en 5 \xE9tapes",
+     Route::Ligne, nullptr},
+    {"DefaultIsolatedPlaneUndone", kTroisPoints,
+     "Plan p isol\xE9 par d\xE9"
+     "faut",
+     Route::Ligne, nullptr},
+    {"SettingsOfAReplacingTextUndone", kTroisPoints,
+     "Param\xE8tres d'impression : couleur, largeur de l'image \xE9gale \xE0 6 mm\r\nPlan de face maintenu "
+     "de "
+     "face\r\nInterdire la cr\xE9"
+     "ation des objets non valides",
+     Route::Texte, nullptr},
+    // A key command selecting a blocked free object for the keyboard, run by
+    // a start line, made it the active object: the text written then said
+    // so, and its reader refuses a blocked object as the active one (621).
+    {"KeyboardSelectionOfABlockedObject",
+     "B point libre dans l'espace\r\nK (touche D) s\xE9lection de B pour pilotage au clavier\r\n"
+     "Objets libres bloqu\xE9s: B\r\n",
+     "D\xE9marrer en ex\xE9"
+     "cutant  2 fois les commandes K",
+     Route::Ligne, nullptr},
+    {"LengthUnitAfterAnAssignmentCommand",
+     "A point de coordonn\xE9"
+     "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+     "C point de coordonn\xE9"
+     "es (-9,-4.58,7) dans le rep\xE8re Rxyz\r\n"
+     "a4 entier libre de [-3,3]\r\n"
+     "K11 (touche A) valeur(s) de AC/2 affect\xE9"
+     "e(s) \xE0 a4\r\n",
+     "un16 unit\xE9 de longueur (vecteur unitaire vec(A,C))", Route::Ligne,
+     // The second length unit makes the command's expression AC/2 need a
+     // unit, and the command's line has no form that names one: the text
+     // written stops at that line ("... de pr\xE9ciser l'unit\xE9 de longueur").
+     "open: a command's expression that a second unit makes ambiguous has no written form"},
+    // A list line refused at its second name keeps what it did for the
+    // first: the line is refused and yet a is steered in a loop.
+    {"ListLineRefusedAtItsSecondName",
+     "a r\xE9"
+     "el libre de [-2,-1]\r\nb entier libre\r\n",
+     "Pilotage en boucle pour: a, b", Route::Ligne,
+     "open: a list line refused part way keeps the items before the one refused", true},
+    // A sequence whose first terms name a length is written with its unit,
+    // and the reader takes no sequence line with a unit ("Le nom d'une suite
+    // est limit\xE9 \xE0 un caract\xE8re").
+    {"SequenceWithALengthInItsFirstTerms",
+     "A point de coordonn\xE9"
+     "es (0,0,0) dans le rep\xE8re Rxyz\r\nB point de coordonn\xE9"
+     "es (4,0,0) dans "
+     "le rep\xE8re Rxyz\r\n",
+     "q suite d\xE9"
+     "finie \xE0 partir de 2 par q(n)=q(n-1)+q(n-2) et les premiers termes 8 et AB/2",
+     Route::Ligne, "open: the unit forms of the sequence lines do not read back"},
+};
+
+void PrintTo(const CasTrouve& c, std::ostream* o) {
+    *o << c.nom;
+}
+
+class FautesTrouvees : public BancGenerateur, public ::testing::WithParamInterface<CasTrouve> {};
+
+TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
+    const CasTrouve& c = GetParam();
+    if (c.ouvert && !std::getenv("KM32_GENERATEUR_OUVERTES")) GTEST_SKIP() << c.ouvert;
+    const std::string debut = std::string("Figure Kalmetra\r\n") + c.figure;
+    const bool refusee = c.refusee;
+    KMappliqueLangue(1);
+    const int16_t n =
+        KMCreeFigEtRenvoieNumero(hote, nullptr, (debut + "Fin de la figure\r\n").c_str(), nullptr);
+    ASSERT_GT(n, 0);
+    ASSERT_EQ(KMLigneEnErreur(n), 0);
+    Edition e;
+    e.route = c.route;
+    e.langue = 1;
+    e.ligne = c.route == Route::Texte ? debut + c.edition + "\r\nFin de la figure\r\n" : c.edition;
+    for (int langue = 1; langue <= 3; ++langue) {
+        SCOPED_TRACE(langue);
+        std::vector<Faute> fautes;
+        ASSERT_NE(executeEtVerifie(n, e, fautes, langue), refusee);
+        for (const Faute& f : fautes)
+            ADD_FAILURE() << decritFaute(f);
+        // Back to the figure before, for the next language.
+        if (!refusee) commande(n, 93);
+    }
+    KMDetruitFigure(n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generateur, FautesTrouvees, ::testing::ValuesIn(kCas),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+} // namespace
+} // namespace km32::generateur
