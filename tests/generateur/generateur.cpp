@@ -6,6 +6,7 @@
 #include "km32.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -484,6 +485,10 @@ bool blocPresDe5000(const Edition& e) {
 bool variableDeTableRedefinie(const Edition& e) {
     return e.libreDeTable;
 }
+bool integreRenommeOPuisLettre(const Edition& e) {
+    const std::string& n = e.nouveauNom;
+    return e.renommeIntegre && n.size() > 1 && n[0] == 'o' && std::isalpha(static_cast<unsigned char>(n[1]));
+}
 } // namespace
 
 const std::vector<ConstructionEnAttente>& constructionsEnAttente() {
@@ -503,6 +508,10 @@ const std::vector<ConstructionEnAttente>& constructionsEnAttente() {
          "a number a table of values names, redefined as not free, is taken and the table's line no "
          "longer reads back",
          variableDeTableRedefinie},
+        {"integre en o",
+         "a built-in renamed to 'o' and a letter (a name refused for a user object) is taken, and a line "
+         "that names the origin alone (projected point of ob15 on a line) no longer reads back",
+         integreRenommeOPuisLettre},
     };
     return s;
 }
@@ -919,6 +928,9 @@ Edition Generateur::renommage(int langue) {
         e.renommeIntegre = true;
         e.ancienNom = integres_[b];
         e.nouveauNom = nomNeuf(b == "Rxyz" ? 'R' : b == "Uxyz" ? 'U' : b == "time" ? 'N' : 'b');
+        // "ob.." names (the prefix of a kind the table lacks) are drawn by the
+        // tricky renames; here a built-in gets a name of letters and digits.
+        if (e.nouveauNom.rfind("ob", 0) == 0) e.nouveauNom = "bi" + e.nouveauNom.substr(2);
         const bool vecteur = b == "i" || b == "j" || b == "k";
         e.ligne = remplace(tables_.phrase(langue, 2276),
                            {vecteur ? "vec(" + e.ancienNom + ")" : e.ancienNom, e.nouveauNom});
@@ -1075,13 +1087,16 @@ Edition Generateur::tableDeValeurs(int langue) {
     for (const Objet& o : objets_)
         if (o.genre == 'N' || o.genre == 'V') n.push_back(&o);
     if (n.empty()) return e;
+    // The first column is a free number (another is refused, as are 7
+    // decimals: drawn one time in eight).
     std::shuffle(n.begin(), n.end(), hasard_);
+    std::stable_partition(n.begin(), n.end(), [](const Objet* o) { return o->genre == 'V'; });
     n.resize(std::size_t(std::min(int(n.size()), entier(1, 3))));
     std::string colonnes;
     for (const Objet* o : n) {
-        static const int decimales[] = {0, 2, 6, 7};
+        static const int decimales[] = {0, 2, 6, 0, 2, 6, 1, 7};
         colonnes +=
-            (colonnes.empty() ? "(" : " (") + o->nom + "," + std::to_string(decimales[entier(0, 3)]) + ")";
+            (colonnes.empty() ? "(" : " (") + o->nom + "," + std::to_string(decimales[entier(0, 7)]) + ")";
         e.arguments.push_back(o->nom);
     }
     static const char* const lignes[] = {"10", "1", "500", "501", "0", "2.5", "10001"};
@@ -1134,7 +1149,7 @@ Edition Generateur::listeInconnue(int langue) {
 Edition Generateur::renommageDelicat(int langue) {
     static const char* const delicats[] = {
         "Ox", "Oy", "ax", "az", "R1", "U1", "Rx", "Oxy", "O1", "e", "pi", "E", "I", "J", "K1", "vx", "u1",
-        "x1", "r", "R", "U", "O", "Rxyz1", "Uxyz2", "i1", "k0", "t", "d",
+        "x1", "r", "R", "U", "O", "Rxyz1", "Uxyz2", "i1", "k0", "t", "d", "ob1", "oz9",
         // accented names (Windows-1252)
         "Rep\xE8re", "Unit\xE9", "R\xE9p1", "\xC9t\xE9", "\xE0x",
         "Gr\xF6\xDF"
@@ -1199,7 +1214,11 @@ Edition Generateur::tente(int langue, const std::string& texteFigure) {
     if (tirage < 55) {
         // A redefinition: an object of the model as another construction of
         // the same kind.
+        // One in three redefines a number that a table of values names.
         const Objet* o = auHasard("PDLCNV");
+        if (entier(0, 2) == 0)
+            for (const Objet& x : objets_)
+                if (x.enTable) o = &x;
         if (!o) return {};
         std::vector<const Signature*> c;
         for (const Signature& s : signaturesCreation()) {
