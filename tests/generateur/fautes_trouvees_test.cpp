@@ -146,13 +146,13 @@ const CasTrouve kCasEnAttente[] = {
      true},
     {"PromptOver80CharactersWithABlankAt80", kPointsAC, kBlocInviteLongue, Route::Texte,
      "being mended: written with a trailing blank, every save refused"},
-    {"BuiltInOriginRenamedToOAndALetter",
+    {"OriginRenamedToANameOfSeveralLetters",
      "A point de coordonn\xE9"
      "es (1,0,0) dans le rep\xE8re Rxyz\r\nC point de coordonn\xE9"
      "es (0,1,0) dans le rep\xE8re Rxyz\r\nD projet\xE9 orthogonal de o sur la droite (AC)\r\n",
-     "Renommer o: ob15", Route::Ligne,
-     "open: taken, and 'D projet\xE9 orthogonal de ob15 sur la droite (AC)' no longer reads back ('ob15' is "
-     "refused as a user object's name)",
+     "Renommer o: bi12", Route::Ligne,
+     "open: taken, and 'D projet\xE9 orthogonal de bi12 sur la droite (AC)' reads bi12 as points run "
+     "together: the line no longer reads back (a user point cannot take such a name)",
      true},
 };
 

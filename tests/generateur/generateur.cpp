@@ -485,9 +485,9 @@ bool blocPresDe5000(const Edition& e) {
 bool variableDeTableRedefinie(const Edition& e) {
     return e.libreDeTable;
 }
-bool integreRenommeOPuisLettre(const Edition& e) {
+bool origineRenommeeDeLettres(const Edition& e) {
     const std::string& n = e.nouveauNom;
-    return e.renommeIntegre && n.size() > 1 && n[0] == 'o' && std::isalpha(static_cast<unsigned char>(n[1]));
+    return e.renommeOrigine && n.size() > 1 && std::isalpha(static_cast<unsigned char>(n[1]));
 }
 } // namespace
 
@@ -502,16 +502,18 @@ const std::vector<ConstructionEnAttente>& constructionsEnAttente() {
          "which does not read back",
          inviteAvecBlancAu80eCaractere},
         {"prototype pres de 5000",
-         "a block of 4,850 characters or more as read in one language is written in another over 5,000",
+         "a block of 4,850 characters or more as read in one language (its number lines \"q1=AB\" with no "
+         "blank) is written in another, or with blanks added, over 5,000 and no save goes through",
          blocPresDe5000},
         {"variable de table",
          "a number a table of values names, redefined as not free, is taken and the table's line no "
          "longer reads back",
          variableDeTableRedefinie},
-        {"integre en o",
-         "a built-in renamed to 'o' and a letter (a name refused for a user object) is taken, and a line "
-         "that names the origin alone (projected point of ob15 on a line) no longer reads back",
-         integreRenommeOPuisLettre},
+        {"origine en lettres",
+         "the origin renamed to a name of several letters (bi12, ob15) is taken, and a line that names it "
+         "alone as a point (image of bi12 by a symmetry, projected point of bi12) reads it as points run "
+         "together and no longer reads back",
+         origineRenommeeDeLettres},
     };
     return s;
 }
@@ -928,9 +930,10 @@ Edition Generateur::renommage(int langue) {
         e.renommeIntegre = true;
         e.ancienNom = integres_[b];
         e.nouveauNom = nomNeuf(b == "Rxyz" ? 'R' : b == "Uxyz" ? 'U' : b == "time" ? 'N' : 'b');
-        // "ob.." names (the prefix of a kind the table lacks) are drawn by the
-        // tricky renames; here a built-in gets a name of letters and digits.
-        if (e.nouveauNom.rfind("ob", 0) == 0) e.nouveauNom = "bi" + e.nouveauNom.substr(2);
+        // A name of one letter and digits, as a point takes (names of
+        // several letters are drawn by the tricky renames).
+        if (e.nouveauNom.rfind("ob", 0) == 0) e.nouveauNom = e.nouveauNom.substr(1);
+        e.renommeOrigine = b == "o";
         const bool vecteur = b == "i" || b == "j" || b == "k";
         e.ligne = remplace(tables_.phrase(langue, 2276),
                            {vecteur ? "vec(" + e.ancienNom + ")" : e.ancienNom, e.nouveauNom});
@@ -952,13 +955,22 @@ Edition Generateur::renommage(int langue) {
 // `taille` characters as read (0: no comment). One prompt in three is long
 // (over 80 characters, words and blanks): `invite` is that prompt.
 std::string Generateur::bloc(int langue, const std::string& titre, const std::string& mot, int taille,
-                             std::string& invite) {
+                             std::string& invite, int& serrees) {
     auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
     std::vector<std::string> l = {p(2252, {titre}), p(2420, {"A"}), p(2420, {"B"})};
+    // A block near the limit has its number lines, one time in two,
+    // written with no blank around '=' (they read so in every language).
+    const bool serre = taille && entier(0, 1) == 0;
+    serrees = 0;
     for (int k = entier(0, taille ? 30 : 3); k > 0; --k) {
         std::string e = "AB";
         for (int t = entier(0, 5); t > 0; --t)
             e += "+" + std::to_string(entier(1, 9)) + "*AB";
+        if (serre) {
+            l.push_back("q" + std::to_string(k) + "=" + std::to_string(k) + "+" + e);
+            ++serrees;
+            continue;
+        }
         l.push_back(p(2201, {std::to_string(k) + "+" + e, "q" + std::to_string(k)}));
     }
     l.push_back(p(2016, {"[AB]", "M"}));
@@ -1024,7 +1036,7 @@ Edition Generateur::blocPrototype(int langue, const std::string& texteFigure) {
     const std::string titre = "[Pr" + std::to_string(++compteur_) + "]";
     const std::string mot = "milmid" + std::to_string(compteur_);
     const int taille = entier(0, 2) == 0 ? entier(4800, 4999) : 0;
-    const std::string b = bloc(langue, titre, mot, taille, e.invite);
+    const std::string b = bloc(langue, titre, mot, taille, e.invite, e.lignesSerrees);
     e.tailleBloc = int(b.size());
     const std::string& fin = tables_.phrase(langue, 2245);
     const std::size_t f = texteFigure.rfind(fin);
@@ -1170,6 +1182,7 @@ Edition Generateur::renommageDelicat(int langue) {
     if (entier(0, 1) == 0) {
         const std::string b = kIntegres[entier(0, 12)];
         e.renommeIntegre = true;
+        e.renommeOrigine = b == "o";
         ancien = integres_[b];
         vecteur = b == "i" || b == "j" || b == "k";
     } else {

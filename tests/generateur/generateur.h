@@ -68,6 +68,7 @@ struct Edition {
     int phrase = 0;    // pattern drawn (0 for a prototype block)
     std::string ligne; // the line (Windows-1252); for Route::Texte the lines added
     bool renommeIntegre = false;
+    bool renommeOrigine = false; // the built-in origin point renamed
     bool redefinition = false;
     bool prototype = false;               // a line through a prototype of the figure
     bool libreTenu = false;               // redefines a free object that a key command holds
@@ -75,6 +76,7 @@ struct Edition {
     int commande = 0;                     // Route::Commande: the command's number
     int tailleBloc = 0;                   // a prototype block: its characters as read (CR LF included)
     std::string invite;                   // a prototype block's long prompt line, when it has one
+    int lignesSerrees = 0;                // a prototype block's number lines written with no blank ("q1=AB")
     int nomsInconnus = 0, nomsConnus = 0; // a key command's list: names the figure lacks, names it has
     std::vector<std::string> arguments;   // what fills #1, #2... (creations and settings)
     // Model changes when the figure takes the edit.
@@ -148,7 +150,7 @@ class Generateur {
     Edition listeInconnue(int langue);
     Edition renommageDelicat(int langue);
     std::string bloc(int langue, const std::string& titre, const std::string& mot, int taille,
-                     std::string& invite);
+                     std::string& invite, int& serrees);
     std::string remplace(const std::string& modele, const std::vector<std::string>& args) const;
 
     const TablesPhrases& tables_;
