@@ -144,15 +144,26 @@ class BancGenerateur : public essais::BancHote {
         KMappliqueLangue(int16_t(e.langue));
         if (e.route == Route::Texte) {
             KMExecuterTexte(n, e.ligne.c_str());
+        } else if (e.route == Route::Commande) {
+            commande(n, uint32_t(e.commande));
         } else {
             prendInstantanePourAnnuler(figure(n), figure(n));
             KMExecuteLigneFig(n, e.ligne.c_str());
         }
-        const int erreur = KMLigneEnErreur(n);
+        const int erreur = e.route == Route::Commande ? 0 : KMLigneEnErreur(n);
         const std::string apres = texte(n, 1);
+        // A figure command that changed nothing took no undo step: nothing
+        // more to check.
+        if (e.route == Route::Commande && apres == avant) {
+            verifieTexte(n, fautes, modele, "verification");
+            return true;
+        }
         if (erreur != 0) {
-            // Refused: its reason was shown, and nothing changed.
-            if (apres != avant || KMNombreObjets(n) != objetsAvant) {
+            // Refused: its reason was shown, and nothing changed (lines run
+            // together keep what the lines before the refused one did, which
+            // the undo of the host's snapshot takes back).
+            const bool lignesAvant = e.route == Route::Ligne && erreur > 1;
+            if (!lignesAvant && (apres != avant || KMNombreObjets(n) != objetsAvant)) {
                 Faute f = modele;
                 f.cle = "refus_modifie";
                 f.detail = "refused at line " + std::to_string(erreur) + " (" + dernierMessage() +
@@ -169,6 +180,7 @@ class BancGenerateur : public essais::BancHote {
             return false;
         }
         const int objetsApres = KMNombreObjets(n);
+        verifieTexte(n, fautes, modele, "verification");
         verifieRoutes(n, fautes, modele, langueTexte);
         // Undo gives back the figure before, redo the figure after, in any
         // language applied.
@@ -189,8 +201,119 @@ class BancGenerateur : public essais::BancHote {
             f.detail = "redo: " + memeTexte(apres, texte(n, 1)) + " " + dernierMessage();
             fautes.push_back(f);
         }
-        if (e.route == Route::Ligne) verifieChangementEntreAnnulerEtRetablir(n, e, modele, avant, apres, fautes);
+        verifieTexte(n, fautes, modele, "verification_retablissement");
+        if (e.route == Route::Ligne)
+            verifieChangementEntreAnnulerEtRetablir(n, e, modele, avant, apres, fautes);
         return true;
+    }
+
+    // The figure's text reads back whole and is written again the same
+    // (KMVerifieTexteFigure 0).
+    void verifieTexte(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
+        const int32_t v = KMVerifieTexteFigure(n);
+        if (v == 0) return;
+        Faute f = modele;
+        f.cle = cle;
+        f.detail = "the figure's text stops or is written differently from its line " + std::to_string(v);
+        fautes.push_back(f);
+    }
+
+    // The figure's object names by number, the built-ins first.
+    static std::vector<std::string> noms(int16_t n) {
+        std::vector<std::string> r;
+        for (int32_t k = 1; k <= KMNombreObjets(n); ++k)
+            r.push_back(essais::texteDeBloc(KMNomObjetDeNumero(n, k)));
+        return r;
+    }
+
+    // One to three undos, then a change or none, then one to three redos,
+    // with no check between them. A change that changed the text is never
+    // lost or replaced by a redo; with no change, the redos give back the
+    // state before the last undo (one undone step can be redone); a change
+    // that left the text as it was leaves it so, or gives back that state.
+    // The text reads back after every step. The change is a figure command
+    // (its own undo step) or an edit of the generator run by its road, a
+    // line without the host's snapshot.
+    void annulationsPuisRetablissements(int16_t n, Generateur& g, std::vector<Faute>& fautes) {
+        Faute modele;
+        modele.avant = texte(n, 1);
+        std::string t = modele.avant, journal;
+        std::vector<std::string> avantAnnulation; // the text before each undo that changed it
+        // The last undo changed nothing: it found no step left, or it undid a
+        // step that changed nothing (a host takes its snapshot before a line
+        // that may change nothing); the redo may then give back that text.
+        bool derniereVide = false;
+        for (int k = g.entier(1, 3); k > 0; --k) {
+            KMappliqueLangue(int16_t(g.entier(1, 3)));
+            commande(n, 93);
+            const std::string t2 = texte(n, 1);
+            journal += t2 != t ? "undo\n" : "undo (nothing to undo)\n";
+            if (t2 != t) avantAnnulation.push_back(t);
+            derniereVide = t2 == t;
+            t = t2;
+            modele.edition = journal;
+            verifieTexte(n, fautes, modele, "verification_annulation");
+        }
+        g.resynchronise(noms(n));
+        const std::string defait = t;
+        const int choix = g.entier(0, 2);
+        bool changement = false;
+        if (choix > 0) {
+            const int langue = g.entier(1, 3);
+            const Edition e = choix == 1 ? g.commandeFigure(langue) : g.edition(langue, texte(n, langue));
+            journal += (e.route == Route::Texte ? std::string("(a text)") : e.ligne) + "\n";
+            modele.edition = journal;
+            modele.phrase = e.phrase;
+            platform::boitesDemandees().clear();
+            KMappliqueLangue(int16_t(e.langue));
+            if (e.route == Route::Texte)
+                KMExecuterTexte(n, e.ligne.c_str());
+            else if (e.route == Route::Commande)
+                commande(n, uint32_t(e.commande));
+            else
+                KMExecuteLigneFig(n, e.ligne.c_str());
+            const std::string apres = texte(n, 1);
+            if (e.route != Route::Commande && KMLigneEnErreur(n) != 0) {
+                if (apres != defait) {
+                    Faute f = modele;
+                    f.cle = "refus_modifie";
+                    f.detail = "refused after undos (" + dernierMessage() + ") and yet the figure changed";
+                    fautes.push_back(f);
+                }
+            } else {
+                g.accepte(e);
+                verifieTexte(n, fautes, modele, "verification");
+            }
+            changement = apres != defait;
+        }
+        const std::string change = texte(n, 1);
+        for (int k = g.entier(1, 3); k > 0; --k) {
+            KMappliqueLangue(int16_t(g.entier(1, 3)));
+            commande(n, 122);
+            journal += "redo\n";
+        }
+        modele.edition = journal;
+        verifieTexte(n, fautes, modele, "verification_retablissement");
+        const std::string fin = texte(n, 1);
+        const std::string* attendu = nullptr;
+        if (changement)
+            attendu = &change;
+        else if (choix == 0 && !avantAnnulation.empty())
+            attendu = &avantAnnulation.back();
+        const bool bon = attendu
+                             ? fin == *attendu || (derniereVide && !changement && fin == change)
+                             : fin == change || (!avantAnnulation.empty() && fin == avantAnnulation.back());
+        if (!bon) {
+            Faute f = modele;
+            f.cle = changement ? "retablissement_perd_le_changement" : "retablissements_multiples";
+            f.detail =
+                std::string(fin == change         ? "the redos did nothing"
+                            : fin == modele.avant ? "the redos gave back the state before the first undo"
+                                                  : "the redos gave another state") +
+                ": " + memeTexte(attendu ? *attendu : change, fin);
+            fautes.push_back(f);
+        }
+        g.resynchronise(noms(n));
     }
 
     // Undo, the same line run again by the host (a change that takes no undo
@@ -198,8 +321,8 @@ class BancGenerateur : public essais::BancHote {
     // host's change, which would lose it. When the host's line changed
     // nothing, the redo still gives the figure after the edit.
     void verifieChangementEntreAnnulerEtRetablir(int16_t n, const Edition& e, const Faute& modele,
-                                                  const std::string& avant, const std::string& apres,
-                                                  std::vector<Faute>& fautes) {
+                                                 const std::string& avant, const std::string& apres,
+                                                 std::vector<Faute>& fautes) {
         commande(n, 93);
         KMappliqueLangue(int16_t(e.langue));
         KMExecuteLigneFig(n, e.ligne.c_str());
@@ -229,6 +352,7 @@ class BancGenerateur : public essais::BancHote {
     struct Bilan {
         std::vector<Faute> fautes;
         int acceptees = 0, refusees = 0;
+        int episodes = 0;                    // runs of several undos, a change and several redos
         std::map<int, int> phrasesAcceptees; // pattern -> times taken
         std::map<std::string, int> evitees;
     };
@@ -244,6 +368,12 @@ class BancGenerateur : public essais::BancHote {
             const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, "", nullptr);
             if (n <= 0) break;
             for (int p = 0; p < pas; ++p) {
+                // One step in twelve: several undos, a change, several redos.
+                if (p > 2 && g.entier(0, 11) == 0) {
+                    annulationsPuisRetablissements(n, g, b.fautes);
+                    ++b.episodes;
+                    continue;
+                }
                 const int langue = g.entier(1, 3);
                 const Edition e = g.edition(langue, texte(n, langue));
                 const bool prise = executeEtVerifie(n, e, b.fautes, g.entier(1, 3));

@@ -113,6 +113,49 @@ const CasTrouve kCas[] = {
                    "finie \xE0 partir de 2 par q(n)=q(n-1)+q(n-2) et les premiers termes 8 et 3"),
 };
 
+// The faults the new roads of the generator found that are being mended
+// elsewhere: each row is skipped with its reason until its fix is in (then
+// its reason becomes nullptr), and each matches an entry of the pending
+// list in generateur.cpp.
+const char* const kPointsAC = "A point de coordonn\xE9"
+                              "es (1,0,0) dans le rep\xE8re Rxyz\r\n"
+                              "C point de coordonn\xE9"
+                              "es (0,1,0) dans le rep\xE8re Rxyz\r\n";
+
+// A prompt of 97 characters whose 80th is a blank, in a midpoint block.
+const char* const kBlocInviteLongue =
+    "D\xE9"
+    "but de [Milieu]\r\nA point donn\xE9\r\nB point donn\xE9\r\n"
+    "M milieu du segment [AB]\r\nDescription de l'interface\r\n"
+    "M milieu de AB\r\nPremier point:\r\nSecond point:\r\n"
+    "mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot "
+    "fin suite de l'invite\r\nFin de [Milieu]";
+
+const CasTrouve kCasEnAttente[] = {
+    {"KeyCommandNamingOnlyUnknownObjects", kTroisPoints, "K (touche M) dessin en bloc de E98", Route::Ligne,
+     "being mended: taken and written with an empty list, which does not read back", true},
+    // With one name the figure has, the unknown ones are dropped and it
+    // saves.
+    surTroisPoints("KeyCommandNamingAPointAndUnknownObjects", "K (touche M) dessin en bloc de E98, A, J97"),
+    {"TableVariableRedefinedAsNotFree",
+     "a r\xE9"
+     "el libre\r\nb = a*a\r\nt (touche T) tableau de (a,0) (b,2) \xE0 partir de 0 (pas 1) (10 lignes)\r\n",
+     "a = 2", Route::Ligne,
+     "being mended: taken, and the table's line no longer reads back (546 expected, as other commands that "
+     "need a free variable)",
+     true},
+    {"PromptOver80CharactersWithABlankAt80", kPointsAC, kBlocInviteLongue, Route::Texte,
+     "being mended: written with a trailing blank, every save refused"},
+    {"OriginRenamedToANameOfSeveralLetters",
+     "A point de coordonn\xE9"
+     "es (1,0,0) dans le rep\xE8re Rxyz\r\nC point de coordonn\xE9"
+     "es (0,1,0) dans le rep\xE8re Rxyz\r\nD projet\xE9 orthogonal de o sur la droite (AC)\r\n",
+     "Renommer o: bi12", Route::Ligne,
+     "open: taken, and 'D projet\xE9 orthogonal de bi12 sur la droite (AC)' reads bi12 as points run "
+     "together: the line no longer reads back (a user point cannot take such a name)",
+     true},
+};
+
 void PrintTo(const CasTrouve& c, std::ostream* o) {
     *o << c.nom;
 }
@@ -146,6 +189,8 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generateur, FautesTrouvees, ::testing::ValuesIn(kCas),
+                         [](const auto& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(EnAttente, FautesTrouvees, ::testing::ValuesIn(kCasEnAttente),
                          [](const auto& i) { return std::string(i.param.nom); });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "km32.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -471,8 +472,49 @@ const std::vector<Omission>& phrasesOmises() {
 // once the fix is in, remove the entry and run the long command
 // (tests/generateur/README.md). Empty: every construct is drawn.
 
+namespace {
+bool listeSansNomConnu(const Edition& e) {
+    return e.nomsInconnus > 0 && e.nomsConnus == 0;
+}
+bool inviteAvecBlancAu80eCaractere(const Edition& e) {
+    return e.invite.size() > 80 && e.invite[79] == ' ';
+}
+bool blocPresDe5000(const Edition& e) {
+    return e.tailleBloc >= 4850;
+}
+bool variableDeTableRedefinie(const Edition& e) {
+    return e.libreDeTable;
+}
+bool origineRenommeeDeLettres(const Edition& e) {
+    const std::string& n = e.nouveauNom;
+    return e.renommeOrigine && n.size() > 1 && std::isalpha(static_cast<unsigned char>(n[1]));
+}
+} // namespace
+
 const std::vector<ConstructionEnAttente>& constructionsEnAttente() {
-    static const std::vector<ConstructionEnAttente> s = {};
+    static const std::vector<ConstructionEnAttente> s = {
+        {"liste inconnue",
+         "a key command whose list names only objects the figure lacks is taken and written with an empty "
+         "list, which does not read back",
+         listeSansNomConnu},
+        {"invite longue",
+         "a prompt over 80 characters whose 80th character is a blank is written with a trailing blank, "
+         "which does not read back",
+         inviteAvecBlancAu80eCaractere},
+        {"prototype pres de 5000",
+         "a block of 4,850 characters or more as read in one language (its number lines \"q1=AB\" with no "
+         "blank) is written in another, or with blanks added, over 5,000 and no save goes through",
+         blocPresDe5000},
+        {"variable de table",
+         "a number a table of values names, redefined as not free, is taken and the table's line no "
+         "longer reads back",
+         variableDeTableRedefinie},
+        {"origine en lettres",
+         "the origin renamed to a name of several letters (bi12, ob15) is taken, and a line that names it "
+         "alone as a point (image of bi12 by a symmetry, projected point of bi12) reads it as points run "
+         "together and no longer reads back",
+         origineRenommeeDeLettres},
+    };
     return s;
 }
 
@@ -869,8 +911,12 @@ bool Generateur::remplit(const Signature& s, int langue, Edition& e, const std::
     e.langue = langue;
     if (e.redefinition) {
         e.nouveaux.clear();
-        for (const Objet& o : objets_)
+        const bool resteLibre =
+            (s.phrase >= 2177 && s.phrase <= 2180) || s.phrase == 2195 || s.phrase == 2196;
+        for (const Objet& o : objets_) {
             e.libreTenu = e.libreTenu || (o.nom == nomRedefini && o.tenu);
+            e.libreDeTable = e.libreDeTable || (o.nom == nomRedefini && o.enTable && !resteLibre);
+        }
     }
     return true;
 }
@@ -884,6 +930,10 @@ Edition Generateur::renommage(int langue) {
         e.renommeIntegre = true;
         e.ancienNom = integres_[b];
         e.nouveauNom = nomNeuf(b == "Rxyz" ? 'R' : b == "Uxyz" ? 'U' : b == "time" ? 'N' : 'b');
+        // A name of one letter and digits, as a point takes (names of
+        // several letters are drawn by the tricky renames).
+        if (e.nouveauNom.rfind("ob", 0) == 0) e.nouveauNom = e.nouveauNom.substr(1);
+        e.renommeOrigine = b == "o";
         const bool vecteur = b == "i" || b == "j" || b == "k";
         e.ligne = remplace(tables_.phrase(langue, 2276),
                            {vecteur ? "vec(" + e.ancienNom + ")" : e.ancienNom, e.nouveauNom});
@@ -899,24 +949,99 @@ Edition Generateur::renommage(int langue) {
     return e;
 }
 
-// A prototype block added to the figure's text: two given points, a
-// midpoint inside, and a description line of words of its own.
+// The lines of a prototype block: two given points, a few numbers and a
+// midpoint inside, a description line of words of its own, the three
+// prompts, and a comment of prose lines that brings the block to about
+// `taille` characters as read (0: no comment). One prompt in three is long
+// (over 80 characters, words and blanks): `invite` is that prompt.
+std::string Generateur::bloc(int langue, const std::string& titre, const std::string& mot, int taille,
+                             std::string& invite, int& serrees) {
+    auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
+    std::vector<std::string> l = {p(2252, {titre}), p(2420, {"A"}), p(2420, {"B"})};
+    // A block near the limit has its number lines, one time in two,
+    // written with no blank around '=' (they read so in every language).
+    const bool serre = taille && entier(0, 1) == 0;
+    serrees = 0;
+    for (int k = entier(0, taille ? 30 : 3); k > 0; --k) {
+        std::string e = "AB";
+        for (int t = entier(0, 5); t > 0; --t)
+            e += "+" + std::to_string(entier(1, 9)) + "*AB";
+        if (serre) {
+            l.push_back("q" + std::to_string(k) + "=" + std::to_string(k) + "+" + e);
+            ++serrees;
+            continue;
+        }
+        l.push_back(p(2201, {std::to_string(k) + "+" + e, "q" + std::to_string(k)}));
+    }
+    l.push_back(p(2016, {"[AB]", "M"}));
+    l.push_back(p(2250, {}));
+    l.push_back("M " + mot + " de A et B");
+    std::vector<std::string> invites = {"A:", "B:", "M:"};
+    static const char* const mots[] = {"point",
+                                       "du",
+                                       "milieu",
+                                       "segment",
+                                       "Gr\xF6\xDF"
+                                       "e",
+                                       "d\xE9"
+                                       "j\xE0",
+                                       "x",
+                                       "AB",
+                                       "premier",
+                                       "second",
+                                       "mot"};
+    if (entier(0, 2) == 0) {
+        const int longueur = entier(81, 160);
+        invite.clear();
+        while (int(invite.size()) < longueur)
+            invite += std::string(mots[entier(0, 10)]) + " ";
+        invite.resize(std::size_t(longueur));
+        while (invite.back() == ' ')
+            invite.back() = 'z';
+        invites[std::size_t(entier(0, 2))] = invite;
+    }
+    l.insert(l.end(), invites.begin(), invites.end());
+    const std::string fin = p(2253, {titre});
+    auto lus = [&] {
+        std::size_t n = fin.size() + 2;
+        for (const std::string& x : l)
+            n += x.size() + 2;
+        return int(n);
+    };
+    while (taille && lus() < taille - 2) {
+        const int place = taille - lus() - 2;
+        std::string ligne;
+        const int n = std::min(place, entier(60, 240));
+        while (int(ligne.size()) < n)
+            ligne += std::string(mots[entier(0, 10)]) + " ";
+        ligne.resize(std::size_t(n));
+        while (!ligne.empty() && ligne.back() == ' ')
+            ligne.pop_back();
+        if (ligne.empty()) ligne = "x";
+        l.push_back(ligne);
+    }
+    l.push_back(fin);
+    std::string r;
+    for (const std::string& x : l)
+        r += x + "\r\n";
+    return r;
+}
+
+// A prototype block added to the figure's text; one in three is near the
+// reader's limit of 5,000 characters (4,800 to 4,999 as read).
 Edition Generateur::blocPrototype(int langue, const std::string& texteFigure) {
     Edition e;
     e.route = Route::Texte;
     e.langue = langue;
     const std::string titre = "[Pr" + std::to_string(++compteur_) + "]";
     const std::string mot = "milmid" + std::to_string(compteur_);
-    auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
-    std::string bloc = p(2252, {titre}) + "\r\n" + p(2420, {"A"}) + "\r\n" + p(2420, {"B"}) + "\r\n";
-    for (int k = entier(0, 3); k > 0; --k)
-        bloc += p(2201, {std::to_string(k) + "+AB", "q" + std::to_string(k)}) + "\r\n";
-    bloc += p(2016, {"[AB]", "M"}) + "\r\n" + p(2250, {}) + "\r\nM " + mot +
-            " de A et B\r\nA:\r\nB:\r\nM:\r\n" + p(2253, {titre}) + "\r\n";
+    const int taille = entier(0, 2) == 0 ? entier(4800, 4999) : 0;
+    const std::string b = bloc(langue, titre, mot, taille, e.invite, e.lignesSerrees);
+    e.tailleBloc = int(b.size());
     const std::string& fin = tables_.phrase(langue, 2245);
     const std::size_t f = texteFigure.rfind(fin);
     if (f == std::string::npos) return e;
-    e.ligne = texteFigure.substr(0, f) + bloc + texteFigure.substr(f);
+    e.ligne = texteFigure.substr(0, f) + b + texteFigure.substr(f);
     e.prototypeAjoute = mot;
     return e;
 }
@@ -940,6 +1065,151 @@ Edition Generateur::usagePrototype(int langue) {
     return e;
 }
 
+// A free point in space, its coordinates sometimes given, glued to a point
+// of the figure; one in seven glues a point that is not free (refused).
+Edition Generateur::pointColle(int langue) {
+    Edition e;
+    e.langue = langue;
+    e.phrase = 2260;
+    const std::string g = point();
+    if (g.empty()) return e;
+    auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
+    if (entier(0, 6) == 0) {
+        const Objet* o = auHasard("P");
+        if (o && o->parametres < 0) e.ligne = p(2260, {o->nom, g});
+        return e;
+    }
+    const std::string n = nomNeuf('P');
+    e.ligne = p(2009, {n});
+    if (entier(0, 9) < 7)
+        e.ligne += "\r\n" + p(2279, {n, std::to_string(entier(-5, 5)), std::to_string(entier(-5, 5)),
+                                     std::to_string(entier(-5, 5)), integres_["Rxyz"]});
+    e.ligne += "\r\n" + p(2260, {n, g});
+    e.nouveaux.emplace_back(n, 'P');
+    return e;
+}
+
+// A table of values bound to a key: one to three numbers of the figure with
+// their decimals, rows from none to past the 10,000 shown, or a free integer.
+Edition Generateur::tableDeValeurs(int langue) {
+    Edition e;
+    e.langue = langue;
+    e.phrase = 2150;
+    std::vector<const Objet*> n;
+    for (const Objet& o : objets_)
+        if (o.genre == 'N' || o.genre == 'V') n.push_back(&o);
+    if (n.empty()) return e;
+    // The first column is a free number (another is refused, as are 7
+    // decimals: drawn one time in eight).
+    std::shuffle(n.begin(), n.end(), hasard_);
+    std::stable_partition(n.begin(), n.end(), [](const Objet* o) { return o->genre == 'V'; });
+    n.resize(std::size_t(std::min(int(n.size()), entier(1, 3))));
+    std::string colonnes;
+    for (const Objet* o : n) {
+        static const int decimales[] = {0, 2, 6, 0, 2, 6, 1, 7};
+        colonnes +=
+            (colonnes.empty() ? "(" : " (") + o->nom + "," + std::to_string(decimales[entier(0, 7)]) + ")";
+        e.arguments.push_back(o->nom);
+    }
+    static const char* const lignes[] = {"10", "1", "500", "501", "0", "2.5", "10001"};
+    std::string rangees = lignes[entier(0, 6)];
+    if (entier(0, 3) == 0)
+        for (const Objet& o : objets_)
+            if (o.entier) rangees = o.nom;
+    static const char* const debuts[] = {"0", "-1", "0.5"};
+    static const char* const pas[] = {"1", "0.1", "2"};
+    const std::string nom = nomNeuf('K');
+    e.ligne =
+        remplace(tables_.phrase(langue, 2150), {colonnes, debuts[entier(0, 2)], pas[entier(0, 2)], rangees,
+                                                std::string(1, char('A' + entier(0, 25))), nom});
+    e.nouveaux.emplace_back(nom, 'K');
+    return e;
+}
+
+// A key command whose list names objects the figure lacks, alone or beside
+// a point it has.
+Edition Generateur::listeInconnue(int langue) {
+    Edition e;
+    e.langue = langue;
+    static const int phrases[] = {2131, 2132, 2134, 2135};
+    e.phrase = phrases[entier(0, 3)];
+    static const char* const absents[] = {"E98", "J97"};
+    std::vector<std::string> noms;
+    for (int k = entier(1, 2), d = entier(0, 1); k > 0; --k, d = 1 - d)
+        noms.push_back(absents[d]);
+    e.nomsInconnus = int(noms.size());
+    if (entier(0, 1) == 0) {
+        const std::string p = point();
+        if (!p.empty() && p != integres_["o"]) {
+            noms.insert(noms.begin() + entier(0, int(noms.size())), p);
+            e.nomsConnus = 1;
+        }
+    }
+    std::string liste;
+    for (const std::string& x : noms)
+        liste += (liste.empty() ? "" : ", ") + x;
+    const std::string nom = nomNeuf('K');
+    e.ligne =
+        remplace(tables_.phrase(langue, e.phrase), {liste, std::string(1, char('A' + entier(0, 25))), nom});
+    e.nouveaux.emplace_back(nom, 'K');
+    return e;
+}
+
+// A built-in or user object renamed to a name a reader may take for
+// something else: a built-in's name or one like it, or accented letters of
+// Windows-1252.
+Edition Generateur::renommageDelicat(int langue) {
+    static const char* const delicats[] = {
+        "Ox", "Oy", "ax", "az", "R1", "U1", "Rx", "Oxy", "O1", "e", "pi", "E", "I", "J", "K1", "vx", "u1",
+        "x1", "r", "R", "U", "O", "Rxyz1", "Uxyz2", "i1", "k0", "t", "d", "ob1", "oz9",
+        // accented names (Windows-1252)
+        "Rep\xE8re", "Unit\xE9", "R\xE9p1", "\xC9t\xE9", "\xE0x",
+        "Gr\xF6\xDF"
+        "e",
+        "\xE7"
+        "a",
+        "\xD8", "M\xFC", "\xC5ngstr\xF6m", "\xE9l\xE8ve2", "No\xEBl", "\xDFx", "R-1"};
+    Edition e;
+    e.langue = langue;
+    e.phrase = 2276;
+    e.nouveauNom = delicats[entier(0, int(std::size(delicats)) - 1)];
+    for (const Objet& o : objets_)
+        if (o.nom == e.nouveauNom) return {};
+    for (const auto& [b, n] : integres_)
+        if (n == e.nouveauNom) return {};
+    std::string ancien;
+    bool vecteur = false;
+    if (entier(0, 1) == 0) {
+        const std::string b = kIntegres[entier(0, 12)];
+        e.renommeIntegre = true;
+        e.renommeOrigine = b == "o";
+        ancien = integres_[b];
+        vecteur = b == "i" || b == "j" || b == "k";
+    } else {
+        const Objet* o = auHasard("PDHSCALQGYOTRUNVF23BWvKZ");
+        if (!o) return e;
+        ancien = o->nom;
+        vecteur = o->genre == 'v';
+    }
+    e.ancienNom = ancien;
+    e.ligne =
+        remplace(tables_.phrase(langue, 2276), {vecteur ? "vec(" + ancien + ")" : ancien, e.nouveauNom});
+    return e;
+}
+
+// A figure command with no dialog that changes the figure and takes an undo
+// step: views, zoom, names apart, trace, switches.
+Edition Generateur::commandeFigure(int langue) {
+    static const int commandes[] = {82,  83,  85,  86,  87,  99,  112, 117, 121, 123,
+                                    152, 177, 179, 183, 193, 195, 199, 200, 215};
+    Edition e;
+    e.route = Route::Commande;
+    e.langue = langue;
+    e.commande = commandes[entier(0, int(std::size(commandes)) - 1)];
+    e.ligne = "WM_COMMAND " + std::to_string(e.commande);
+    return e;
+}
+
 Edition Generateur::tente(int langue, const std::string& texteFigure) {
     const int tirage = entier(0, 99);
     if (objets_.size() < 3 || tirage < 45) {
@@ -957,7 +1227,11 @@ Edition Generateur::tente(int langue, const std::string& texteFigure) {
     if (tirage < 55) {
         // A redefinition: an object of the model as another construction of
         // the same kind.
+        // One in three redefines a number that a table of values names.
         const Objet* o = auHasard("PDLCNV");
+        if (entier(0, 2) == 0)
+            for (const Objet& x : objets_)
+                if (x.enTable) o = &x;
         if (!o) return {};
         std::vector<const Signature*> c;
         for (const Signature& s : signaturesCreation()) {
@@ -978,9 +1252,14 @@ Edition Generateur::tente(int langue, const std::string& texteFigure) {
         remplit(s[std::size_t(entier(0, int(s.size()) - 1))], langue, e, "");
         return e;
     }
-    if (tirage < 85) return renommage(langue);
-    if (tirage < 88) return blocPrototype(langue, texteFigure);
-    if (tirage < 93) return usagePrototype(langue);
+    if (tirage < 81) return renommage(langue);
+    if (tirage < 83) return renommageDelicat(langue);
+    if (tirage < 86) return blocPrototype(langue, texteFigure);
+    if (tirage < 89) return usagePrototype(langue);
+    if (tirage < 90) return pointColle(langue);
+    if (tirage < 91) return tableDeValeurs(langue);
+    if (tirage < 92) return listeInconnue(langue);
+    if (tirage < 94) return commandeFigure(langue);
     // A creation given as a text: the figure's text with the line added.
     const auto& s = signaturesCreation();
     Edition e;
@@ -1034,6 +1313,7 @@ void Generateur::accepte(const Edition& e) {
             o.parametres = 1;
         }
         o.vue = e.phrase == 2137;
+        o.entier = e.phrase == 2195 || e.phrase == 2177 || e.phrase == 2178;
         objets_.push_back(o);
     }
     if (!e.nouveauNom.empty()) {
@@ -1066,7 +1346,20 @@ void Generateur::accepte(const Edition& e) {
     if ((e.phrase == 2133 || e.phrase == 2134) && !e.arguments.empty())
         for (Objet& o : objets_)
             o.tenu = o.tenu || o.nom == e.arguments[0];
+    if (e.phrase == 2150)
+        for (Objet& o : objets_)
+            o.enTable =
+                o.enTable || std::find(e.arguments.begin(), e.arguments.end(), o.nom) != e.arguments.end();
     if (!e.prototypeAjoute.empty()) prototypes_.push_back({"", e.prototypeAjoute, 2});
+}
+
+void Generateur::resynchronise(const std::vector<std::string>& noms) {
+    for (std::size_t k = 0; k < std::size(kIntegres) && k < noms.size(); ++k)
+        integres_[kIntegres[k]] = noms[k];
+    std::erase_if(objets_, [&](const Objet& o) {
+        return std::find(noms.begin() + std::ptrdiff_t(std::min(noms.size(), std::size(kIntegres))),
+                         noms.end(), o.nom) == noms.end();
+    });
 }
 
 } // namespace km32::generateur

@@ -56,8 +56,9 @@ const std::vector<Omission>& phrasesOmises();
 
 // How an edit reaches the figure.
 enum class Route {
-    Ligne, // KMExecuteLigneFig, after the undo snapshot a host command takes
-    Texte, // KMExecuterTexte: the figure's text with the edit added
+    Ligne,    // KMExecuteLigneFig, after the undo snapshot a host command takes
+    Texte,    // KMExecuterTexte: the figure's text with the edit added
+    Commande, // a figure command with no dialog (WM_COMMAND `commande`): it takes an undo step
 };
 
 // One edit, in the language it is written in.
@@ -67,10 +68,17 @@ struct Edition {
     int phrase = 0;    // pattern drawn (0 for a prototype block)
     std::string ligne; // the line (Windows-1252); for Route::Texte the lines added
     bool renommeIntegre = false;
+    bool renommeOrigine = false; // the built-in origin point renamed
     bool redefinition = false;
-    bool prototype = false;             // a line through a prototype of the figure
-    bool libreTenu = false;             // redefines a free object that a key command holds
-    std::vector<std::string> arguments; // what fills #1, #2... (creations and settings)
+    bool prototype = false;               // a line through a prototype of the figure
+    bool libreTenu = false;               // redefines a free object that a key command holds
+    bool libreDeTable = false;            // redefines a number that a table of values names, as not free
+    int commande = 0;                     // Route::Commande: the command's number
+    int tailleBloc = 0;                   // a prototype block: its characters as read (CR LF included)
+    std::string invite;                   // a prototype block's long prompt line, when it has one
+    int lignesSerrees = 0;                // a prototype block's number lines written with no blank ("q1=AB")
+    int nomsInconnus = 0, nomsConnus = 0; // a key command's list: names the figure lacks, names it has
+    std::vector<std::string> arguments;   // what fills #1, #2... (creations and settings)
     // Model changes when the figure takes the edit.
     std::vector<std::pair<std::string, char>> nouveaux; // name, kind
     std::string ancienNom, nouveauNom;                  // a rename
@@ -102,6 +110,13 @@ class Generateur {
     void accepte(const Edition& e);
 
     int entier(int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard_); }
+    // A figure command with no dialog that changes the figure (views, zoom,
+    // names apart, trace, switches): it takes an undo step of its own.
+    Edition commandeFigure(int langue);
+    // The figure's objects now, by number (the 13 built-ins first): after
+    // undos and redos the model keeps only the objects the figure still has,
+    // and the built-ins' names as they are.
+    void resynchronise(const std::vector<std::string>& noms);
     // How many edits matched an entry of the pending list and were drawn
     // again, by key.
     const std::map<std::string, int>& evitees() const { return evitees_; }
@@ -109,11 +124,13 @@ class Generateur {
   private:
     struct Objet {
         std::string nom;
-        char genre;          // see generateur.cpp
-        int parametres = -1; // free objects: their parameter count
-        char touche = 0;     // key commands
-        bool vue = false;    // a memorised view (its values line)
-        bool tenu = false;   // a free object held by a memorised-position or random-assignment command
+        char genre;           // see generateur.cpp
+        int parametres = -1;  // free objects: their parameter count
+        char touche = 0;      // key commands
+        bool vue = false;     // a memorised view (its values line)
+        bool tenu = false;    // a free object held by a memorised-position or random-assignment command
+        bool enTable = false; // a number a table of values names
+        bool entier = false;  // a free integer
     };
     Edition tente(int langue, const std::string& texteFigure);
     bool remplit(const Signature& s, int langue, Edition& e, const std::string& nomRedefini);
@@ -128,6 +145,12 @@ class Generateur {
     Edition renommage(int langue);
     Edition blocPrototype(int langue, const std::string& texteFigure);
     Edition usagePrototype(int langue);
+    Edition pointColle(int langue);
+    Edition tableDeValeurs(int langue);
+    Edition listeInconnue(int langue);
+    Edition renommageDelicat(int langue);
+    std::string bloc(int langue, const std::string& titre, const std::string& mot, int taille,
+                     std::string& invite, int& serrees);
     std::string remplace(const std::string& modele, const std::vector<std::string>& args) const;
 
     const TablesPhrases& tables_;

@@ -65,8 +65,8 @@ TEST_F(Generateur, EveryRoadGivesBackTheFigureAfterEachRandomEdit) {
     std::map<std::string, int> parCle;
     for (const Faute& f : b.fautes)
         ++parCle[f.cle];
-    std::printf("figures %d, edits taken %d, refused %d, patterns taken %zu\n", figures, b.acceptees,
-                b.refusees, b.phrasesAcceptees.size());
+    std::printf("figures %d, edits taken %d, refused %d, patterns taken %zu, runs of undos and redos %d\n",
+                figures, b.acceptees, b.refusees, b.phrasesAcceptees.size(), b.episodes);
     for (const auto& [c, k] : b.evitees)
         std::printf("  pending, not drawn: %s %d\n", c.c_str(), k);
     std::string jamais;
