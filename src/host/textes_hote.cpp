@@ -14,6 +14,7 @@
 #include "model/fenetres_figure.h"
 #include "model/messages.h"
 #include "model/services_dessin.h"
+#include "model/services_texte.h"
 #include "model/table_figures.h"
 #include "phrases/phrase.h"
 #include "platform/fenetres.h"
@@ -125,7 +126,9 @@ void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine) {
             // assignment, commands run by a line).
             const TfigureKalmetra* avant = f;
             GardeDemarrage demarrage(*f);
-            uint16_t r = executeLigneDeFigure(f, ligne, 0, 0);
+            // A host line is an ordinary execution, as a line of a text:
+            // its free objects draw fresh random values.
+            uint16_t r = executeLigneDeFigure(f, ligne, 0, kModeLectureTexte);
             f = figureOuRien(n);
             if (f != avant) demarrage.abandonne();
             if (!f) return;

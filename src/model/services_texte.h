@@ -17,6 +17,9 @@ struct TAnalyseExpression;
 
 // Runs the lines of a text (mode 1: the default text, 2: a figure file);
 // 0 when every line ran, else the 1-based number of the first failing line.
+// Mode 1 is that of every ordinary execution (a text, a line of a host);
+// 0 is kept for a line that is only analysed, whose free objects take the
+// random values of the last executed line.
 constexpr uint8_t kModeLectureTexte = 1;
 constexpr uint8_t kModeLectureFichier = 2;
 uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texte, uint8_t mode);

@@ -943,9 +943,9 @@ void finCommune(Script& s) {
         // puts it, by every road (a text, a line of a host, the dialog, an
         // undo state): at the top left while there is no display zone, where
         // it stood when it is made again, else at a random place of the top
-        // of the zone. A line of a host or one only analysed (reading mode 0)
-        // takes that place from the random pair of the last executed line
-        // rather than from a fresh number. The place is drawn within the
+        // of the zone. A line only analysed (reading mode 0) takes that
+        // place from the random pair of the last executed line rather than
+        // from a fresh number. The place is drawn within the
         // width of a new figure, in which a file is read, so that the file
         // gives it back.
         double x = 2, y = 1;

@@ -1,10 +1,17 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <set>
+
 #include "banc_hote.h"
+#include "base/texte.h"
 #include "host/fenetre_figure.h"
 #include "host/fenetre_mere.h"
 #include "host/textes_hote.h"
 #include "model/messages.h"
 #include "model/registre_figures.h"
+#include "platform/boites.h"
 #include "platform/entrees.h"
 #include "platform/horloge.h"
 #include "platform/minuteries.h"
@@ -280,6 +287,202 @@ TEST_F(FenetresHote, HostLinesEndWithTheModifiedNotice) {
     ASSERT_EQ(avis.size(), 1u);
     EXPECT_EQ(avis[0], (Avis{kAvisFigureModifiee, 0}));
     EXPECT_EQ(figure(1).lignesHoteEnCours, 0);
+}
+
+// Free numbers made by host lines: one row per sentence and language, the
+// names of the objects it makes, where their values must lie.
+struct LignesLibres {
+    int16_t langue;      // 1 French, 2 English, 3 German
+    const char* modele;  // the line, "#" standing for the object's index
+    const char* prefixe; // the names: prefixe + index
+    int nombre;
+    double bas, haut; // the values lie in [bas, haut]
+    bool entier;
+};
+
+const LignesLibres kLignesLibres[] = {
+    {1, "q# réel libre de [1,5]", "q", 6, 1, 5, false},
+    {1, "x# réel libre", "x", 3, -5, 0, false},
+    {1, "n# entier libre", "n", 5, -5, 5, true},
+    {1, "e# entier libre de [0,100]", "e", 4, 0, 100, true},
+    {1, "u# réel libre de [-2,2] (unité de longueur Uxyz)", "u", 3, -2, 2, false},
+    {2, "a# free real", "a", 2, -5, 0, false},
+    {2, "b# free integer in [1,6]", "b", 4, 1, 6, true},
+    {2, "c# free real in [0,1]", "c", 3, 0, 1, false},
+    {3, "g# freie reelle Zahl", "g", 2, -5, 0, false},
+    {3, "m# freie ganze Zahl", "m", 4, -5, 5, true},
+    {3, "r# freie reelle Zahl in [10,20]", "r", 3, 10, 20, false},
+    {3, "h# freie ganze Zahl in [-3,3]", "h", 4, -3, 3, true},
+};
+
+std::string ligneLibre(const LignesLibres& l, int k) {
+    std::string ligne = l.modele;
+    ligne.replace(ligne.find('#'), 1, std::to_string(k));
+    return windows1252DeUtf8(ligne);
+}
+
+std::vector<std::string> lignesLibres(const LignesLibres& l) {
+    std::vector<std::string> lignes;
+    for (int k = 1; k <= l.nombre; ++k)
+        lignes.push_back(ligneLibre(l, k));
+    return lignes;
+}
+
+std::vector<double> valeursLibres(int16_t n, const LignesLibres& l) {
+    std::vector<double> v;
+    for (int k = 1; k <= l.nombre; ++k)
+        v.push_back(KMValeurScalaireDouble(n, (l.prefixe + std::to_string(k)).c_str()));
+    return v;
+}
+
+// The values read back from a figure's text, which writes 12 significant
+// digits, match those it was written from.
+void attendValeursRelues(const std::vector<double>& relues, const std::vector<double>& valeurs) {
+    ASSERT_EQ(relues.size(), valeurs.size());
+    for (std::size_t k = 0; k < valeurs.size(); ++k)
+        EXPECT_NEAR(relues[k], valeurs[k], 1e-10 * std::max(1.0, std::fabs(valeurs[k]))) << k;
+}
+
+// A host line is an ordinary execution: each free number it makes draws
+// its own value, as the same line in a text does. With the generator seeded
+// alike, the host's roads (a line per call without and with redraw, every
+// line in one call, the window's line box) give the values of the text, in
+// range, and as many distinct values.
+TEST_F(FenetresHote, HostLinesDrawTheFreshValuesOfTheSameLinesInAText) {
+    constexpr int16_t kTexte = 5;
+    for (int16_t n = 1; n <= kTexte; ++n)
+        ASSERT_EQ(KMCreeFigEtRenvoieNumero(hote, nullptr, nullptr, nullptr), n);
+    const std::function<void(int16_t, const std::vector<std::string>&)> routes[] = {
+        [](int16_t n, const std::vector<std::string>& lignes) {
+            for (const std::string& l : lignes)
+                KMExecuteLigneFig(n, l.c_str());
+        },
+        [](int16_t n, const std::vector<std::string>& lignes) {
+            for (const std::string& l : lignes)
+                KMExecuteLigneFigEtRedessine(n, l.c_str());
+        },
+        [](int16_t n, const std::vector<std::string>& lignes) {
+            KMExecuteLigneFig(n, texteDeLignes(lignes).c_str());
+        },
+        // The window's line box, opened by a click of code 3.
+        [](int16_t n, const std::vector<std::string>& lignes) {
+            for (const std::string& l : lignes) {
+                p::reponsesPrevues().push_back({p::kReponseOk, l});
+                KMMouseDown(n, 1, 3, 20, 30);
+                p::distribueJusquAuRepos();
+            }
+        },
+    };
+    constexpr uint64_t kGraine = 20261211;
+    for (const LignesLibres& l : kLignesLibres) {
+        SCOPED_TRACE(l.modele);
+        KMappliqueLangue(l.langue);
+        const std::vector<std::string> lignes = lignesLibres(l);
+        KMImposeGraineHasard(kGraine);
+        KMExecuterTexte(kTexte, texteDeLignes(lignes).c_str());
+        const std::vector<double> duTexte = valeursLibres(kTexte, l);
+        const std::set<double> distinctsDuTexte(duTexte.begin(), duTexte.end());
+        // Reals drawn apart never meet; integers of a small range may.
+        if (!l.entier) {
+            ASSERT_EQ(distinctsDuTexte.size(), std::size_t(l.nombre));
+        }
+        ASSERT_GT(distinctsDuTexte.size(), 1u);
+        for (int16_t route = 1; route < kTexte; ++route) {
+            SCOPED_TRACE(route);
+            KMImposeGraineHasard(kGraine);
+            routes[route - 1](route, lignes);
+            const std::vector<double> valeurs = valeursLibres(route, l);
+            EXPECT_EQ(valeurs, duTexte);
+            EXPECT_EQ(std::set<double>(valeurs.begin(), valeurs.end()).size(), distinctsDuTexte.size());
+            for (double v : valeurs) {
+                EXPECT_GE(v, l.bas);
+                EXPECT_LE(v, l.haut);
+                if (l.entier) {
+                    EXPECT_EQ(v, std::round(v));
+                }
+            }
+        }
+    }
+    // No line was refused; the only boxes are the line box's.
+    for (const p::DemandeBoite& b : p::boitesDemandees())
+        EXPECT_EQ(b.titre, "Execution directe") << b.texte;
+}
+
+// The lines that say where each display stands, in the figure's text.
+std::vector<std::string> positionsAffichages(int16_t n) {
+    std::vector<std::string> positions;
+    const std::string texte = texteDeBloc(KMTexteFigure(n));
+    for (std::size_t p = texte.find("Position de l'affichage"); p != std::string::npos;
+         p = texte.find("Position de l'affichage", p + 1))
+        positions.push_back(texte.substr(p, texte.find('\r', p) - p));
+    return positions;
+}
+
+// Displays made by host lines stand where the same lines in a text put
+// them: after the first, each at a place of its own in the display zone.
+TEST_F(FenetresHote, HostLinesPlaceDisplaysAsTheSameLinesInAText) {
+    ASSERT_EQ(KMCreeFigEtRenvoieNumero(hote, nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(KMCreeFigEtRenvoieNumero(hote, nullptr, nullptr, nullptr), 2);
+    const std::vector<std::string> lignes = {"t1 affichage du texte: un", "t2 affichage du texte: deux",
+                                             "t3 affichage du texte: trois", "t4 affichage du texte: quatre"};
+    KMImposeGraineHasard(11);
+    for (const std::string& l : lignes)
+        KMExecuteLigneFigEtRedessine(1, l.c_str());
+    KMImposeGraineHasard(11);
+    KMExecuterTexte(2, texteDeLignes(lignes).c_str());
+    const std::vector<std::string> positions = positionsAffichages(1);
+    ASSERT_EQ(positions.size(), lignes.size());
+    EXPECT_EQ(positions, positionsAffichages(2));
+    std::set<std::string> places;
+    for (const std::string& p : positions)
+        places.insert(p.substr(p.find(':')));
+    EXPECT_EQ(places.size(), lignes.size());
+}
+
+// The free numbers a host line made keep their values through an undo and
+// a redo of a later change, and through a save and the reopening of its
+// file.
+TEST_F(FenetresHote, FreeNumbersOfHostLinesSurviveUndoRedoAndASave) {
+    ASSERT_EQ(KMCreeFigEtRenvoieNumero(hote, nullptr, nullptr, nullptr), 1);
+    const auto commande = [](uint32_t k) {
+        KMMessage m{p::WM_COMMAND, k, 0, 0};
+        traiteMessageKMParNumero(1, &m);
+        p::distribueJusquAuRepos();
+    };
+    constexpr uint32_t kDefaire = 93, kRefaire = 122;
+    const std::string fichier = ::testing::TempDir() + "lignes_hote_libres.k3v";
+    KMImposeGraineHasard(5);
+    for (const LignesLibres& l : kLignesLibres) {
+        SCOPED_TRACE(l.modele);
+        KMappliqueLangue(l.langue);
+        for (const std::string& ligne : lignesLibres(l))
+            KMExecuteLigneFig(1, ligne.c_str());
+        const std::vector<double> valeurs = valeursLibres(1, l);
+        const std::string texte = texteDeBloc(KMTexteFigure(1));
+        EXPECT_EQ(KMVerifieTexteFigure(1), 0);
+
+        KMExecuterTexte(1, (texte.substr(0, texte.rfind("\r\n", texte.size() - 3) + 2) +
+                            texteDeLignes({ligneLibre(l, l.nombre + 1)}))
+                               .c_str());
+        const std::string change = texteDeBloc(KMTexteFigure(1));
+        ASSERT_NE(change, texte);
+        commande(kDefaire);
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(1)), texte);
+        attendValeursRelues(valeursLibres(1, l), valeurs);
+        commande(kRefaire);
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(1)), change);
+        attendValeursRelues(valeursLibres(1, l), valeurs);
+
+        ASSERT_EQ(KMsauveFigure(1, fichier.c_str()), 0);
+        EXPECT_EQ(KMErreurSauvegarde(), 0);
+        const int16_t relue = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
+        ASSERT_GT(relue, 1);
+        attendValeursRelues(valeursLibres(relue, l), valeurs);
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(relue)), change);
+        KMDetruitFigure(relue);
+    }
+    std::remove(fichier.c_str());
+    EXPECT_TRUE(p::boitesDemandees().empty());
 }
 
 } // namespace
