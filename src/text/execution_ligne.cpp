@@ -119,6 +119,13 @@ RouteLigne routeDeCodeLigne(uint16_t code) {
     return routes[code - kPremierModele];
 }
 
+bool ligneLueTelleQuelle(uint16_t code) {
+    // 2000 creates the display object (construction 126), whose text is the
+    // rest of the line after its first ":".
+    const RouteLigne route = routeDeCodeLigne(code);
+    return code == kPremierModele || route == RouteLigne::AffichageTexte || route == RouteLigne::Test;
+}
+
 EtatExecutionLigne& etatExecutionLigne() {
     static EtatExecutionLigne e;
     return e;

@@ -43,6 +43,12 @@ enum class RouteLigne : uint8_t {
 
 RouteLigne routeDeCodeLigne(uint16_t code);
 
+// True when the line of that phrase is read from its text as written, not
+// only from the arguments the matcher cuts from it (the text shown by a
+// display object, the label shown in place of an object, a property test):
+// its blanks then count, even those the matcher drops around separators.
+bool ligneLueTelleQuelle(uint16_t code);
+
 // The module's globals: executionReelle is 0 while a whole text is read in
 // and 1 while lines run one by one; lignesNonExecutees holds the coded form
 // of the last line whose result was 98.

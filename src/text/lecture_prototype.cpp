@@ -346,6 +346,12 @@ uint16_t analyseFigureInterne(TPrototype& p) {
 
 } // namespace
 
+std::string inviteDeLigne(std::string_view ligne) {
+    std::string invite = coupe(ligne, kLongueurMaxInvite);
+    otePlatsDeFin(invite);
+    return invite;
+}
+
 void analyseTextePrototype(TPrototype& p, std::string_view texte, std::size_t& position, uint16_t& erreur,
                            uint16_t& ligneSortie, uint16_t ligneEntree, uint8_t& signale) {
     erreur = 0;
@@ -465,7 +471,8 @@ void analyseTextePrototype(TPrototype& p, std::string_view texte, std::size_t& p
 
     const std::string finTitre = debutLigneFin();
     for (int k = 1; k <= p.nombreDonnes + 1; ++k) {
-        p.invites[std::size_t(k)] = coupe(lisLigneSuivantePrototype(texteInterface, r, erreur, compteur), 80);
+        p.invites[std::size_t(k)] =
+            inviteDeLigne(lisLigneSuivantePrototype(texteInterface, r, erreur, compteur));
         ligneSortie = compteur;
         if (erreur != 0) return;
         if (p.invites[std::size_t(k)].empty() ||

@@ -7,6 +7,7 @@
 #include "phrases/phrase.h"
 #include "text/appariement_lignes.h"
 #include "text/ecriture_figure.h"
+#include "text/execution_ligne.h"
 #include "text/ligne_figure.h"
 
 namespace km32 {
@@ -96,6 +97,23 @@ bool argumentsRetrouves(uint16_t phrase, std::string_view parametres, std::strin
     return apparieModeleLigne(l, modele);
 }
 
+// The filled line without the blanks that the reader drops before it
+// matches a line (around ":", ",", "=" and "#", and all but one of a run),
+// when that leaves what the reader works on as it was: the same line to
+// it, and shorter. The line itself when its phrase is read as written.
+std::string ligneSerree(uint16_t phrase, const std::string& ligne) {
+    if (ligneLueTelleQuelle(phrase)) return ligne;
+    const bool retour = ligne.compare(0, 2, "\r\n") == 0;
+    const std::string_view corps = std::string_view(ligne).substr(retour ? 2 : 0);
+    std::string serree(corps);
+    oteBlancsAutourSeparateurs(serree);
+    std::string lu = nettoieLigne(corps), luSerree = nettoieLigne(serree);
+    oteBlancsAutourSeparateurs(lu);
+    oteBlancsAutourSeparateurs(luSerree);
+    if (lu != luSerree) return ligne;
+    return (retour ? "\r\n" : "") + serree;
+}
+
 } // namespace
 
 std::string ligneRelisible(uint16_t phrase, std::string_view parametres, uint8_t indentation) {
@@ -103,6 +121,13 @@ std::string ligneRelisible(uint16_t phrase, std::string_view parametres, uint8_t
     const bool lue = ligneDansLaLimite(ligne) && argumentsRetrouves(phrase, parametres, ligne);
     if (lue && formeLignes() == FormeLignes::Relisible) return ligne;
     std::string codee = ligneCodee(phrase, parametres);
+    if (formeLignes() == FormeLignes::Courte) {
+        // The shortest form the reader takes: the filled line without its
+        // optional blanks ("v1=1"), or the coded form where that is shorter.
+        const std::string serree = ligneSerree(phrase, ligne);
+        if (ligneDansLaLimite(serree) && argumentsRetrouves(phrase, parametres, serree))
+            return codee.size() < serree.size() ? codee : serree;
+    }
     if (!lue && ligneDansLaLimite(codee)) return codee;
     // The shorter form, read or not: where neither is read, the judges
     // measure it and refuse the figure.

@@ -10,7 +10,8 @@
 // phrase's arguments in the filled line: a pattern that begins with a blank
 // ("#1 umbenennen: #2") takes at most 10 characters before its first words,
 // 9 before "=". Prototype blocks that must be shorter take, line by line,
-// whichever readable form is shorter.
+// the shortest readable form: the coded form, or the filled phrase without
+// the blanks the reader drops around separators ("v1=1").
 //
 // Every judge of a line (the save, the edit guard, the block writer)
 // measures the line this module gives, never the phrase in words.
@@ -23,7 +24,7 @@ namespace km32 {
 // How the writer's lines come out.
 enum class FormeLignes : uint8_t {
     Relisible, // the filled phrase, coded when the reader would not take it back (the default)
-    Courte     // the shorter of the two forms the reader takes (prototype blocks that must be shorter)
+    Courte     // the shortest form the reader takes (prototype blocks that must be shorter)
 };
 // The module's form, Relisible from the start; set it through a
 // GardeValeur so that an error path puts it back.

@@ -245,8 +245,9 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
                                       : phraseDeNumero(kPhraseDescriptionInterface));
     ajoute(p.phraseModele);
     for (int k = 1; k <= p.nombreDonnes + 1 && k <= 10; ++k)
-        ajoute(p.invites[std::size_t(k)]);
-    if (p.aCommentaire) texte += p.commentaire + fin;
+        ajoute(inviteDeLigne(p.invites[std::size_t(k)]));
+    // The comment as read, its lines ended by CR LF as every other line.
+    if (p.aCommentaire) texte += avecRetoursCRLF(p.commentaire) + fin;
     ajoute(ligneDePhraseAvecParametres(kPhraseFinPrototype, "[" + p.titre + "]", 0));
     return texte;
 }
@@ -265,61 +266,65 @@ bool blocLuValable(const TPrototype& p, const std::string& ecritAvecRetraits) {
            ecritAvecRetraits == p.blocEcritALaLecture;
 }
 
-// True when no line of texte passes the 250 characters a line of a figure
-// text may hold: a block read whole may hold a longer one, which the writer
-// must not write again as it stands.
-// A line that is the figure's end line in the language applied ends the
-// figure where the reader meets it, inside the block too (a prompt or a
-// comment may hold one read in another language): no such block reads back.
-bool lignesLisibles(const std::string& texte) {
-    const std::string finFigure = phraseDeNumero(kPhraseFinFigure);
-    for (std::size_t debut = 0; debut < texte.size();) {
-        std::size_t fin = texte.find("\r\n", debut);
+// What the reader finds wrong in a block as written: its lines are those
+// the reader cuts (at CR, LF or CR LF); each line before the comment, which
+// the reader takes whole, must be within its 250 characters; and the figure's
+// end line in the language applied must not stand anywhere in it (the
+// reader ends the figure where it meets it, inside a block too: a prompt or
+// a comment read in another language may hold it). commentaire is the
+// comment as written, "" when the block has none.
+DefautBloc defautDesLignes(const std::string& texte, const std::string& commentaire) {
+    const std::string finFigure = coupe(phraseDeNumero(kPhraseFinFigure), 80);
+    if (!finFigure.empty() && texte.find(finFigure) != std::string::npos) return DefautBloc::LigneIllisible;
+    const std::size_t debutCommentaire = commentaire.empty() ? texte.size() : texte.rfind(commentaire);
+    for (std::size_t debut = 0; debut < std::min(texte.size(), debutCommentaire);) {
+        std::size_t fin = texte.find_first_of("\r\n", debut);
         if (fin == std::string::npos) fin = texte.size();
-        if (fin - debut > 250) return false;
-        if (sansBlancsAuxBouts(texte.substr(debut, fin - debut)) == finFigure) return false;
-        debut = fin + 2;
+        if (fin - debut > kLongueurMaxLignePrototype) return DefautBloc::LigneIllisible;
+        debut = fin + (texte.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
     }
-    return true;
+    return DefautBloc::Aucun;
 }
 
-// True when the reader takes bloc back: fewer than 5,000 characters from
-// its first line to the "]" of its end line, and no line over 250.
-bool tientDansLaLimite(const std::string& bloc, const std::string& titre) {
+// What the reader finds wrong in bloc: 5,000 characters or more from its
+// first line to the "]" of its end line, or a line it does not take.
+DefautBloc defautDuBloc(const TPrototype& p, const std::string& bloc) {
+    const std::string titre = "[" + p.titre + "]";
     const std::size_t marque = bloc.rfind(titre);
-    return marque != std::string::npos && marque + titre.size() < kLongueurMaxBloc && lignesLisibles(bloc);
+    if (marque == std::string::npos || marque + titre.size() >= kLongueurMaxBloc) return DefautBloc::TropLong;
+    return defautDesLignes(bloc, p.aCommentaire ? avecRetoursCRLF(p.commentaire) : std::string());
 }
 
 // The block of p as the writer writes it: in the first form its reader
-// takes, else in the shortest form; lisible tells whether the reader takes
-// it. A block read near that limit may be written longer (the free-object
-// lines indented, the phrases of a language with longer words, lines that
-// were read without their blanks, "v1=1" written "v1 = 1"): it is then
-// written without indentation; if that is still too long, as it was read
-// while it still stands for the prototype (the text it was read from
-// fitted); else with each line of its inner figure in the shorter of its
-// readable forms. A line is coded only where that makes it shorter ("v00 =
-// 1" in words, the interface line coded): the lines are independent, so no
-// other choice of the writer's forms gives a shorter block.
-std::string blocEcrit(const TPrototype& p, bool& lisible) {
-    const std::string titre = "[" + p.titre + "]";
+// takes, else in the shortest form; defaut tells what the reader would
+// find wrong in it (Aucun when it takes it). A block read near that limit
+// may be written longer (the free-object lines indented, the phrases of a
+// language with longer words, lines that were read without their blanks,
+// "v1=1" written "v1 = 1"): it is then written without indentation; if that
+// is still too long, as it was read while it still stands for the
+// prototype (the text it was read from fitted); else with each line of its
+// inner figure in the shortest of its readable forms. A line takes the
+// coded form or loses its optional blanks only where that makes it shorter:
+// the lines are independent, so no other choice of the writer's forms gives
+// a shorter block.
+std::string blocEcrit(const TPrototype& p, DefautBloc& defaut) {
     const std::string avecRetraits = blocDePrototype(p, FormeBloc::Retraits);
-    lisible = tientDansLaLimite(avecRetraits, titre);
-    if (lisible) return avecRetraits;
+    defaut = defautDuBloc(p, avecRetraits);
+    if (defaut == DefautBloc::Aucun) return avecRetraits;
     std::string bloc = blocDePrototype(p, FormeBloc::SansRetraits);
-    lisible = tientDansLaLimite(bloc, titre);
-    if (lisible) return bloc;
+    defaut = defautDuBloc(p, bloc);
+    if (defaut == DefautBloc::Aucun) return bloc;
     if (blocLuValable(p, avecRetraits)) {
         // A block read from a file whose lines end in LF (or CR) alone is
         // written with the text's own line ends, and must fit with them.
         const std::string lu = avecRetoursCRLF(p.texteBloc);
-        if (tientDansLaLimite(lu, titre)) {
-            lisible = true;
+        if (defautDuBloc(p, lu) == DefautBloc::Aucun) {
+            defaut = DefautBloc::Aucun;
             return lu + "\r\n";
         }
     }
     bloc = blocDePrototype(p, FormeBloc::Courte);
-    lisible = tientDansLaLimite(bloc, titre);
+    defaut = defautDuBloc(p, bloc);
     return bloc;
 }
 
@@ -331,20 +336,23 @@ void noteBlocLu(TPrototype& p) {
 }
 
 void ecritTextesPrototypes(const TPrototype& p, std::string& texte) {
-    bool lisible = false;
-    texte += "\r\n" + blocEcrit(p, lisible);
+    DefautBloc defaut = DefautBloc::Aucun;
+    texte += "\r\n" + blocEcrit(p, defaut);
 }
 
-const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f) {
+const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f, DefautBloc* defaut) {
     if (!f.tableDesPrototypes) return nullptr;
     const TtableDesPrototypes* table = tableDesPrototypesDe(f);
     if (table == nullptr) return nullptr;
     for (int k = 1; k <= kMaxPrototypes; ++k) {
         const TPrototype* p = table->prototypes[std::size_t(k)].get();
         if (p == nullptr) continue;
-        bool lisible = true;
-        blocEcrit(*p, lisible);
-        if (!lisible) return p;
+        DefautBloc d = DefautBloc::Aucun;
+        blocEcrit(*p, d);
+        if (d != DefautBloc::Aucun) {
+            if (defaut != nullptr) *defaut = d;
+            return p;
+        }
     }
     return nullptr;
 }

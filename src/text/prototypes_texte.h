@@ -31,6 +31,12 @@ uint8_t ajoutePrototype(TtableDesPrototypes& table, TfigureKalmetra& f, std::str
 void analyseTextePrototype(TPrototype& p, std::string_view texte, std::size_t& position, uint16_t& erreur,
                            uint16_t& ligneSortie, uint16_t ligneEntree, uint8_t& signale);
 
+// A prompt as a block keeps it from its line: the first 80 characters,
+// without the blanks and TABs that end them (the reader drops those from
+// every line, so a prompt kept with one would not read back as it is).
+// The reader keeps each prompt so and the writer writes it so.
+std::string inviteDeLigne(std::string_view ligne);
+
 // Notes, at the end of a successful reading, how the block's figure is
 // written and the language applied: the block as read may then be written
 // back as long as both still hold.
@@ -40,10 +46,15 @@ void ecritTextesPrototypes(const TPrototype& p, std::string& texte);
 // Every prototype of the table serving f, in slot order; nothing when f
 // has no table of its own.
 void ecritTousLesPrototypes(const TfigureKalmetra& f, std::string& texte);
-// The first prototype of the table serving f whose block no form keeps
-// under the reader's 5,000 characters (lines read shorter than the writer
-// writes them, as lengths written with their unit), or none.
-const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f);
+// Why the reader would not take back a block as the writer writes it.
+enum class DefautBloc : uint8_t {
+    Aucun,
+    TropLong,      // 5,000 characters or more in its shortest form
+    LigneIllisible // a line over 250 characters, or the figure's end line inside it
+};
+// The first prototype of the table serving f whose block no form writes so
+// that the reader takes it back, or none; defaut, when given, says why.
+const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f, DefautBloc* defaut = nullptr);
 
 // ---- Lines that use a prototype ----
 

@@ -55,6 +55,9 @@ constexpr uint16_t kPhraseLigneIllisible = 9973;
 // "The block of the construction #1 would have 5,000 characters or more...:
 // the file was not written."
 constexpr uint16_t kPhraseBlocIllisible = 9974;
+// "A line of the block of the construction #1 would not read back as it
+// is: the file was not written."
+constexpr uint16_t kPhraseLigneDeBlocIllisible = 9976;
 // "Line #1 of the text written would not read back as it is: the file was
 // not written."
 constexpr uint16_t kPhraseTexteNonRelu = 9975;
@@ -128,10 +131,13 @@ int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f)
         return 1;
     }
     // The same for a construction block that no form keeps under the
-    // reader's 5,000 characters.
-    if (const TPrototype* p = prototypeAuBlocIllisible(f)) {
-        echec(kLigneIllisible, true, p->titre, kPhraseBlocIllisible);
-        afficheMessage(phraseAvecParametres(kPhraseBlocIllisible, p->titre), std::string(nomFichier));
+    // reader's 5,000 characters, or with a line its reader would not take.
+    DefautBloc defaut = DefautBloc::Aucun;
+    if (const TPrototype* p = prototypeAuBlocIllisible(f, &defaut)) {
+        const uint16_t phrase =
+            defaut == DefautBloc::TropLong ? kPhraseBlocIllisible : kPhraseLigneDeBlocIllisible;
+        echec(kLigneIllisible, true, p->titre, phrase);
+        afficheMessage(phraseAvecParametres(phrase, p->titre), std::string(nomFichier));
         return 1;
     }
     // The net under every other fault of the writer: the text is read back

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -63,17 +64,19 @@ class SauvegardeFautes : public essais::BancSauvegarde {
         EXPECT_EQ(KMfigureModifiee(numero), 1) << nom;
         EXPECT_EQ(noms(), avant) << nom << ": nothing written, nothing left behind";
     }
-    // The save into the old file of figure f, which has never been saved,
+    // The save of figure f into the old file of the bench,
     // refused because the reader would not take a line or block back: the
     // message refus shown and given as the reason, the old file and the
-    // folder as they were, the figure without a path.
+    // folder as they were, the figure's path (none when it was never saved
+    // nor opened from a file) as it was.
     void refusIllisible(int16_t f, const std::string& refus) {
         const std::set<std::string> avant = noms();
+        const std::string chemin = figureDeNumero(f)->cheminFichier;
         EXPECT_EQ(KMsauveFigure(f, ancien.c_str()), 1);
         EXPECT_EQ(KMErreurSauvegarde(), EBADMSG);
         EXPECT_EQ(essais::contenuFichier(ancien), texteAncien) << "the old file stays as it was";
         EXPECT_EQ(noms(), avant);
-        EXPECT_EQ(figureDeNumero(f)->cheminFichier, "");
+        EXPECT_EQ(figureDeNumero(f)->cheminFichier, chemin);
         ASSERT_FALSE(platform::boitesDemandees().empty());
         EXPECT_EQ(platform::boitesDemandees().front().texte, refus);
         const uint32_t raison = KMTexteErreurSauvegarde();
@@ -91,6 +94,38 @@ class SauvegardeFautes : public essais::BancSauvegarde {
         ASSERT_GT(relue, 0);
         ASSERT_EQ(KMLigneEnErreur(relue), 0);
         EXPECT_EQ(ecritTexteFigure(*figureDeNumero(relue)), ecritTexteFigure(*figureDeNumero(f)));
+    }
+    // Figure f saved under that name in the language applied, then opened
+    // again by its file name: the figure read from the file has no failing
+    // line and writes the text f writes. The file's text is given back.
+    std::string sauveEtRouvre(int16_t f, const std::string& nom) {
+        const std::string fichier = (dossier / nom).string();
+        platform::boitesDemandees().clear();
+        EXPECT_EQ(KMsauveFigure(f, fichier.c_str()), 0)
+            << (platform::boitesDemandees().empty() ? "" : platform::boitesDemandees().front().texte);
+        EXPECT_EQ(KMErreurSauvegarde(), 0);
+        const int16_t relue = KMCreeFigEtRenvoieNumero(0, fichier.c_str(), nullptr, "");
+        EXPECT_GT(relue, 0);
+        if (relue <= 0) return {};
+        EXPECT_EQ(KMLigneEnErreur(relue), 0);
+        EXPECT_EQ(ecritTexteFigure(*figureDeNumero(relue)), ecritTexteFigure(*figureDeNumero(f)));
+        KMDetruitFigure(relue);
+        return essais::contenuFichier(fichier);
+    }
+    // The text written into a file of the folder, and the figure opened from
+    // it by its name, without a failing line.
+    int16_t ouvreTexte(const std::string& nom, const std::string& texte) {
+        const std::string fichier = (dossier / nom).string();
+        {
+            std::ofstream sortie(fichier, std::ios::binary);
+            sortie << texte;
+        }
+        const int16_t f = KMCreeFigEtRenvoieNumero(0, fichier.c_str(), nullptr, "");
+        EXPECT_GT(f, 0);
+        if (f > 0) {
+            EXPECT_EQ(KMLigneEnErreur(f), 0);
+        }
+        return f;
     }
     std::string ancien;      // the file of the figure's last save
     std::string texteAncien; // what it holds
@@ -376,14 +411,41 @@ TEST_F(SauvegardeFautes, AFigureWithALineNoFormKeepsWithin250CharactersIsNotSave
 }
 
 } // namespace
+// The block of the midpoint whose third prompt runs past the 80 characters
+// a prompt keeps, its 80th a blank; ligne ends each line, commentaire goes
+// between the prompts and the end line.
+std::string texteAuMilieu(const std::string& invite, const std::string& commentaire,
+                          const std::string& ligne) {
+    const std::string lignes[] = {"Figure Kalmetra",
+                                  "D\xE9"
+                                  "but de [Milieu]",
+                                  "A point donn\xE9",
+                                  "B point donn\xE9",
+                                  "M milieu du segment [AB]",
+                                  "Description de l'interface",
+                                  "M milieu de AB",
+                                  "Premier point:",
+                                  "Second point:",
+                                  invite};
+    std::string texte;
+    for (const std::string& l : lignes)
+        texte += l + ligne;
+    return texte + commentaire + "Fin de [Milieu]" + ligne + "P point de coordonn\xE9" +
+           "es (1,2,3) dans le rep\xE8re Rxyz" + ligne + "Q point de coordonn\xE9" +
+           "es (3,0,1) dans le rep\xE8re Rxyz" + ligne + "I milieu de PQ" + ligne;
+}
+
+std::string inviteLongue() {
+    std::string invite;
+    for (int k = 0; k < 19; ++k)
+        invite += "mot ";
+    return invite + "fin suite de l'invite";
+}
+
 // A construction block read just under the reader's 5,000 characters whose
-// lengths were read without blanks ("d1=AB", which the writer writes
-// "d1 = AB", or longer coded). Saved in the language it was read in, it is
-// written as it was read. Saved in English, no form of it stays under the
-// limit, so the figure is not saved, the message names the construction
-// and the old file stays as it was. A shorter block with a
-// few such lines fits in any language and its saved file reads back into
-// the same text.
+// lengths were read without blanks ("d1=AB", which the phrase in words
+// gives "d1 = AB"). The writer's shortest form writes them without the
+// blanks again, so it saves in every language and its file reads back.
 std::string texteAuBlocAllonge(int longueurs, std::size_t taille) {
     std::string corps = "D\xE9"
                         "but de [T]\r\nA point donn\xE9\r\nB point donn\xE9\r\n";
@@ -395,31 +457,76 @@ std::string texteAuBlocAllonge(int longueurs, std::size_t taille) {
     return "Figure Kalmetra\r\n" + essais::blocRempli(corps, fin, taille) + "\r\nu = 3\r\n";
 }
 
+// Where truly no form of a block reads back, the save is refused and says
+// why: a block of LF lines read at 4,960 characters passes 5,000 with the
+// CR LF that ends every written line; a prompt read in French that is the
+// English end line of a figure cannot stand in an English text. Each block
+// that some form keeps saves, and reopens by its name.
 TEST_F(SauvegardeFautes, AFigureWithABlockNoFormKeepsUnder5000CharactersIsNotSaved) {
-    const int16_t longs = KMCreeFigEtRenvoieNumero(0, nullptr, texteAuBlocAllonge(29, 4990).c_str(), "");
-    ASSERT_GT(longs, 0) << "the text reads: its block has fewer than 5,000 characters";
-    ASSERT_EQ(KMLigneEnErreur(longs), 0);
-    KMappliqueLangue(2);
-    EXPECT_NE(prototypeAuBlocIllisible(*figureDeNumero(longs)), nullptr);
-    platform::boitesDemandees().clear();
-    const std::string refus = "The block of the construction T would have 5,000 characters or more and could "
-                              "not be read back: the file was not written.";
-    refusIllisible(longs, refus);
-    if (HasFatalFailure()) return;
-    // In French, the language it was read in, it is written as it was read.
+    std::string corps = "D\xE9"
+                        "but de [N]\nA point donn\xE9\n";
+    for (int k = 1; k <= 100; ++k)
+        corps += "v" + std::to_string(k) + "=1\n";
+    corps += "Description de l'interface\nv100 nombre de A\nA:\nv:\n";
+    const std::string texteLF =
+        "Figure Kalmetra\n" + essais::blocRempli(corps, "Fin de [N]", 4960, "\n") + "\n";
     KMappliqueLangue(1);
-    EXPECT_EQ(prototypeAuBlocIllisible(*figureDeNumero(longs)), nullptr);
-    sauveEtRelit(longs, "longs.k3v");
-    KMDetruitFigure(longs);
-
-    // Three such lines in a block of 4,900 characters: it fits in each
-    // language, is saved, and its file reads back into the same text.
-    const int16_t courts = KMCreeFigEtRenvoieNumero(0, nullptr, texteAuBlocAllonge(3, 4900).c_str(), "");
-    ASSERT_GT(courts, 0);
-    for (const int16_t langue : {2, 3, 1}) {
+    const int16_t lf = ouvreTexte("lf.k3v", texteLF);
+    ASSERT_GT(lf, 0) << "the text reads: its block has 4,960 characters";
+    const std::string refus[] = {
+        "Le bloc de la construction N aurait 5 000 caract\xE8res ou plus et ne pourrait pas \xEAtre relu: le "
+        "fichier n'a pas \xE9t\xE9 \xE9"
+        "crit.",
+        "The block of the construction N would have 5,000 characters or more and could not be read back: the "
+        "file was not written.",
+        "Der Block der Konstruktion N h\xE4tte 5 000 Zeichen oder mehr und k\xF6nnte nicht wieder gelesen "
+        "werden: "
+        "die Datei wurde nicht geschrieben."};
+    for (const int16_t langue : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "language " << langue);
         KMappliqueLangue(langue);
-        sauveEtRelit(courts, "bloc" + std::to_string(langue) + ".k3v");
+        DefautBloc defaut = DefautBloc::Aucun;
+        EXPECT_NE(prototypeAuBlocIllisible(*figureDeNumero(lf), &defaut), nullptr);
+        EXPECT_EQ(defaut, DefautBloc::TropLong);
+        platform::boitesDemandees().clear();
+        refusIllisible(lf, refus[langue - 1]);
     }
+    KMDetruitFigure(lf);
+
+    KMappliqueLangue(1);
+    std::string fin = texteAuMilieu("End of the figure", "", "\r\n");
+    const int16_t anglaise = ouvreTexte("fin.k3v", fin);
+    ASSERT_GT(anglaise, 0);
+    KMappliqueLangue(2);
+    DefautBloc defaut = DefautBloc::Aucun;
+    EXPECT_NE(prototypeAuBlocIllisible(*figureDeNumero(anglaise), &defaut), nullptr);
+    EXPECT_EQ(defaut, DefautBloc::LigneIllisible);
+    platform::boitesDemandees().clear();
+    refusIllisible(anglaise,
+                   "A line of the block of the construction Milieu would not read back as it is: the "
+                   "file was not written.");
+    for (const int16_t langue : {1, 3}) {
+        KMappliqueLangue(langue);
+        sauveEtRouvre(anglaise, "fin" + std::to_string(langue) + ".k3v");
+    }
+    KMDetruitFigure(anglaise);
+
+    // The lengths read without blanks, at 4,990 characters: in each
+    // language, whichever it was opened in.
+    for (const int16_t ouverte : {1, 2, 3}) {
+        KMappliqueLangue(ouverte);
+        const int16_t longs = ouvreTexte("longs.k3v", texteAuBlocAllonge(29, 4990));
+        ASSERT_GT(longs, 0);
+        for (const int16_t langue : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "opened in " << ouverte << ", saved in " << langue);
+            KMappliqueLangue(langue);
+            EXPECT_EQ(prototypeAuBlocIllisible(*figureDeNumero(longs)), nullptr);
+            const std::string ecrit = sauveEtRouvre(longs, "longs" + std::to_string(langue) + ".k3v");
+            EXPECT_NE(ecrit.find("\r\nd29=AB\r\n"), std::string::npos);
+        }
+        KMDetruitFigure(longs);
+    }
+    KMappliqueLangue(1);
 }
 
 // A figure text in one language (1 French, 2 English, 3 German) holding a
@@ -432,8 +539,9 @@ std::string texteAuBlocDeNombres(int langue, std::size_t taille) {
         const char *entete, *debut, *donne, *interface, *fin;
     };
     static const Mots mots[] = {
-        {"Figure Kalmetra", "D\xE9"
-                            "but de [N]",
+        {"Figure Kalmetra",
+         "D\xE9"
+         "but de [N]",
          "A point donn\xE9", "Description de l'interface", "Fin de [N]"},
         {"Kalmetra figure (English)", "Beginning of [N]", "A given point", "Interface description",
          "End of [N]"},
@@ -502,6 +610,31 @@ TEST_F(SauvegardeFautes, ABlockReadUnder5000CharactersSavesAndReadsBack) {
     }
 }
 
+// The same blocks of 100 lines "v1=1", opened by their file's name while
+// French is applied (the file's own language is read) and saved in each
+// language: every form in words adds 200 blanks, the shortest form writes
+// "v1=1" again, and the file reopens to the same figure.
+TEST_F(SauvegardeFautes, ABlockReadNear5000CharactersInOneLanguageSavesInEveryOther) {
+    for (const int fichier : {2, 3, 1}) {
+        for (const std::size_t taille : {std::size_t(4850), std::size_t(4999)}) {
+            KMappliqueLangue(1);
+            const int16_t f =
+                ouvreTexte("n" + std::to_string(fichier) + ".k3v", texteAuBlocDeNombres(fichier, taille));
+            ASSERT_GT(f, 0);
+            for (const int16_t langue : {1, 2, 3}) {
+                SCOPED_TRACE(testing::Message()
+                             << "file in " << fichier << ", block of " << taille << ", saved in " << langue);
+                KMappliqueLangue(langue);
+                EXPECT_EQ(prototypeAuBlocIllisible(*figureDeNumero(f)), nullptr);
+                const std::string ecrit = sauveEtRouvre(f, "nombres" + std::to_string(langue) + ".k3v");
+                EXPECT_NE(ecrit.find("\r\nv100=1\r\n"), std::string::npos);
+            }
+            KMDetruitFigure(f);
+        }
+    }
+    KMappliqueLangue(1);
+}
+
 // A block of lengths "dk = AB" read in English near the limit: the reader
 // gives each the unit Uxyz, and the writer leaves that unit unsaid as the
 // text did (written "(length unit Uxyz)", in words or coded, the block would
@@ -512,7 +645,8 @@ TEST_F(SauvegardeFautes, ABlockOfLengthsReadInEnglishSavesInEveryLanguage) {
     for (int k = 1; k <= 60; ++k)
         corps += "d" + std::to_string(k) + " = AB+" + std::to_string(k % 9 + 1) + "*AB\r\n";
     corps += "Interface description\r\nd60 length of A and B\r\nA:\r\nB:\r\nd:\r\n";
-    const std::string texte = "Kalmetra figure (English)\r\n" + essais::blocRempli(corps, "End of [L]", 4960) +
+    const std::string texte = "Kalmetra figure (English)\r\n" +
+                              essais::blocRempli(corps, "End of [L]", 4960) +
                               "\r\nP point with coordinates (1,2,3) in coordinate system Rxyz\r\n"
                               "Q point with coordinates (4,6,3) in coordinate system Rxyz\r\n"
                               "m = PQ\r\n";
@@ -547,6 +681,60 @@ TEST_F(SauvegardeFautes, ABlockOfLengthsReadInEnglishSavesInEveryLanguage) {
         KMDetruitFigure(relue);
     }
     KMDetruitFigure(f);
+}
+
+// The prompt keeps its first 80 characters without the blank that ends
+// them: the file saved in each language holds it so, and opened again by
+// its name it is the same figure.
+TEST_F(SauvegardeFautes, APromptCutAtABlankSavesInEveryLanguage) {
+    const std::string invite = inviteLongue();
+    ASSERT_EQ(invite[79], ' ');
+    const std::string gardee = invite.substr(0, 79);
+    KMappliqueLangue(1);
+    const int16_t f = ouvreTexte("invite.k3v", texteAuMilieu(invite, "", "\r\n"));
+    ASSERT_GT(f, 0);
+    const TPrototype* p = tableDesPrototypesDe(*figureDeNumero(f))->prototypes[1].get();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->invites[3], gardee);
+    for (const int16_t langue : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "language " << langue);
+        KMappliqueLangue(langue);
+        const std::string ecrit = sauveEtRouvre(f, "invite" + std::to_string(langue) + ".k3v");
+        EXPECT_NE(ecrit.find("\r\n" + gardee + "\r\n"), std::string::npos);
+    }
+    KMappliqueLangue(1);
+}
+
+// A comment is not held to the 250 characters of a line, and a file may end
+// its lines in LF alone: such a block of a few hundred characters saves in
+// each language, its comment written with CR LF and nothing of it lost.
+TEST_F(SauvegardeFautes, ABlockWithALongCommentOrOneOfLFLinesSavesInEveryLanguage) {
+    const std::string longue = "Aide: " + std::string(300, 'x');
+    struct Cas {
+        std::string nom, commentaire, ligne, ecrit;
+    };
+    const Cas cas[] = {
+        {"longue", "Aide du milieu\r\n" + longue + "\r\n", "\r\n", "Aide du milieu\r\n" + longue + "\r\n"},
+        {"lf", "Aide du milieu\nsur deux lignes\n", "\n", "Aide du milieu\r\nsur deux lignes\r\n"},
+        {"cr", "Aide du milieu\rsur deux lignes\r", "\r", "Aide du milieu\r\nsur deux lignes\r\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        KMappliqueLangue(1);
+        const std::string texte = texteAuMilieu("Milieu:", c.commentaire, c.ligne);
+        EXPECT_LT(texte.size(), 1000u) << "far under the 5,000 characters of a block";
+        const int16_t f = ouvreTexte(c.nom + ".k3v", texte);
+        ASSERT_GT(f, 0);
+        for (const int16_t langue : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "language " << langue);
+            KMappliqueLangue(langue);
+            EXPECT_EQ(prototypeAuBlocIllisible(*figureDeNumero(f)), nullptr);
+            const std::string ecrit = sauveEtRouvre(f, c.nom + std::to_string(langue) + ".k3v");
+            EXPECT_NE(ecrit.find("\r\nMilieu:\r\n" + c.ecrit), std::string::npos) << ecrit;
+        }
+        KMDetruitFigure(f);
+    }
+    KMappliqueLangue(1);
 }
 
 } // namespace km32

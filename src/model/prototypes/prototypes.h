@@ -30,6 +30,7 @@ constexpr int kMaxPrototypes = 50;
 constexpr int kMaxDonnesPrototype = 9;         // given objects that carry values or records
 constexpr std::size_t kLongueurMaxBloc = 5000; // a block is shorter
 constexpr std::size_t kLongueurMaxLignePrototype = 250;
+constexpr std::size_t kLongueurMaxInvite = 80; // a prompt keeps its first 80 characters
 
 // Phrases of the prototypes.
 constexpr uint16_t kErreurTitreSansCrochets = 693;
