@@ -121,12 +121,12 @@ std::string ligneRelisible(uint16_t phrase, std::string_view parametres, uint8_t
     const bool lue = ligneDansLaLimite(ligne) && argumentsRetrouves(phrase, parametres, ligne);
     if (lue && formeLignes() == FormeLignes::Relisible) return ligne;
     std::string codee = ligneCodee(phrase, parametres);
-    if (formeLignes() == FormeLignes::Courte) {
-        // The shortest form the reader takes: the filled line without its
-        // optional blanks ("v1=1"), or the coded form where that is shorter.
+    if (formeLignes() != FormeLignes::Relisible) {
+        // The filled line without its optional blanks ("v1=1"); in the
+        // shortest form, the coded form where that is shorter.
         const std::string serree = ligneSerree(phrase, ligne);
         if (ligneDansLaLimite(serree) && argumentsRetrouves(phrase, parametres, serree))
-            return codee.size() < serree.size() ? codee : serree;
+            return formeLignes() == FormeLignes::Courte && codee.size() < serree.size() ? codee : serree;
     }
     if (!lue && ligneDansLaLimite(codee)) return codee;
     // The shorter form, read or not: where neither is read, the judges

@@ -24,6 +24,7 @@ namespace km32 {
 // How the writer's lines come out.
 enum class FormeLignes : uint8_t {
     Relisible, // the filled phrase, coded when the reader would not take it back (the default)
+    Serree,    // the filled phrase without its optional blanks ("v1=1"), coded only where it must be
     Courte     // the shortest form the reader takes (prototype blocks that must be shorter)
 };
 // The module's form, Relisible from the start; set it through a

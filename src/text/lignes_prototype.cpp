@@ -197,9 +197,11 @@ std::string argumentsDePrototype(const ContexteDefinition& c) {
 namespace {
 
 // How the lines of a block's inner figure are written: as the figure's
-// lines, without their indentation, or each in the shorter of its two
-// readable forms (the filled phrase or the coded form).
-enum class FormeBloc { Retraits, SansRetraits, Courte };
+// lines, without their indentation, also without their optional blanks
+// (each line as a block read without them gave it, so that such a block
+// read in one language is written alike from any other), or each in the
+// shorter of its two readable forms (that or the coded form).
+enum class FormeBloc { Retraits, SansRetraits, Serree, Courte };
 
 // The block of p in one form, from its "Début de" line to its end line,
 // each line ended by CR LF.
@@ -220,8 +222,9 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
     };
     texte += ligneDePhraseAvecParametres(kPhraseDebutPrototype, "[" + p.titre + "]", 0).substr(2) + fin;
     if (p.figureInterne) {
-        GardeValeur<FormeLignes> lignes(formeLignes(),
-                                        forme == FormeBloc::Courte ? FormeLignes::Courte : formeLignes());
+        GardeValeur<FormeLignes> lignes(formeLignes(), forme == FormeBloc::Courte   ? FormeLignes::Courte
+                                                       : forme == FormeBloc::Serree ? FormeLignes::Serree
+                                                                                    : formeLignes());
         // A line read without its unit ("d = AB") is written so again.
         GardeValeur<bool> unites(unitesParDefautTues(), true);
         const TfigureKalmetra& g = *p.figureInterne;
@@ -303,7 +306,8 @@ DefautBloc defautDuBloc(const TPrototype& p, const std::string& bloc) {
 // "v1=1" written "v1 = 1"): it is then written without indentation; if that
 // is still too long, as it was read while it still stands for the
 // prototype (the text it was read from fitted); else with each line of its
-// inner figure in the shortest of its readable forms. A line takes the
+// inner figure without its optional blanks; else in the shortest of its
+// readable forms. A line takes the
 // coded form or loses its optional blanks only where that makes it shorter:
 // the lines are independent, so no other choice of the writer's forms gives
 // a shorter block.
@@ -323,6 +327,9 @@ std::string blocEcrit(const TPrototype& p, DefautBloc& defaut) {
             return lu + "\r\n";
         }
     }
+    bloc = blocDePrototype(p, FormeBloc::Serree);
+    defaut = defautDuBloc(p, bloc);
+    if (defaut == DefautBloc::Aucun) return bloc;
     bloc = blocDePrototype(p, FormeBloc::Courte);
     defaut = defautDuBloc(p, bloc);
     return bloc;

@@ -144,8 +144,8 @@ const CasTrouve kCasEnAttente[] = {
      "being mended: taken, and the table's line no longer reads back (546 expected, as other commands that "
      "need a free variable)",
      true},
-    {"PromptOver80CharactersWithABlankAt80", kPointsAC, kBlocInviteLongue, Route::Texte,
-     "being mended: written with a trailing blank, every save refused"},
+    // A prompt cut at 80 characters loses the blank it ended on: it saves.
+    {"PromptOver80CharactersWithABlankAt80", kPointsAC, kBlocInviteLongue, Route::Texte, nullptr},
     {"OriginRenamedToANameOfSeveralLetters",
      "A point de coordonn\xE9"
      "es (1,0,0) dans le rep\xE8re Rxyz\r\nC point de coordonn\xE9"

@@ -476,12 +476,6 @@ namespace {
 bool listeSansNomConnu(const Edition& e) {
     return e.nomsInconnus > 0 && e.nomsConnus == 0;
 }
-bool inviteAvecBlancAu80eCaractere(const Edition& e) {
-    return e.invite.size() > 80 && e.invite[79] == ' ';
-}
-bool blocPresDe5000(const Edition& e) {
-    return e.tailleBloc >= 4850;
-}
 bool variableDeTableRedefinie(const Edition& e) {
     return e.libreDeTable;
 }
@@ -497,14 +491,6 @@ const std::vector<ConstructionEnAttente>& constructionsEnAttente() {
          "a key command whose list names only objects the figure lacks is taken and written with an empty "
          "list, which does not read back",
          listeSansNomConnu},
-        {"invite longue",
-         "a prompt over 80 characters whose 80th character is a blank is written with a trailing blank, "
-         "which does not read back",
-         inviteAvecBlancAu80eCaractere},
-        {"prototype pres de 5000",
-         "a block of 4,850 characters or more as read in one language (its number lines \"q1=AB\" with no "
-         "blank) is written in another, or with blanks added, over 5,000 and no save goes through",
-         blocPresDe5000},
         {"variable de table",
          "a number a table of values names, redefined as not free, is taken and the table's line no "
          "longer reads back",
