@@ -1,5 +1,6 @@
 #include "text/etapes_construction.h"
 
+#include "base/garde.h"
 #include "base/texte.h"
 #include "model/catalogue.h"
 #include "model/expression_erreurs.h"
@@ -152,6 +153,25 @@ void controleRepere(TfigureKalmetra& f, TLigneAnalysee& ligne, const std::string
         ligne.erreur = refus;
 }
 
+using LecteurDeListe = void (*)(const TfigureKalmetra&, std::string_view, uint8_t, TListeObjets&, uint8_t&,
+                                uint16_t&);
+
+// Reads the list of a command into liste. A command whose list names no
+// object would be written with an empty list, which no reader takes (an
+// empty operand is a missing datum, 539); while a host's text skips the
+// names the figure lacks, a list whose every name was skipped is refused
+// with the reason of its first name, read again as a figure file reads it.
+void litListeDeCommande(LecteurDeListe lis, const TfigureKalmetra& f, std::string_view argument, uint8_t mode,
+                        TListeObjets& liste, uint8_t& nombre, uint16_t& erreur) {
+    lis(f, argument, mode, liste, nombre, erreur);
+    if (estRefus(erreur) || nombre > 0) return;
+    {
+        const GardeValeur<uint8_t> sansSaut(etatOperandes().texteHote, 0);
+        lis(f, argument, mode, liste, nombre, erreur);
+    }
+    if (!estRefus(erreur) && nombre == 0) erreur = kErreurDonneeManquante;
+}
+
 } // namespace
 
 void creeObjetDeConstruction(TfigureKalmetra& f, TLigneAnalysee& ligne, uint8_t numero, std::string argument,
@@ -285,27 +305,31 @@ void creeObjetDeConstruction(TfigureKalmetra& f, TLigneAnalysee& ligne, uint8_t 
             erreur = kErreurAvecSans;
         break;
     case Etape::ListeObjets:
-        litListeObjets(f, argument, mode, ligne.parents, ligne.nombreParents, erreur);
+        litListeDeCommande(litListeObjets, f, argument, mode, ligne.parents, ligne.nombreParents, erreur);
         break;
     case Etape::ListeObjetsOrdonnee:
-        litListeObjetsOrdonnee(f, argument, mode, ligne.parents, ligne.nombreParents, erreur);
+        litListeDeCommande(litListeObjetsOrdonnee, f, argument, mode, ligne.parents, ligne.nombreParents,
+                           erreur);
         break;
     case Etape::ListeObjetsLibres:
-        litListeObjetsLibres(f, argument, mode, ligne.parents, ligne.nombreParents, erreur);
+        litListeDeCommande(litListeObjetsLibres, f, argument, mode, ligne.parents, ligne.nombreParents,
+                           erreur);
         break;
     case Etape::ListeObjetsTracables:
-        litListeObjetsTracables(f, argument, mode, ligne.parents, ligne.nombreParents, erreur);
+        litListeDeCommande(litListeObjetsTracables, f, argument, mode, ligne.parents, ligne.nombreParents,
+                           erreur);
         break;
     case Etape::ListeObjetsDessinables:
-        litListeObjetsDessinables(f, argument, mode, ligne.parents, ligne.nombreParents, erreur);
+        litListeDeCommande(litListeObjetsDessinables, f, argument, mode, ligne.parents, ligne.nombreParents,
+                           erreur);
         break;
     case Etape::ListeCommandes:
-        litListeCommandes(f, argument, mode, ligne.parents, ligne.nombreParents, erreur);
+        litListeDeCommande(litListeCommandes, f, argument, mode, ligne.parents, ligne.nombreParents, erreur);
         break;
     case Etape::ListeObjetsAjoutee: {
         TListeObjets liste{};
         uint8_t nombre = 0;
-        litListeObjets(f, argument, mode, liste, nombre, erreur);
+        litListeDeCommande(litListeObjets, f, argument, mode, liste, nombre, erreur);
         if (estRefus(erreur)) break;
         if (ligne.nombreParents + nombre > kMaxListeObjets) {
             erreur = kStructureSaturee; // the operand list holds 250 objects

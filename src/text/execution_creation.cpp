@@ -96,6 +96,7 @@ void executeCreationSimple(TfigureKalmetra& f, TLigneAnalysee& L) {
     const uint8_t code = L.nouvelObjet.codeConstruction;
     if (!refus && L.objetCible == f.objetLibreActif && !estConstructionLibre(code)) f.objetLibreActif = 0;
 
+    bool raisonCalculee = false;
     uint8_t ancienneNature = 0, ancienCode = 0;
     if (!nouveau)
         ancienneNature = objet(f, L.objetCible).nature, ancienCode = objet(f, L.objetCible).codeConstruction;
@@ -134,14 +135,26 @@ void executeCreationSimple(TfigureKalmetra& f, TLigneAnalysee& L) {
         if (L.erreur == 0 && o.nonDefini) {
             if (o.raison == 0) o.raison = kRaisonNonPrecisee;
             L.erreur = o.raison;
+            raisonCalculee = true;
         }
     }
 
-    if (L.erreur != 0 && (L.modeLecture == 4 || L.erreur > kPasDeCetteForme)) {
+    // The reason the computation gave is why the object is undefined,
+    // whatever its number: a curve whose count of points a variable took out
+    // of range (557) is kept undefined as a locus is, so the line that made
+    // it reads back as the undefined object it is.
+    const auto estRaison = [&] {
+        return L.erreur != 0 &&
+               (raisonCalculee ? L.erreur != kErreurRefusUtilisateur : L.erreur < kPasDeCetteForme);
+    };
+    if (L.erreur != 0 && (L.modeLecture == 4 || (!estRaison() && L.erreur > kPasDeCetteForme))) {
         const std::string nom = cible != 0 ? nomObjetNotation(f, cible) : L.nomNouvelObjet;
-        signaleErreurExecution(L.erreur, nom, f.defautObjetsNonValides != 0);
+        signaleErreurExecution(L.erreur, nom, f.defautObjetsNonValides != 0, estRaison());
     }
-    if (L.erreur >= 1 && L.erreur < kPasDeCetteForme && L.modeLecture > 1) L.resultatInvalide = 1;
+    if (estRaison()) {
+        if (L.modeLecture > 1) L.resultatInvalide = 1;
+        L.erreur = 0;
+    }
     if (L.erreur < kPasDeCetteForme) L.erreur = 0;
 }
 
@@ -252,9 +265,10 @@ void reinitialiseCreation() {
     etatCreation() = EtatCreation{};
 }
 
-void signaleErreurExecution(uint16_t& erreur, const std::string& nomObjet, bool nonValidesPermis) {
+void signaleErreurExecution(uint16_t& erreur, const std::string& nomObjet, bool nonValidesPermis,
+                            bool raison) {
     if (erreur == 0 || !etatCreation().signalementErreurs) return;
-    if (erreur > kPasDeCetteForme) {
+    if (!raison && erreur > kPasDeCetteForme) {
         if (erreur != kErreurRefusUtilisateur) afficheErreurDeNumero(erreur);
         return;
     }

@@ -58,8 +58,10 @@ bool executeCreationDuDialogue(TfigureKalmetra& f, const std::string& arguments)
 // Shows the failure of a creation: a refusal by its phrase (534 silently);
 // a validity reason as "#1 serait non valide." with a question when invalid
 // objects may be created (Yes clears the error, No makes it 534), else with
-// the message that they are forbidden (534).
-void signaleErreurExecution(uint16_t& erreur, const std::string& nomObjet, bool nonValidesPermis);
+// the message that they are forbidden (534). raison: the error is why the
+// computed object is undefined, whatever its number (a curve's 557).
+void signaleErreurExecution(uint16_t& erreur, const std::string& nomObjet, bool nonValidesPermis,
+                            bool raison = false);
 
 // The keyboard-driving step of an existing free object (construction 115):
 // the caller gives the line record with the object as its target and the

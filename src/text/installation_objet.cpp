@@ -314,6 +314,35 @@ bool commandeRelisibleApresRedefinition(const TfigureKalmetra& f, int j, int k) 
     return valeurs <= kMaxValeursLigne;
 }
 
+// Whether command j uses object k as an object that must be free: the
+// objects an assignment, a memorised position or a random assignment sets,
+// the object a keyboard selection drives, the variable a table of values
+// runs through. Each command's line reads only a free object there, so a
+// redefinition that makes k anything else is refused (546).
+bool commandeVeutLibre(const TfigureKalmetra& f, int j, int k) {
+    const TObjetFigure& o = objet(f, j);
+    switch (o.codeConstruction) {
+    case kToucheAffectation: {
+        // The objects assigned, before the values given to them.
+        const int n = (o.nombreParents + o.nombreExpressions) / 2;
+        for (int p = 1; p <= n && p <= o.nombreParents; ++p)
+            if (parentObjet(f, j, p) == k) return true;
+        return false;
+    }
+    case kTouchePositionMemorisee:
+    case kToucheAffectationAleatoire:
+        return ensembleDesAntecedents(f, j).test(std::size_t(k));
+    case kToucheSelectionPilotage:
+        return o.nombreParents >= 1 && parentObjet(f, j, 1) == k;
+    case kToucheTableau:
+        // The first variable of a table of values runs through its rows;
+        // the others are only shown.
+        return o.nombreParents >= 1 && parentObjet(f, j, 1) == k;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void verifieRedefinitionCommandes(const TfigureKalmetra& f, int k, uint8_t c, uint16_t& erreur) {
@@ -342,23 +371,10 @@ void verifieRedefinitionCommandes(const TfigureKalmetra& f, int k, uint8_t c, ui
                                                                            : kErreurDoitResterLibre;
                 return;
             }
-        } else {
-            bool utilise = false;
-            if (o.codeConstruction == kToucheAffectation) {
-                const int n = (o.nombreParents + o.nombreExpressions) / 2;
-                for (int p = 1; p <= n && p <= o.nombreParents; ++p)
-                    if (parentObjet(f, j, p) == k) utilise = true;
-            } else if (o.codeConstruction == kTouchePositionMemorisee ||
-                       o.codeConstruction == kToucheAffectationAleatoire) {
-                utilise = ensembleDesAntecedents(f, j).test(std::size_t(k));
-            } else if (o.codeConstruction == kToucheSelectionPilotage) {
-                utilise = o.nombreParents >= 1 && parentObjet(f, j, 1) == k;
-            }
-            if (utilise) {
-                nomErreur1() = nomObjet(f, k);
-                erreur = kErreurDoitResterLibre;
-                return;
-            }
+        } else if (commandeVeutLibre(f, j, k)) {
+            nomErreur1() = nomObjet(f, k);
+            erreur = kErreurDoitResterLibre;
+            return;
         }
         if (o.codeConstruction == kToucheIteration) {
             const int n = o.premierEchantillon;

@@ -260,6 +260,88 @@ TEST_F(InterfaceHote, AHostsTextReadsAListWithoutTheNamesItLacks) {
     EXPECT_EQ(etatOperandes().texteHote, 0);
 }
 
+// A key command whose list names only objects the figure lacks: the host's
+// text skipped every name, the command was made with an empty list, and
+// that line reads in no language, so every save was refused. It is refused
+// when made, naming the first unknown name (537), by each road of a host's
+// text, in French and in English; with one name the figure has, the others
+// are dropped and the figure saves and reopens by its file's name.
+TEST_F(InterfaceHote, AKeyCommandWhoseListNamesNothingTheFigureHasIsRefused) {
+    struct Langue {
+        int16_t langue;
+        const char* figure;
+        // The commands, "#" standing for the list: a drawing at once, a
+        // drawing by steps, a memorised position, a trace.
+        std::vector<std::string> commandes;
+    };
+    const Langue langues[] = {
+        {1,
+         "d95 point de coordonn\xE9"
+         "es (5,-3,6) dans le rep\xE8re Rxyz\r\nP point libre dans l'espace\r\n",
+         {"K (touche M) dessin en bloc de #", "K (touche M) dessin par \xE9tapes de #",
+          "K (touche M) position m\xE9moris\xE9"
+          "e de #",
+          "K (touche M) garder la trace de #"}},
+        {2,
+         "d95 point with coordinates (5,-3,6) in coordinate system Rxyz\r\nP free point in space\r\n",
+         {"K (key M) whole drawing of #", "K (key M) step drawing of #",
+          "K (key M) memory of position(s) of #", "K (key M) enter trace mode for #"}},
+    };
+    // The object each command can take: a point drawn, or a free point.
+    const char* const connus[] = {"d95", "d95", "P", "P"};
+    enum Route { Texte, Ligne, LigneRedessinee, TexteLu };
+    const std::string fichier = ::testing::TempDir() + "liste_vide.k3v";
+    for (const Langue& l : langues) {
+        KMappliqueLangue(l.langue);
+        std::string inconnu = phraseDeNumero(537);
+        inconnu.replace(inconnu.find("#1"), 2, "d9");
+        for (std::size_t c = 0; c < l.commandes.size(); ++c)
+            for (const std::string& liste : {std::string("d9"), std::string("d9, ") + connus[c] + ", zz"})
+                for (Route r : {Texte, Ligne, LigneRedessinee, TexteLu}) {
+                    std::string ligne = l.commandes[c];
+                    ligne.replace(ligne.find('#'), 1, liste);
+                    SCOPED_TRACE(std::to_string(r) + ": " + ligne);
+                    const bool refusee = liste == "d9";
+                    p::boitesDemandees().clear();
+                    const int16_t n = KMCreeFigEtRenvoieNumero(
+                        hote, nullptr, r == TexteLu ? (std::string(l.figure) + ligne).c_str() : l.figure,
+                        nullptr);
+                    ASSERT_GT(n, 0);
+                    const std::string avant = texteDe(n);
+                    if (r == Texte) KMExecuterTexte(n, (std::string(l.figure) + ligne).c_str());
+                    if (r == Ligne) KMExecuteLigneFig(n, ligne.c_str());
+                    if (r == LigneRedessinee) KMExecuteLigneFigEtRedessine(n, ligne.c_str());
+                    EXPECT_EQ(KMLigneEnErreur(n), refusee ? (r == Texte || r == TexteLu ? 3 : 1) : 0);
+                    bool vu = false;
+                    for (const p::DemandeBoite& b : p::boitesDemandees())
+                        vu = vu || b.texte.find(inconnu) != std::string::npos;
+                    EXPECT_EQ(vu, refusee);
+                    const TfigureKalmetra& f = *figureDeNumero(n);
+                    const int k = numeroObjetDeNotation(f, "K");
+                    if (refusee) {
+                        EXPECT_EQ(k, 0);
+                        if (r != TexteLu) {
+                            EXPECT_EQ(texteDe(n), avant);
+                        }
+                    } else {
+                        ASSERT_GT(k, 0);
+                        ASSERT_EQ(objet(f, k).nombreParents, 1);
+                        EXPECT_EQ(nomObjet(f, parentObjet(f, k, 1)), connus[c]);
+                    }
+                    EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+                    ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
+                    const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
+                    ASSERT_GT(m, 0);
+                    EXPECT_EQ(KMLigneEnErreur(m), 0);
+                    EXPECT_EQ(texteDe(m), texteDe(n));
+                    KMDetruitFigure(m);
+                    KMDetruitFigure(n);
+                    std::remove(fichier.c_str());
+                }
+    }
+    KMappliqueLangue(1);
+}
+
 const std::string kDeuxPrototypes = texteDeLignes({
     "Figure Kalmetra",
     "D\xE9"

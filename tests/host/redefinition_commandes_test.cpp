@@ -9,6 +9,7 @@
 // every redefinition accepted gives a text that reads back into itself.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,88 @@ TEST_F(RedefinitionCommandes, AMemorisedPositionFollowsAFreeToFreeRedefinition) 
     KMExecuteLigneFig(n, windows1252DeUtf8("P milieu du segment [AB]").c_str());
     EXPECT_EQ(KMLigneEnErreur(n), 1);
     EXPECT_EQ(texteDe(n), avant);
+}
+
+// A table of values runs through its first variable, which its line reads
+// only as a free object. Redefining that variable as a number that is not
+// free was accepted, and the table's line then did not read back (every
+// save refused): it is refused with the "must stay free" message, on a
+// host's line, in a text the host applies and in a text read, in French and
+// in English, and the figure stays as it was. Redefined as another free
+// number, or given a value, it is accepted and the figure saves and reopens.
+TEST_F(RedefinitionCommandes, TheVariableATableOfValuesRunsThroughStaysFree) {
+    struct Langue {
+        int16_t langue;
+        std::vector<std::string> figure;
+        const char* nonLibre;
+        const char* libre;
+    };
+    const Langue langues[] = {
+        {1,
+         {"a r\xE9"
+          "el libre",
+          "b = a*a", "t (touche T) tableau de (a,0) (b,2) \xE0 partir de 0 (pas 1) (10 lignes)"},
+         "a = 2",
+         "a entier libre"},
+        {2,
+         {"a free real", "b = a*a", "t (key T) table of values of (a,0) (b,2) from 0 (step 1) (10 rows)"},
+         "a = 2",
+         "a free integer"},
+    };
+    enum class Route { LigneHote, TexteApplique, TexteLu };
+    const std::string fichier = ::testing::TempDir() + "tableau_libre.k3v";
+    for (const Langue& l : langues) {
+        KMappliqueLangue(l.langue);
+        const std::string texte = texteDeLignes(l.figure);
+        std::string message = phraseDeNumero(546);
+        message.replace(message.find("#1"), 2, "a");
+        for (Route route : {Route::LigneHote, Route::TexteApplique, Route::TexteLu}) {
+            for (const char* redefinition : {l.nonLibre, l.libre}) {
+                SCOPED_TRACE(std::to_string(l.langue) + " " + std::to_string(int(route)) + " " +
+                             redefinition);
+                const bool refusee = redefinition == l.nonLibre;
+                p::boitesDemandees().clear();
+                int16_t n = 0;
+                std::string avant;
+                if (route == Route::TexteLu) {
+                    n = KMCreeFigEtRenvoieNumero(hote, nullptr, (texte + redefinition + "\r\n").c_str(),
+                                                 nullptr);
+                    ASSERT_GT(n, 0);
+                    EXPECT_EQ(KMLigneEnErreur(n), refusee ? int32_t(l.figure.size()) + 1 : 0);
+                } else {
+                    n = lit(texte);
+                    ASSERT_GT(n, 0);
+                    avant = texteDe(n);
+                    if (route == Route::LigneHote)
+                        KMExecuteLigneFig(n, redefinition);
+                    else
+                        KMExecuterTexte(n, (texte + redefinition + "\r\n").c_str());
+                    if (refusee) {
+                        EXPECT_EQ(texteDe(n), avant);
+                    }
+                    EXPECT_EQ(KMLigneEnErreur(n) != 0, refusee);
+                }
+                bool vu = false;
+                for (const p::DemandeBoite& b : p::boitesDemandees())
+                    vu = vu || b.texte.find(message) != std::string::npos;
+                EXPECT_EQ(vu, refusee);
+                if (!refusee) {
+                    EXPECT_NE(texteDe(n).find(redefinition), std::string::npos) << texteDe(n);
+                    KMAffecteScalaire(n, "a", 3);
+                }
+                EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+                ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
+                const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
+                ASSERT_GT(m, 0);
+                EXPECT_EQ(KMLigneEnErreur(m), 0);
+                EXPECT_EQ(texteDe(m), texteDe(n));
+                KMDetruitFigure(m);
+                KMDetruitFigure(n);
+                std::remove(fichier.c_str());
+            }
+        }
+    }
+    KMappliqueLangue(1);
 }
 
 // The same checks on the dialog's road, P listed by a random assignment and

@@ -2,6 +2,7 @@
 // whole text, undo and redo), each checked against the written text of the
 // figure: a refused edit leaves exactly the text it found, undo gives back
 // exactly the text before an accepted edit and redo the text after it.
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -277,6 +278,95 @@ TEST_F(EditionsRefusees, EveryRoadRefusesAChangeThatWouldStopAStartLine) {
         EXPECT_EQ(texte(n), debut);
         KMDetruitFigure(n);
     }
+}
+
+// A curve counts its points by a free integer m. A value of m out of the
+// curve's range (2 to 1000) makes the curve undefined for that reason
+// (557); its line used to be refused when read back, so the figure could
+// not be saved. Each road that gives m such a value (a host's assignment
+// line, a value set by the host, an arrow key, the curve typed once m is
+// out of range) leaves a figure that checks, saves and reopens by its
+// file's name with the curve undefined for the same reason; undo gives back
+// the figure before. In French and in English.
+TEST_F(EditionsRefusees, ACurveWhosePointCountIsOutOfRangeReadsBackUndefined) {
+    struct Langue {
+        int16_t langue;
+        const char* figure;
+        const char* figureReelle; // m a free real: the host sets only those
+        const char* courbe;
+        const char* affectation;
+        const char* actif;
+    };
+    const Langue langues[] = {
+        {1, "m entier libre\r\nObjet libre m, param\xE8tre: 2\r\n",
+         "m r\xE9"
+         "el libre\r\nObjet libre m, valeur: 2\r\n",
+         "d courbe param\xE9tr\xE9"
+         "e par X=t, Y=t, Z=t, t d\xE9"
+         "crivant [0,1] (m points, rep\xE8re Rxyz)",
+         "Affecter la variable num\xE9rique m, valeur: 1500", "Objet libre actif au clavier: m"},
+        {2, "m free integer\r\nFree object m, parameter: 2\r\n", "m free real\r\nFree object m, value: 2\r\n",
+         "d curve, parametric form: X=t, Y=t, Z=t, t in [0,1] (m points, coordinate system Rxyz)",
+         "Affect free numeric variable m, value: 1500", "Free active object for keyboard: m"},
+    };
+    enum Route { Affectation, ValeurDuHote, Fleche, CourbeTapee };
+    const std::string fichier = ::testing::TempDir() + "courbe_hors_limites.k3v";
+    const auto raisonDe = [](int16_t n) {
+        const TfigureKalmetra& f = *figureDeNumero(n);
+        const int d = numeroObjetDeNotation(f, "d");
+        return d > 0 && objet(f, d).nonDefini ? objet(f, d).raison : uint16_t(0);
+    };
+    for (const Langue& l : langues) {
+        KMappliqueLangue(l.langue);
+        for (Route r : {Affectation, ValeurDuHote, Fleche, CourbeTapee}) {
+            SCOPED_TRACE(std::to_string(l.langue) + " " + std::to_string(r));
+            const std::string lignes = std::string(r == ValeurDuHote ? l.figureReelle : l.figure) +
+                                       (r == CourbeTapee ? "" : l.courbe) + "\r\n";
+            const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, lignes.c_str(), nullptr);
+            ASSERT_GT(n, 0);
+            ASSERT_EQ(KMLigneEnErreur(n), 0);
+            if (r == Fleche) KMExecuteLigneFig(n, l.actif);
+            if (r == CourbeTapee) KMExecuteLigneFig(n, l.affectation);
+            const std::string avant = texte(n);
+            if (r != CourbeTapee) {
+                EXPECT_EQ(raisonDe(n), 0);
+            }
+            ASSERT_TRUE(prendInstantanePourAnnuler(figure(n), figure(n)));
+            platform::boitesDemandees().clear();
+            switch (r) {
+            case Affectation:
+                KMExecuteLigneFig(n, l.affectation);
+                break;
+            case ValeurDuHote:
+                KMAffecteScalaire(n, "m", 1500);
+                break;
+            case Fleche:
+                KMKeyDown(n, platform::VK_DOWN); // m from 2 to 1
+                break;
+            case CourbeTapee:
+                KMExecuteLigneFig(n, l.courbe);
+                break;
+            }
+            EXPECT_EQ(KMLigneEnErreur(n), 0);
+            EXPECT_TRUE(platform::boitesDemandees().empty());
+            EXPECT_EQ(raisonDe(n), 557);
+            const std::string apres = texte(n);
+            EXPECT_NE(apres, avant);
+            EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+            ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
+            const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
+            ASSERT_GT(m, 0);
+            EXPECT_EQ(KMLigneEnErreur(m), 0);
+            EXPECT_EQ(raisonDe(m), 557);
+            EXPECT_EQ(texte(m), apres);
+            KMDetruitFigure(m);
+            std::remove(fichier.c_str());
+            annule(n);
+            EXPECT_EQ(texte(n), avant);
+            KMDetruitFigure(n);
+        }
+    }
+    KMappliqueLangue(1);
 }
 
 // A held arrow key shows the refusal once; released and pressed again, it
