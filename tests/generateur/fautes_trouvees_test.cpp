@@ -132,18 +132,16 @@ const char* const kBlocInviteLongue =
     "fin suite de l'invite\r\nFin de [Milieu]";
 
 const CasTrouve kCasEnAttente[] = {
+    // Refused with the reason of its first name, as a figure file refuses it.
     {"KeyCommandNamingOnlyUnknownObjects", kTroisPoints, "K (touche M) dessin en bloc de E98", Route::Ligne,
-     "being mended: taken and written with an empty list, which does not read back", true},
+     nullptr, true},
     // With one name the figure has, the unknown ones are dropped and it
     // saves.
     surTroisPoints("KeyCommandNamingAPointAndUnknownObjects", "K (touche M) dessin en bloc de E98, A, J97"),
     {"TableVariableRedefinedAsNotFree",
      "a r\xE9"
      "el libre\r\nb = a*a\r\nt (touche T) tableau de (a,0) (b,2) \xE0 partir de 0 (pas 1) (10 lignes)\r\n",
-     "a = 2", Route::Ligne,
-     "being mended: taken, and the table's line no longer reads back (546 expected, as other commands that "
-     "need a free variable)",
-     true},
+     "a = 2", Route::Ligne, nullptr, true},
     // A prompt cut at 80 characters loses the blank it ended on: it saves.
     {"PromptOver80CharactersWithABlankAt80", kPointsAC, kBlocInviteLongue, Route::Texte, nullptr},
     {"OriginRenamedToANameOfSeveralLetters",

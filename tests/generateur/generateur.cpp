@@ -473,12 +473,6 @@ const std::vector<Omission>& phrasesOmises() {
 // (tests/generateur/README.md). Empty: every construct is drawn.
 
 namespace {
-bool listeSansNomConnu(const Edition& e) {
-    return e.nomsInconnus > 0 && e.nomsConnus == 0;
-}
-bool variableDeTableRedefinie(const Edition& e) {
-    return e.libreDeTable;
-}
 bool origineRenommeeDeLettres(const Edition& e) {
     const std::string& n = e.nouveauNom;
     return e.renommeOrigine && n.size() > 1 && std::isalpha(static_cast<unsigned char>(n[1]));
@@ -487,14 +481,6 @@ bool origineRenommeeDeLettres(const Edition& e) {
 
 const std::vector<ConstructionEnAttente>& constructionsEnAttente() {
     static const std::vector<ConstructionEnAttente> s = {
-        {"liste inconnue",
-         "a key command whose list names only objects the figure lacks is taken and written with an empty "
-         "list, which does not read back",
-         listeSansNomConnu},
-        {"variable de table",
-         "a number a table of values names, redefined as not free, is taken and the table's line no "
-         "longer reads back",
-         variableDeTableRedefinie},
         {"origine en lettres",
          "the origin renamed to a name of several letters (bi12, ob15) is taken, and a line that names it "
          "alone as a point (image of bi12 by a symmetry, projected point of bi12) reads it as points run "
