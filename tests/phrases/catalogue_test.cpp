@@ -80,7 +80,7 @@ class Catalogue : public ::testing::TestWithParam<uint16_t> {
 };
 
 TEST_P(Catalogue, CountsPerGroupAndNothingOutsideTheGroups) {
-    const std::size_t total[] = {1716, 1697, 1696};
+    const std::size_t total[] = {1717, 1698, 1697};
     EXPECT_EQ(nombreDePhrases(langue()), total[langue() - 1]);
     std::size_t dansGroupes = 0;
     for (const Groupe& g : groupes()) {
