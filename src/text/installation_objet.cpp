@@ -619,26 +619,35 @@ bool nomsSansFaute(const TfigureKalmetra& f) {
 
 // Why the new name of a built-in object of the nature could not be read
 // back, 0 when it can. Its default names (ox, oxy, Rxyz) already break the
-// syntax of user names, so a built-in takes any name the lines can read:
-// the lookups compare a name whole, but an expression takes at most four
-// characters as a name and stops at any character other than a letter, a
-// digit or a prime, and the lists and the line patterns cut at blanks,
-// commas, colons, semicolons and brackets. The time, the origin and the
-// unit vectors are read inside expressions, where a function word such as
-// pi or sin would win over them.
+// syntax of user names, so a built-in takes any name the lines can read.
+// The frame, the unit, the axes and the planes are never read inside
+// expressions: the lines look them up by their whole name, up to the 10
+// characters a rename keeps, so only the characters at which a line stops
+// reading a name are refused (accented letters, dashes, digits first read
+// back). The time, the origin and the unit vectors are read inside
+// expressions, which try the names of objects on up to four characters
+// from a letter, whatever those characters are, and read their own
+// function words (pi, sin) first: an operator or a bracket in such a name
+// would change what other expressions mean (t- in a-t-1), so these names
+// keep the syntax of user names.
 uint16_t erreurNomIntegreIllisible(uint8_t nature, std::string_view nom) {
     const bool dansLesExpressions =
         nature == kNaturePoint || nature == kNatureNombreReel || nature == kNatureVecteur;
-    // The frame, the unit, the axes and the planes are looked up by their
-    // whole name, up to the 10 characters a rename keeps.
     if (nom.empty() || nom.size() > (dansLesExpressions ? 4u : 10u)) return kErreurNomTropLong;
+    if (!dansLesExpressions) {
+        for (char c : nom)
+            if (coupeUnNomDansLesLignes(c)) {
+                nomErreur2() = std::string(1, c);
+                return kErreurCaractereQuiCoupeLeNom;
+            }
+        return 0;
+    }
     if (!estLettre(nom[0])) return kErreurPremiereLettre;
     constexpr uint16_t kErreurParPlace[] = {kErreurDeuxiemeCaractere, kErreurTroisiemeCaractere,
                                             kErreurQuatriemeCaractere};
     for (std::size_t p = 1; p < nom.size(); ++p)
-        if (!estLettre(nom[p]) && !estSuiteDeNom(nom[p]))
-            return p <= 3 ? kErreurParPlace[p - 1] : kErreurCaractereApresQuatrieme;
-    if (dansLesExpressions && contientMotReserve(nom)) return kErreurMotReserve;
+        if (!estLettre(nom[p]) && !estSuiteDeNom(nom[p])) return kErreurParPlace[p - 1];
+    if (contientMotReserve(nom)) return kErreurMotReserve;
     return 0;
 }
 

@@ -302,12 +302,11 @@ DefautBloc defautDuBloc(const TPrototype& p, const std::string& bloc) {
 // takes, else in the shortest form; defaut tells what the reader would
 // find wrong in it (Aucun when it takes it). A block read near that limit
 // may be written longer (the free-object lines indented, the phrases of a
-// language with longer words, lines that were read without their blanks,
-// "v1=1" written "v1 = 1"): it is then written without indentation; if that
-// is still too long, as it was read while it still stands for the
+// language with longer words, "v1=1" written "v1 = 1"): it is then written
+// without indentation; if that is still too long, also without the optional
+// blanks of its lines; then as it was read while it still stands for the
 // prototype (the text it was read from fitted); else with each line of its
-// inner figure without its optional blanks; else in the shortest of its
-// readable forms. A line takes the
+// inner figure in the shortest of its readable forms. A line takes the
 // coded form or loses its optional blanks only where that makes it shorter:
 // the lines are independent, so no other choice of the writer's forms gives
 // a shorter block.
@@ -316,6 +315,11 @@ std::string blocEcrit(const TPrototype& p, DefautBloc& defaut) {
     defaut = defautDuBloc(p, avecRetraits);
     if (defaut == DefautBloc::Aucun) return avecRetraits;
     std::string bloc = blocDePrototype(p, FormeBloc::SansRetraits);
+    defaut = defautDuBloc(p, bloc);
+    if (defaut == DefautBloc::Aucun) return bloc;
+    // Without optional blanks before as read: the same block read in any
+    // language, or from a text its own writer wrote, is then written alike.
+    bloc = blocDePrototype(p, FormeBloc::Serree);
     defaut = defautDuBloc(p, bloc);
     if (defaut == DefautBloc::Aucun) return bloc;
     if (blocLuValable(p, avecRetraits)) {
@@ -327,9 +331,6 @@ std::string blocEcrit(const TPrototype& p, DefautBloc& defaut) {
             return lu + "\r\n";
         }
     }
-    bloc = blocDePrototype(p, FormeBloc::Serree);
-    defaut = defautDuBloc(p, bloc);
-    if (defaut == DefautBloc::Aucun) return bloc;
     bloc = blocDePrototype(p, FormeBloc::Courte);
     defaut = defautDuBloc(p, bloc);
     return bloc;

@@ -39,9 +39,10 @@ constexpr uint16_t kErreurPremiereLettre = 638;
 constexpr uint16_t kErreurDeuxiemeCaractere = 640;
 constexpr uint16_t kErreurTroisiemeCaractere = 641;
 constexpr uint16_t kErreurQuatriemeCaractere = 642;
-// A character after the fourth of a built-in object's longer name.
-constexpr uint16_t kErreurCaractereApresQuatrieme = 9993;
 constexpr uint16_t kErreurMotReserve = 644;
+// A built-in object's new name holds a character at which the lines stop
+// reading a name (#1 the name, #2 the character).
+constexpr uint16_t kErreurCaractereQuiCoupeLeNom = 9994;
 
 // True when the word holds an error that stops a chain of reads.
 inline bool estRefus(uint16_t erreur) {
@@ -58,6 +59,34 @@ inline bool estChiffre(char c) {
 }
 inline bool estSuiteDeNom(char c) {
     return estChiffre(c) || c == '\'' || c == '"';
+}
+
+// The characters at which a line of a figure text stops reading a name:
+// the blank and the comma between the names of a list, the semicolon
+// between the arguments of a line and the byte 255 that stands for it in
+// the first one, the colon after the name in "Dessin de ox: rouge", "=",
+// which makes a line the definition of the name before it, "%", which
+// begins a remark, the brackets, which a line must balance and which name
+// lines and segments by their points, and CR and LF, which end a line.
+inline bool coupeUnNomDansLesLignes(char c) {
+    switch (c) {
+    case ' ':
+    case ',':
+    case ';':
+    case '\xFF':
+    case ':':
+    case '=':
+    case '%':
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '\r':
+    case '\n':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Takes one name token off the front of the text: leading blanks and commas

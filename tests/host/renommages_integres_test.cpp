@@ -10,7 +10,9 @@
 // figure. A new name that would not read back is refused when the rename
 // is made, with a message naming it.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,8 +23,10 @@
 #include "model/objets_figure.h"
 #include "model/registre_figures.h"
 #include "model/services_texte.h"
+#include "phrases/phrase.h"
 #include "platform/boites.h"
 #include "text/execution_ligne.h"
+#include "text/lignes_reglages.h"
 
 namespace km32::essais {
 namespace {
@@ -43,6 +47,11 @@ constexpr Integre kIntegres[13] = {{"Rxyz", "Rs"}, {"Uxyz", "Ul"}, {"time", "t"}
 // letter of a point, line or vector, three letters, a capital then digits),
 // each given in turn to every built-in object alone.
 const char* const kNomsHorsSyntaxe[] = {"Ox", "ax", "Pxy", "R1", "U2"};
+// Names only the objects that no expression reads may take (accented
+// letters, dashes, a character after the fourth that a user name may not
+// hold, a digit first).
+const char* const kNomsHorsExpressions[] = {"Base10'", "Rep\xE8re", "Unit\xE9", "R-1",
+                                            "Axe1-2",  "Oz*",       "2\xB0"};
 
 // A rename: built-in objects (1 to 13) and their new names.
 using Renommes = std::vector<std::pair<int, std::string>>;
@@ -312,8 +321,11 @@ TEST_F(RenommagesIntegres, EveryBuiltInObjectRenamedReadsBackInEveryOperandByEve
             for (const char* nom : kNomsHorsSyntaxe)
                 renommages.push_back({{i, nom}});
             // The objects that no expression reads take names of up to 10
-            // characters.
-            if (i <= 2 || i >= 8) renommages.push_back({{i, "Base10'"}});
+            // characters, of any characters but those at which a line stops
+            // reading a name.
+            if (i <= 2 || i >= 8)
+                for (const char* nom : kNomsHorsExpressions)
+                    renommages.push_back({{i, nom}});
         }
         renommages.push_back(tous);
         for (const Renommes& renommes : renommages)
@@ -404,17 +416,19 @@ TEST_F(RenommagesIntegres, ANameThatWouldNotReadBackIsRefusedWhenTheRenameIsMade
         // that the lines cut at.
         {"Renommer o: X-a", "X-a", "deuxi\xE8me caract\xE8re"},
         {"Renommer time: t1+", "t1+", "troisi\xE8me caract\xE8re"},
-        {"Renommer oz: Oz*", "Oz*", "troisi\xE8me caract\xE8re"},
-        {"Renommer ox: O(x)", "O(x)", "deuxi\xE8me caract\xE8re"},
+        {"Renommer vec(j): R\xE9", "R\xE9", "deuxi\xE8me caract\xE8re"},
+        {"Renommer ox: O(x)", "O(x)", "arr\xEAtent la lecture d'un nom au caract\xE8re \"(\""},
+        {"Renommer Rxyz: R:1", "R:1", "au caract\xE8re \":\""},
+        {"Renommer Uxyz: U=2", "U=2", "au caract\xE8re \"=\""},
+        {"Renommer oyz: P;1", "P;1", "au caract\xE8re \";\""},
+        {"Renommer oxy: P\xFF", "P\xFF", "au caract\xE8re \"\xFF\""},
         // An expression reads its own words first.
         {"Renommer time: pi", "pi", "contient le nom"},
         {"Renommer time: sin", "sin", "contient le nom"},
-        // At most four characters in an expression, from a letter; past
-        // the fourth, the same characters as before it.
+        // At most four characters in an expression, from a letter.
         {"Renommer time: temps", "", "4 caract\xE8res"},
-        {"Renommer ox: Axe1-2", "Axe1-2", "apr\xE8s le quatri\xE8me"},
-        {"Renommer oxy: [P]", "", "commencer par une lettre"},
-        {"Renommer ozx: a,b", "a,b", "deuxi\xE8me caract\xE8re"},
+        {"Renommer oxy: [P]", "[P]", "au caract\xE8re \"[\""},
+        {"Renommer ozx: a,b", "a,b", "au caract\xE8re \",\""},
         {"Renommer vec(i): vec(u)", "", "4 caract\xE8res"},
     };
     const std::string lignes = "M milieu du segment [oA]\r\nI projet\xE9 orthogonal de A sur le plan oxy\r\n"
@@ -435,6 +449,179 @@ TEST_F(RenommagesIntegres, ANameThatWouldNotReadBackIsRefusedWhenTheRenameIsMade
             EXPECT_EQ(nomObjet(figure(n), i), kIntegres[i - 1].nom);
         KMDetruitFigure(n);
     }
+    // A remark sign and the ends of a line never reach the rename from a
+    // line, which they cut; the rename refuses them all the same.
+    for (const char* nom : {"Q%z", "Q\rz", "Q\nz"}) {
+        SCOPED_TRACE(nom);
+        const int16_t n = figureDeTexte(kEntete + kBase + lignes);
+        const std::string avant = texteDeBloc(KMTexteFigure(n));
+        platform::reinitialiseBoites();
+        EXPECT_EQ(executeLigneAvecRetourArriere(figure(n), 1, std::string("Rxyz oxy;") + nom + " Pxy"), 9994);
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
+        EXPECT_EQ(nomObjet(figure(n), 1), "Rxyz");
+        EXPECT_EQ(nomObjet(figure(n), 11), "oxy");
+        KMDetruitFigure(n);
+    }
+}
+
+// Every character a new name may hold, given to each kind of built-in
+// object (frame, unit, axis, plane, origin, time, unit vector) in the middle
+// of a name, by a host line in each language: the name is read back (the
+// lines that name the object, read before the rename and written with its
+// new name, read back into the same figure from the figure saved and opened
+// by its file name, and from a text that renames it and then names it) or
+// the rename is refused with its reason and changes nothing. What each
+// character should do is said here, from the lines: the frame, the unit,
+// the axes and the planes are looked up by their whole name, which a line
+// stops reading only at a blank, a comma, a semicolon (and the byte 255
+// that stands for it), a colon, "=", "%" or a bracket; the origin, the time
+// and the vectors are read in expressions, where a name is a letter
+// followed by letters, digits and primes.
+TEST_F(RenommagesIntegres, EachCharacterOfANewNameReadsBackOrIsRefusedWithItsReason) {
+    struct Genre {
+        const char* genre;
+        int integre;
+        bool dansLesExpressions;
+        std::vector<std::string> lignes; // French; {} stands for the object's name
+    };
+    const Genre genres[] = {
+        {"frame",
+         1,
+         false,
+         {"C point de coordonn\xE9"
+          "es (1,0,2) dans le rep\xE8re {}",
+          "a abscisse du point A (rep\xE8re {})", "Objets d'acc\xE8s interdit: {}, A"}},
+        {"unit",
+         2,
+         false,
+         {"S sph\xE8re de centre A et de rayon 2 (unit\xE9 de longueur {})", "Objets prot\xE9g\xE9s: B, {}"}},
+        {"time", 3, true, {"a = 2*{}+1"}},
+        {"vector",
+         4,
+         true,
+         {"D image de A par la translation de vecteur vec({})", "vec(w) = vec({})+2*vec(k)"}},
+        {"origin", 7, true, {"M milieu du segment [{}A]", "e = dist({},A)", "Dessin de {}: rouge"}},
+        {"axis",
+         8,
+         false,
+         {"P projet\xE9 orthogonal de A sur la droite {}", "Dessin de {}: rouge",
+          "K1 (touche K) dessin en bloc de {}", "Dessins limit\xE9s au convexe c2: {}"}},
+        {"plane",
+         11,
+         false,
+         {"I projet\xE9 orthogonal de A sur le plan {}", "Plan {} isol\xE9",
+          "V (touche V) vue de face du plan {} en 3 \xE9tape(s)",
+          "Plan de face par d\xE9"
+          "faut: {} en 3 \xE9tapes"}},
+    };
+    const std::string base = kBase + "C point de coordonn\xE9"
+                                     "es (1,1,-2) dans le rep\xE8re Rxyz\r\n"
+                                     "c2 poly\xE8"
+                                     "dre enveloppe convexe de ABoC\r\n";
+    // A name no text holds otherwise, that every kind takes.
+    const std::string temoin = "Zq";
+    const auto remplace = [](std::string t, const std::string& cle, const std::string& nom) {
+        for (std::size_t p = t.find(cle); p != std::string::npos; p = t.find(cle, p + nom.size()))
+            t.replace(p, cle.size(), nom);
+        return t;
+    };
+    // Thousands of saves: in memory where the system has a folder there, as
+    // each save waits for the disk.
+    const fs::path memoire = "/dev/shm";
+    const fs::path fichier = (fs::is_directory(memoire) ? memoire : dossier) /
+                             ("km32-caractere-" + std::to_string(::getpid()) + ".k3v");
+    for (int16_t langue = 1; langue <= 3; ++langue)
+        for (const Genre& g : genres) {
+            SCOPED_TRACE(std::string(g.genre) + ", language " + std::to_string(langue));
+            const std::string defaut = kIntegres[g.integre - 1].nom;
+            const std::string ancien = estVecteur(g.integre) ? "vec(" + defaut + ")" : defaut;
+            const auto avecNom = [&](const std::string& nom) {
+                std::string t;
+                for (const std::string& l : g.lignes)
+                    t += remplace(l, "{}", nom) + "\r\n";
+                return t;
+            };
+            // The figure with the names of a new figure, and a figure that
+            // renames the object to the witness name and then names it,
+            // both written in the language.
+            const int16_t f0 = figureDeTexte(kEntete + base + avecNom(defaut));
+            const int16_t f1 = figureDeTexte(kEntete + base + "Renommer " + ancien + ": " + temoin + "\r\n" +
+                                             avecNom(temoin));
+            KMappliqueLangue(langue);
+            const std::string texteDefaut = texteDeBloc(KMTexteFigure(f0));
+            const std::string texteTemoin = texteDeBloc(KMTexteFigure(f1));
+            KMDetruitFigure(f0);
+            KMDetruitFigure(f1);
+            ASSERT_NE(texteTemoin.find(temoin), std::string::npos);
+            const std::string renommer = phraseDeNumeroEnLangue(2276, uint16_t(langue));
+            for (int octet = 0x20; octet <= 0xFF; ++octet) {
+                const char c = char(octet);
+                const std::string nom = std::string("Q") + c + "z";
+                char code[8];
+                std::snprintf(code, sizeof code, "0x%02X", octet);
+                SCOPED_TRACE(code);
+                // What the lines make of the character.
+                uint16_t refus = 0;
+                std::string nomDonne = nom;
+                if (c == ' ')
+                    refus = 602; // two names for one object
+                else if (c == '%')
+                    nomDonne = "Q"; // the rest of the line is a remark
+                else if (std::string_view("()[]").find(c) != std::string_view::npos)
+                    refus = 616; // brackets that do not close: no line reads it
+                else if (g.dansLesExpressions)
+                    refus = std::isalnum(static_cast<unsigned char>(c)) || c == '\'' || c == '"' ? 0 : 640;
+                else
+                    refus = std::string_view(",;:=\xFF").find(c) != std::string_view::npos ? 9994 : 0;
+
+                platform::reinitialiseBoites();
+                const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, texteDefaut.c_str(), nullptr);
+                KMappliqueLangue(langue);
+                ASSERT_EQ(KMLigneEnErreur(n), 0) << derniereBoite();
+                const std::string avant = texteDeBloc(KMTexteFigure(n));
+                const std::string ligne = remplace(remplace(renommer, "#1", ancien), "#2", nom);
+                KMExecuteLigneFig(n, ligne.c_str());
+                if (refus != 0) {
+                    EXPECT_EQ(KMLigneEnErreur(n), 1) << ligne;
+                    std::string raison = phraseDeNumeroEnLangue(refus, uint16_t(langue));
+                    raison = remplace(remplace(raison, "#1", nom), "#2", std::string(1, c));
+                    if (refus == 616) raison = raison.substr(0, raison.find('#'));
+                    std::string messages;
+                    for (const auto& boite : platform::boitesDemandees())
+                        messages += boite.titre + "\n" + boite.texte + "\n";
+                    EXPECT_NE(messages.find(raison), std::string::npos) << messages << raison;
+                    EXPECT_EQ(nomObjet(figure(n), g.integre), defaut);
+                    EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
+                    KMDetruitFigure(n);
+                    continue;
+                }
+                ASSERT_EQ(KMLigneEnErreur(n), 0) << ligne << "\n" << derniereBoite();
+                EXPECT_EQ(nomObjet(figure(n), g.integre), nomDonne);
+                EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+                const std::string texte = texteDeBloc(KMTexteFigure(n));
+                fs::remove(fichier);
+                ASSERT_EQ(KMsauveFigure(n, fichier.string().c_str()), 0) << derniereBoite() << "\n" << texte;
+                const int16_t ouverte =
+                    KMCreeFigEtRenvoieNumero(hote, fichier.string().c_str(), nullptr, nullptr);
+                KMappliqueLangue(langue);
+                EXPECT_EQ(KMLigneEnErreur(ouverte), 0) << derniereBoite();
+                attendMemeFigure(figure(n), figure(ouverte));
+                EXPECT_EQ(texteDeBloc(KMTexteFigure(ouverte)), texte);
+                KMDetruitFigure(ouverte);
+                // A text that renames the object and then names it by its
+                // new name makes the same figure (a remark ends its lines).
+                if (c != '%') {
+                    const int16_t lue = KMCreeFigEtRenvoieNumero(
+                        hote, nullptr, remplace(texteTemoin, temoin, nom).c_str(), nullptr);
+                    KMappliqueLangue(langue);
+                    EXPECT_EQ(KMLigneEnErreur(lue), 0) << derniereBoite();
+                    attendMemeFigure(figure(n), figure(lue));
+                    KMDetruitFigure(lue);
+                }
+                KMDetruitFigure(n);
+            }
+        }
+    fs::remove(fichier);
 }
 
 } // namespace
