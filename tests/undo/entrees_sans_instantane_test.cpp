@@ -1,8 +1,8 @@
 // Which inputs of a figure's host take an undo step, and what a change that
 // takes none does to the undo and the redo. The text editor's Apply and a
 // drag are undo steps; a key step of the active free object, '+' and '-',
-// the commands a key runs are not: held down they repeat some thirty times
-// a second, and the store of 30 snapshots would lose the whole history to
+// the commands a key runs, the keys that turn, shift or zoom the view are
+// not: held down they repeat some thirty times a second, and the store of 30 snapshots would lose the whole history to
 // them. An undo after them goes back to the last snapshot. A change that
 // takes no snapshot, made after an undo, ends the pending redo: the redo
 // would otherwise put back the state from before it and lose it.
@@ -76,6 +76,13 @@ class EntreesSansInstantane : public BancSouris {
         p::distribueJusquAuRepos();
         return r;
     }
+    // A virtual key with Shift (and Ctrl) held, as the host's window gets it.
+    uint8_t toucheAvec(uint32_t vk, bool ctrl) {
+        p::fixeModificateurs(true, ctrl, false);
+        const uint8_t r = touche(vk);
+        p::fixeModificateurs(false, false, false);
+        return r;
+    }
     // The figure's text with one more line applied by the editor.
     void appliqueTexte() {
         KMAfficheEditeurFigure(n);
@@ -104,7 +111,7 @@ struct Cas {
 
 // A text applied, then forty repeats of a key (the time a held key takes to
 // repeat past the store's size): one undo gives the text from before the
-// apply back, whatever the key did.
+// apply back, whatever the key did, the view keys included.
 TEST_F(EntreesSansInstantane, KeyStepsTakeNoUndoStepAndAnUndoGoesBackToTheLastSnapshot) {
     const Cas cas[] = {
         {"Right", [&] { touche(p::VK_RIGHT); }},
@@ -117,6 +124,20 @@ TEST_F(EntreesSansInstantane, KeyStepsTakeNoUndoStepAndAnUndoGoesBackToTheLastSn
              touche(p::VK_LEFT);
          }},
         {"the key H of a random assignment", [&] { caractere('H'); }},
+        // The view keys: turns, shifts and zooms of the view, which a save
+        // writes, are held down as the arrows are.
+        {"Shift+Up", [&] { toucheAvec(p::VK_UP, false); }},
+        {"Shift+Down", [&] { toucheAvec(p::VK_DOWN, false); }},
+        {"Shift+Left", [&] { toucheAvec(p::VK_LEFT, false); }},
+        {"Shift+Right", [&] { toucheAvec(p::VK_RIGHT, false); }},
+        {"Shift+Page Up", [&] { toucheAvec(p::VK_PRIOR, false); }},
+        {"Shift+Page Down", [&] { toucheAvec(p::VK_NEXT, false); }},
+        {"Shift+Ctrl+Up", [&] { toucheAvec(p::VK_UP, true); }},
+        {"Shift+Ctrl+Down", [&] { toucheAvec(p::VK_DOWN, true); }},
+        {"Shift+Ctrl+Left", [&] { toucheAvec(p::VK_LEFT, true); }},
+        {"Shift+Ctrl+Right", [&] { toucheAvec(p::VK_RIGHT, true); }},
+        {"'>'", [&] { caractere('>'); }},
+        {"'<'", [&] { caractere('<'); }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
