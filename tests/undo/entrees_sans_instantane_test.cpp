@@ -2,10 +2,10 @@
 // takes none does to the undo and the redo. The text editor's Apply and a
 // drag are undo steps; a key step of the active free object, '+' and '-',
 // the commands a key runs, the keys that turn, shift or zoom the view are
-// not: held down they repeat some thirty times a second, and the store of 30 snapshots would lose the whole history to
-// them. An undo after them goes back to the last snapshot. A change that
-// takes no snapshot, made after an undo, ends the pending redo: the redo
-// would otherwise put back the state from before it and lose it.
+// not: held down they repeat some thirty times a second, and the store of 30 snapshots would lose the whole
+// history to them. An undo after them goes back to the last snapshot. A change that takes no snapshot, made
+// after an undo, ends the pending redo: the redo would otherwise put back the state from before it and lose
+// it.
 #include <gtest/gtest.h>
 
 #include <functional>
