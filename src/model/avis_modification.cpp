@@ -49,6 +49,10 @@ SurveillanceModification::~SurveillanceModification() {
         avisModificationHote(numero_, f->modifiee != 0);
 }
 
+void hoteAvertiAvecDrapeau(int16_t numero, bool modifiee) {
+    if (modificationSurveillee(numero)) etatAvisModification().connue[std::size_t(numero)] = modifiee;
+}
+
 bool modificationSurveillee(int16_t numero) {
     return numeroValide(numero) && etatAvisModification().surveillances[std::size_t(numero)] > 0;
 }

@@ -52,5 +52,10 @@ class SurveillanceModification {
 // True while an input of figure numero is watched: a change marked now is
 // told at the end of that input.
 bool modificationSurveillee(int16_t numero);
+// The host was just sent a notice that figure numero changed, with the flag
+// set: a host may have read it then and shown the mark. Inside a watched
+// input, the watch then tells the host at the end when the flag was cleared
+// again (an input whose text a save would write unchanged).
+void hoteAvertiAvecDrapeau(int16_t numero, bool modifiee);
 
 } // namespace km32
