@@ -25,6 +25,9 @@ struct EtatAvisModification {
     // they are (the flag when the outermost began, or the last one told).
     std::array<uint8_t, 65> surveillances{};
     std::array<bool, 65> connue{};
+    // A notice of a change reached the host window, with the flag set,
+    // during the watched input: a host may show the mark from it.
+    std::array<bool, 65> avertieMarquee{};
 };
 EtatAvisModification& etatAvisModification();
 // No function installed, no message watched.
