@@ -14,6 +14,7 @@
 #include "drawing/vue_operations.h"
 #include "host/fenetres/tableau_valeurs.h"
 #include "model/calcul/calcul_objet.h"
+#include "model/calcul/style_courbe.h"
 #include "model/calcul/dependants.h"
 #include "model/calcul/traces_modele.h"
 #include "model/catalogue.h"
@@ -34,18 +35,11 @@ namespace {
 constexpr uint16_t kStyleNonDessine = 37;
 constexpr uint16_t kStyleDessine = 38;
 
-void appliqueStyle(TObjetFigure& o, uint16_t commande) {
-    TsourcesCouleur sources{o.sourcesCouleur[0], o.sourcesCouleur[1], o.sourcesCouleur[2]};
-    appliqueCommandeStyle(o.style, sources, commande);
-    std::copy(sources.begin(), sources.end(), o.sourcesCouleur);
-}
-
 // Shows or hides one parent and rebuilds its drawing data (a text its
 // display element).
 void changeVisibilite(TfigureKalmetra& f, int p, bool dessine) {
-    TObjetFigure& o = objet(f, p);
-    appliqueStyle(o, dessine ? kStyleDessine : kStyleNonDessine);
-    if (dessine && o.nature == kNatureCourbe) calculeObjet(f, p);
+    appliqueStyleAObjet(f, p, dessine ? kStyleDessine : kStyleNonDessine);
+    const TObjetFigure& o = objet(f, p);
     if (o.nature == kNatureAffichage)
         prepareElementObjet(f, p);
     else if (p >= 7)

@@ -14,6 +14,7 @@
 #include "host/fenetre_mere.h"
 #include "host/fenetres/palette_styles.h"
 #include "model/calcul/calcul_objet.h"
+#include "model/calcul/style_courbe.h"
 #include "model/calcul/dependants.h"
 #include "model/fenetres_figure.h"
 #include "model/messages.h"
@@ -286,7 +287,7 @@ void appliqueStyleAObjetClique(TfigureKalmetra& f, int32_t lParam) {
     if (o != 0 && !estProtege(objet(f, o))) {
         TObjetFigure& ob = objet(f, o);
         const uint8_t style = styleChoisiDansPalette();
-        TsourcesCouleur sources{ob.sourcesCouleur[0], ob.sourcesCouleur[1], ob.sourcesCouleur[2]};
+        const TsourcesCouleur sources{ob.sourcesCouleur[0], ob.sourcesCouleur[1], ob.sourcesCouleur[2]};
         bool applique = true;
         if ((style < 16 || (style >= 101 && style <= 120)) && !estCouleurStandard(ob.style, sources)) {
             activeDialogueCommun(fenetre);
@@ -297,10 +298,7 @@ void appliqueStyleAObjetClique(TfigureKalmetra& f, int32_t lParam) {
             applique = reponse == p::kReponseOui;
         }
         if (applique) {
-            appliqueCommandeStyle(ob.style, sources, style);
-            for (int k = 0; k < 3; ++k)
-                ob.sourcesCouleur[k] = sources[std::size_t(k)];
-            if (style == 38 && ob.nature == kNatureCourbe) calculeObjet(f, o);
+            appliqueStyleAObjet(f, o, style);
             redessineFigure(f);
             signaleFigureModifiee(f);
         }

@@ -14,7 +14,9 @@
 // Judges nest: only the outermost of one figure acts.
 //
 // A key step of the active free object (an arrow, Page Up or Down, '+' or
-// '-') and the commands a key runs take no undo step: a held key repeats
+// '-'), a key that turns, shifts or zooms the view (Shift or Shift+Ctrl with
+// an arrow, Page Up or Down, '<' and '>') and the commands a key runs take
+// no undo step: a held key repeats
 // some thirty times a second and would push the whole history out of the
 // store. An undo after them goes back to the last snapshot taken.
 #include <cstdint>

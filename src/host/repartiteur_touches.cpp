@@ -53,10 +53,19 @@ bool vuePeutTourner(const TfigureKalmetra& f) {
     return f.changementVuePermis != 0;
 }
 
+// The view keys (turns, shifts, zooms) repeat while held, as the key steps
+// of the active free object do: no undo step of their own, the view they
+// leave is still judged for the modified flag.
 uint8_t tourneVueClavier(TfigureKalmetra& f, double signe, double ax, double ay, double az, bool flecheMaj) {
+    entreeSansPasAnnulation(f);
     if (flecheMaj && f.planDeFaceMaintenu) return 0;
     if (!vuePeutTourner(f)) return 0;
     return tourneVueEtMemorise(f, signe * f.pasClavier * kPi / 180.0, ax, ay, az) ? 1 : 0;
+}
+
+uint8_t decaleVueClavier(TfigureKalmetra& f, double dx, double dy) {
+    entreeSansPasAnnulation(f);
+    return uint8_t(decaleVue(f, dx, dy));
 }
 
 uint8_t vueStandard(TfigureKalmetra& f, int commande, double v, double h, double fr) {
@@ -238,8 +247,10 @@ uint8_t actionDeTouche(TfigureKalmetra& f, uint8_t code) {
         entreeSansPasAnnulation(f);
         return plusOuMoins(f, code);
     case '<':
+        entreeSansPasAnnulation(f);
         return commandeAutorisee(f, 87) && changeEchelleVue(f, 1.0 / e.facteurZoom) ? 1 : 0;
     case '>':
+        entreeSansPasAnnulation(f);
         return commandeAutorisee(f, 86) && changeEchelleVue(f, e.facteurZoom) ? 1 : 0;
     case '?':
     case kToucheF1:
@@ -303,13 +314,13 @@ uint8_t actionDeTouche(TfigureKalmetra& f, uint8_t code) {
     case 226: // F12
         return commandeAutorisee(f, 180) ? uint8_t(vueSuivante(f)) : 0;
     case 230:
-        return uint8_t(decaleVue(f, 0, -5));
+        return decaleVueClavier(f, 0, -5);
     case 231:
-        return uint8_t(decaleVue(f, 0, 5));
+        return decaleVueClavier(f, 0, 5);
     case 232:
-        return uint8_t(decaleVue(f, -5, 0));
+        return decaleVueClavier(f, -5, 0);
     case 233:
-        return uint8_t(decaleVue(f, 5, 0));
+        return decaleVueClavier(f, 5, 0);
     case kToucheMajF1:
         return vueStandard(f, 177, f.anglesVueInitiale[0], f.anglesVueInitiale[1], f.anglesVueInitiale[2]);
     default:

@@ -37,6 +37,7 @@ SurveillanceModification::SurveillanceModification(int16_t numero) : numero_(num
     if (e.surveillances[k]++ == 0) {
         const TfigureKalmetra* f = figureOuRien(numero_);
         e.connue[k] = f && f->modifiee != 0;
+        e.avertieMarquee[k] = false;
     }
 }
 
@@ -45,8 +46,19 @@ SurveillanceModification::~SurveillanceModification() {
     EtatAvisModification& e = etatAvisModification();
     const std::size_t k = std::size_t(numero_);
     if (e.surveillances[k] > 0) --e.surveillances[k];
-    if (const TfigureKalmetra* f = figureOuRien(numero_); f && (f->modifiee != 0) != e.connue[k])
-        avisModificationHote(numero_, f->modifiee != 0);
+    const TfigureKalmetra* f = figureOuRien(numero_);
+    if (!f) return;
+    const bool modifiee = f->modifiee != 0;
+    // A flag cleared again after a notice that found it set is told too:
+    // the host may show the mark since that notice.
+    const bool marqueAOter = !modifiee && e.avertieMarquee[k] && e.surveillances[k] == 0;
+    if (e.surveillances[k] == 0) e.avertieMarquee[k] = false;
+    if (modifiee != e.connue[k] || marqueAOter) avisModificationHote(numero_, modifiee);
+}
+
+void hoteAvertiAvecDrapeau(int16_t numero, bool modifiee) {
+    if (modifiee && modificationSurveillee(numero))
+        etatAvisModification().avertieMarquee[std::size_t(numero)] = true;
 }
 
 bool modificationSurveillee(int16_t numero) {

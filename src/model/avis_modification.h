@@ -25,6 +25,9 @@ struct EtatAvisModification {
     // they are (the flag when the outermost began, or the last one told).
     std::array<uint8_t, 65> surveillances{};
     std::array<bool, 65> connue{};
+    // A notice of a change reached the host window, with the flag set,
+    // during the watched input: a host may show the mark from it.
+    std::array<bool, 65> avertieMarquee{};
 };
 EtatAvisModification& etatAvisModification();
 // No function installed, no message watched.
@@ -52,5 +55,10 @@ class SurveillanceModification {
 // True while an input of figure numero is watched: a change marked now is
 // told at the end of that input.
 bool modificationSurveillee(int16_t numero);
+// The host was just sent a notice that figure numero changed, with the flag
+// set: a host may have read it then and shown the mark. Inside a watched
+// input, the watch then tells the host at the end when the flag was cleared
+// again (an input whose text a save would write unchanged).
+void hoteAvertiAvecDrapeau(int16_t numero, bool modifiee);
 
 } // namespace km32

@@ -59,7 +59,12 @@ int32_t signaleFigureModifiee(TfigureKalmetra& f) {
 
 int32_t avertitHoteFigure(TfigureKalmetra& f) {
     if (figureSansHote(f)) return 1;
-    return platform::envoieMessage(f.fenetreHote, platform::WM_KEYUP, 1025, 0);
+    const int32_t r = platform::envoieMessage(f.fenetreHote, platform::WM_KEYUP, 1025, 0);
+    // A host that reads the flag on the notice shows it; when the input
+    // turns out to change nothing a save writes, its end tells the host of
+    // the flag cleared again.
+    hoteAvertiAvecDrapeau(int16_t(f.numeroFigure), f.modifiee != 0);
+    return r;
 }
 
 } // namespace km32

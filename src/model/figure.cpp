@@ -36,6 +36,9 @@ const TExpressionParametre& expressionParametre(const TfigureKalmetra& f, int k)
 double& constanteExpression(TfigureKalmetra& f, int k) {
     return elementVerifie(f.constantesExpressions, k, 1, kMaxConstantes, "expression constant");
 }
+double constanteExpression(const TfigureKalmetra& f, int k) {
+    return elementVerifie(f.constantesExpressions, k, 1, kMaxConstantes, "expression constant");
+}
 uint8_t& octetOperande(TfigureKalmetra& f, int k) {
     return elementVerifie(f.octetsOperandes, k, 1, kMaxOctetsOperandes, "operand byte");
 }

@@ -485,6 +485,7 @@ Techantillon& echantillon(TfigureKalmetra& f, int k);
 TExpressionParametre& expressionParametre(TfigureKalmetra& f, int k);
 const TExpressionParametre& expressionParametre(const TfigureKalmetra& f, int k);
 double& constanteExpression(TfigureKalmetra& f, int k);
+double constanteExpression(const TfigureKalmetra& f, int k);
 uint8_t& octetOperande(TfigureKalmetra& f, int k);
 uint8_t octetOperande(const TfigureKalmetra& f, int k);
 // Objects 0 to 255 (0 is never used).

@@ -4,6 +4,7 @@
 
 #include "base/texte.h"
 #include "model/calcul/calcul_objet.h"
+#include "model/calcul/style_courbe.h"
 #include "model/catalogue.h"
 #include "model/evaluation_expression.h"
 #include "model/expression_erreurs.h"
@@ -246,8 +247,7 @@ void lisParticularitesDeDessin(TfigureKalmetra& f, int n, TLigneFigure& ligne, b
     TObjetFigure& o = objet(f, n);
     ligne.nomObjet = coupe(nomObjet(f, n), 10);
     if (n == f.nombreObjets) etatAttributsDessin().styleDuDernierObjet = true;
-    const bool etaitCache = !estDessine(o.style);
-    const bool etaientLies = (o.style.drapeaux & 0x0800) != 0;
+    const TstyleObjet avant = o.style;
     if (recommence) {
         o.style.drapeaux = 0;
         o.style.courbe = octetCourbeDeNature(o.nature);
@@ -271,11 +271,8 @@ void lisParticularitesDeDessin(TfigureKalmetra& f, int n, TLigneFigure& ligne, b
         }
         appliqueMotCle(o, numero);
     }
-    // A curve is sampled again when it comes into view, and when its points
-    // become joined or no longer joined: where its pieces break depends on it,
-    // so a locus restyled by a lone line breaks at its gaps at once.
-    const bool lies = (o.style.drapeaux & 0x0800) != 0;
-    if (o.style.courbe == 1 && estDessine(o.style) && (etaitCache || lies != etaientLies)) calculeObjet(f, n);
+    // A locus restyled by a lone line breaks at its gaps at once.
+    recalculeCourbeApresStyle(f, n, avant);
 }
 
 void traiteDessinDe(TfigureKalmetra& f, TLigneFigure& ligne) {

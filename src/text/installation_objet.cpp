@@ -261,11 +261,26 @@ void installeObjetDeLigne(TfigureKalmetra& f, TLigneAnalysee& ligne) {
         ligne.erreur = kErreurStructureSaturee;
         return;
     }
+    // A free object redefined with its own construction keeps how the
+    // keyboard pilots it (its step, fixed or not) and the point it is glued
+    // to: an unchanged redefinition changes nothing.
+    bool gardePas = false;
+    TLigneCompileeGardee pas;
+    double valeurPas = 0;
+    const int rangPas = (nouveau.codeConstruction == 44 || nouveau.codeConstruction == 45) ? 3 : 1;
     if (redefinition) {
         const TObjetFigure ancien = objet(f, cible);
         if (ancien.codeConstruction == nouveau.codeConstruction && estObjetLibre(ancien)) {
             if (pilotageEnBoucle(ancien)) changeDrapeauObjet(nouveau, kDrapeauOption, true);
             if (estObjetLibreBloque(ancien)) changeDrapeauObjet(nouveau, kDrapeauBloque, true);
+            if (pasNonModifiable(ancien)) changeDrapeauObjet(nouveau, kDrapeauPasNonModifiable, true);
+            nouveau.pointColle = ancien.pointColle;
+            gardePas = ancien.nombreExpressions >= rangPas && nouveau.nombreExpressions >= rangPas &&
+                       ancien.nombreValeurs > 0 && ancien.nombreValeurs == nouveau.nombreValeurs;
+            if (gardePas) {
+                pas = gardeLigneCompilee(f, numeroExpressionObjet(f, cible, rangPas));
+                valeurPas = valeurDepuisZero(f, cible, ancien.nombreValeurs - 1);
+            }
         }
         if (ancien.nature == kNaturePoint) ligne.texteNom = coupe(texteEtiquetteObjet(f, cible), 80);
         oteDonneesObjet(f, cible);
@@ -281,6 +296,8 @@ void installeObjetDeLigne(TfigureKalmetra& f, TLigneAnalysee& ligne) {
     place(f, ligne, parentsDeLigne(ligne));
     if (!redefinition) f.nombreObjets = uint8_t(f.nombreObjets + 1);
     objet(f, cible) = nouveau;
+    if (gardePas && remetLigneCompilee(f, numeroExpressionObjet(f, cible, rangPas), pas))
+        valeurDepuisZero(f, cible, nouveau.nombreValeurs - 1) = valeurPas;
 }
 
 namespace {

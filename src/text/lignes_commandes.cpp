@@ -10,6 +10,7 @@
 #include "host/menus_figure_codes.h"
 #include "host/services_attendus.h"
 #include "model/calcul/calcul_objet.h"
+#include "model/calcul/style_courbe.h"
 #include "model/calcul/dependants.h"
 #include "model/evaluation_expression.h"
 #include "model/expression_erreurs.h"
@@ -121,11 +122,8 @@ void dessineOuGomme(TfigureKalmetra& f, TLigneFigure& l) {
     const bool dessiner = l.codeLigne == 2289;
     for (int k = 1; k <= nombre; ++k) {
         const int n = liste[std::size_t(k)];
-        TObjetFigure& o = objet(f, n);
-        if (estDessine(o.style) == dessiner) continue;
-        TsourcesCouleur sources{o.sourcesCouleur[0], o.sourcesCouleur[1], o.sourcesCouleur[2]};
-        appliqueCommandeStyle(o.style, sources, dessiner ? 38 : 37);
-        if (dessiner && o.nature == kNatureCourbe) calculeObjet(f, n);
+        if (estDessine(objet(f, n).style) == dessiner) continue;
+        appliqueStyleAObjet(f, n, dessiner ? 38 : 37);
     }
 }
 

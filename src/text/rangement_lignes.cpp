@@ -108,6 +108,44 @@ void rangeLigneCompilee(TfigureKalmetra& f, int r, TLigneAnalysee& ligne, int k)
     e.nombreConstantes = uint8_t(c);
 }
 
+TLigneCompileeGardee gardeLigneCompilee(const TfigureKalmetra& f, int r) {
+    const TExpressionParametre& e = expressionParametre(f, r);
+    TLigneCompileeGardee g;
+    if (e.longueurTexte > 0 && e.debutTexte > 0)
+        g.texte = f.texteDesFormules.substr(std::size_t(e.debutTexte - 1), e.longueurTexte);
+    for (int p = 0; p < e.nombreOctets; ++p)
+        g.octets.push_back(octetOperande(f, e.debutOctets + p));
+    for (int j = 0; j < e.nombreConstantes; ++j)
+        g.constantes.push_back(constanteExpression(f, e.premiereConstante + j));
+    g.constante = e.constante;
+    return g;
+}
+
+bool remetLigneCompilee(TfigureKalmetra& f, int r, const TLigneCompileeGardee& g) {
+    videLigneCompilee(f, r);
+    if (f.octetsOperandesUtilises + int(g.octets.size()) > kMaxOctetsOperandes ||
+        f.constantesUtilisees + int(g.constantes.size()) > kMaxConstantes)
+        return false;
+    TExpressionParametre& e = expressionParametre(f, r);
+    e.longueurTexte = uint8_t(g.texte.size());
+    e.debutTexte = uint16_t(f.texteDesFormules.size() + 1);
+    f.texteDesFormules += g.texte;
+    if (!g.octets.empty()) {
+        e.debutOctets = uint16_t(f.octetsOperandesUtilises + 1);
+        for (const uint8_t o : g.octets)
+            octetOperande(f, ++f.octetsOperandesUtilises) = o;
+        e.nombreOctets = uint8_t(g.octets.size());
+    }
+    if (!g.constantes.empty()) {
+        e.premiereConstante = uint16_t(f.constantesUtilisees + 1);
+        for (const double c : g.constantes)
+            constanteExpression(f, ++f.constantesUtilisees) = c;
+        e.nombreConstantes = uint8_t(g.constantes.size());
+    }
+    e.constante = g.constante;
+    return true;
+}
+
 void oteValeursObjet(TfigureKalmetra& f, int k) {
     TObjetFigure& o = objet(f, k);
     if (o.nombreValeurs == 0) return;

@@ -8,6 +8,7 @@
 // follow each other without gaps: removing a run shifts the later ones down
 // and lowers the start of every later owner.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/erreur.h"
@@ -24,6 +25,18 @@ constexpr uint16_t kErreurStructureSaturee = kStructureSaturee; // "Structure sa
 // stored-value record). 535 in the line's error when the operand or the
 // constant table would overflow; the table that is full is left as it was.
 void rangeLigneCompilee(TfigureKalmetra& f, int r, TLigneAnalysee& ligne, int k = 1);
+// A compiled expression as record r holds it, kept while its owner's data
+// is removed and placed again (an object redefined keeps its keyboard step).
+struct TLigneCompileeGardee {
+    std::string texte;
+    std::vector<uint8_t> octets;
+    std::vector<double> constantes;
+    uint8_t constante = 0;
+};
+TLigneCompileeGardee gardeLigneCompilee(const TfigureKalmetra& f, int r);
+// Record r becomes the kept expression; false, with r emptied, when the
+// operand or the constant table would overflow.
+bool remetLigneCompilee(TfigureKalmetra& f, int r, const TLigneCompileeGardee& g);
 // Empties record r: its constants, its text, its operand bytes.
 void videLigneCompilee(TfigureKalmetra& f, int r);
 // Removes the text of record r from the formula text.

@@ -338,9 +338,11 @@ TEST_F(Editeurs, TheCommentEditorMakesTheCommentTheCommentWindowShows) {
 }
 
 // An unchanged text applied by the editor, a comment applied, the figure
-// saved, a turn of the view saved: one Ctrl+Z takes back the turn alone.
-// The figure is then as first saved, comment included, and its caption
-// loses the mark; Ctrl+S writes that text.
+// saved, a turn of the view saved, a second turn: one Ctrl+Z takes back the
+// last change that took an undo step, the comment, and the turns after it
+// (a turn takes no undo step: a held key would push the history out of the
+// store). The figure is then as before the comment, unlike either saved
+// text, and keeps the mark until Ctrl+S writes it.
 TEST_F(Editeurs, OneCtrlZAfterTheEditorsApplyAndACommentTakesBackTheLastChangeAlone) {
     const Dispositions& d = disposition_;
     const int bandeAvant = sombres(0, 0, 620, d.texte.haut);
@@ -382,16 +384,17 @@ TEST_F(Editeurs, OneCtrlZAfterTheEditorsApplyAndACommentTakesBackTheLastChangeAl
     ecran_->xdotool("key shift+Up");
     ASSERT_TRUE(attends([&] { return titre().ends_with(" *"); })) << "the view did not turn again";
     ecran_->xdotool("key ctrl+z");
-    EXPECT_TRUE(attends([&] { return !titre().ends_with(" *"); }))
-        << "the figure back as saved keeps the mark: " << titre();
     std::string apres;
     EXPECT_TRUE(attends([&] {
         ecran_->xdotool("key ctrl+s");
         apres = essais::contenuFichier(figure_);
-        return apres == tourne;
-    })) << "one undo took back more than the last turn: "
+        return apres.find("hello") == std::string::npos;
+    })) << "one undo did not take back the comment: "
         << apres;
-    EXPECT_NE(apres.find("hello"), std::string::npos) << apres;
+    EXPECT_NE(apres, sauve);
+    EXPECT_NE(apres, tourne);
+    EXPECT_TRUE(attends([&] { return !titre().ends_with(" *"); }))
+        << "the saved figure keeps the mark: " << titre();
 }
 
 // The comment editor keeps the keyboard through a click on its palette:

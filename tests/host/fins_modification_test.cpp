@@ -296,12 +296,12 @@ TEST_F(UnePasParEntree, OneUndoTakesBackTheLastInputAlone) {
         std::function<void()> change;
     };
     const Cas cas[] = {
-        {"a turn of the view by a key",
+        // A turn of the view by Shift and an arrow takes no undo step of its
+        // own (a held key repeats it); F7, a standard view, takes one.
+        {"a standard view by a key",
          [&] {
-             p::fixeToucheEnfoncee(p::VK_SHIFT, true);
-             KMMessage m{p::WM_KEYDOWN, 0x26, 0, 0};
+             KMMessage m{p::WM_KEYDOWN, p::VK_F1 + 6, 0, 0};
              traiteMessageKMParNumero(n, &m);
-             p::fixeToucheEnfoncee(p::VK_SHIFT, false);
              p::distribueJusquAuRepos();
          }},
         {"a drag",

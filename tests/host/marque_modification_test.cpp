@@ -57,8 +57,9 @@ class MarqueModification : public BancEtatsFigure {
         std::function<void()> prepare; // may be empty
         std::function<void()> agit;
     };
-    // The host's function for the flag hears of it once when it rises and
-    // not at all otherwise. Returns how many actions changed the text, so
+    // The host's function for the flag hears of it once when it rises, and
+    // otherwise nothing, or that it is clear when a notice of the input
+    // found it set. Returns how many actions changed the text, so
     // that a table whose actions did nothing cannot pass unseen.
     template <std::size_t N> int verifie(const char* figure, const Cas (&cas)[N]) {
         int changees = 0;
@@ -78,8 +79,13 @@ class MarqueModification : public BancEtatsFigure {
             const std::string apres = texte();
             EXPECT_EQ(fig().modifiee != 0, avant != apres) << "before:\n" << avant << "after:\n" << apres;
             using Recu = std::vector<std::pair<int16_t, int32_t>>;
-            const Recu attendus = avant != apres ? Recu{{n, 1}} : Recu{};
-            EXPECT_EQ(avisRecus, attendus);
+            if (avant != apres) {
+                EXPECT_EQ(avisRecus, (Recu{{n, 1}}));
+            } else if (!avisRecus.empty()) {
+                // A notice 1025 sent while the input ran found the flag set
+                // (a host reads it then): the host hears that it is clear.
+                EXPECT_EQ(avisRecus, (Recu{{n, 0}}));
+            }
             changees += avant != apres;
         }
         return changees;

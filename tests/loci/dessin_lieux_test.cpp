@@ -4,12 +4,16 @@
 // mesh grid whose two points exist, one dot per point not joined).
 #include "peinture_enregistree.h"
 #include <cmath>
+#include <functional>
 #include <map>
 
+#include "../windows/banc_fenetres.h"
 #include "banc_lieux.h"
 #include "drawing/bloc_dessin.h"
 #include "drawing/element_solide.h"
 #include "drawing/rafraichissement.h"
+#include "host/fenetres/palette_styles.h"
+#include "host/fenetres/rappels/choix_rappels.h"
 #include "platform/contexte_dessin.h"
 #include "platform/contexte_dessin_table.h"
 #include "platform/trace_enregistre.h"
@@ -193,3 +197,129 @@ INSTANTIATE_TEST_SUITE_P(LignesDeDessin, DessinHyperbole,
 
 } // namespace
 } // namespace km32::essai
+
+namespace km32::essais {
+namespace {
+
+namespace p = platform;
+
+// The hyperbola's locus of a host's figure, first drawn with its points
+// apart, then made joined by each road a user has: the host's line, the
+// style palette's brush on the locus in the figure, and the palette's
+// reminders picker. Each samples the locus again, so that it breaks at the
+// gap of its point at once: no segment of it crosses the line x = 0 (a
+// locus joined on the samples taken apart ran one across the gap).
+class LieuReStyle : public BancFenetres {
+  protected:
+    std::vector<bool> ruptures() {
+        TfigureKalmetra& f = fig();
+        const TObjetFigure& o = objet(f, numero("L"));
+        std::vector<bool> r;
+        for (int k = 0; k < int(valeurObjet(f, numero("L"), 2)); ++k)
+            r.push_back((*f.echantillons)[std::size_t(o.premierEchantillon + k)].rupture != 0);
+        return r;
+    }
+    // Segments of L's colour drawn across the line x = 0 of the plane oxy.
+    int traversees() {
+        TfigureKalmetra& f = fig();
+        const p::Point o = ecran({0, 0, 0}), h = ecran({0, 1, 0});
+        auto gauche = [&](const p::Point& q) {
+            return double(h.x - o.x) * double(q.y - o.y) - double(h.y - o.y) * double(q.x - o.x) > 0;
+        };
+        const p::Couleur couleur = couleurDuStyle(objet(f, numero("L")).style);
+        int n = 0;
+        for (const p::Primitive& q : peintureEnregistree(f)) {
+            if (q.type != p::TypePrimitive::Polyligne || q.etat.stylo.couleur != couleur ||
+                q.points.size() != 2)
+                continue;
+            const p::Point a{q.points[0].x, q.points[0].y}, b{q.points[1].x, q.points[1].y};
+            if (gauche(a) != gauche(b)) ++n;
+        }
+        return n;
+    }
+    // The palette's cell of a style code.
+    const p::Rectangle& cellule(const TFenetreStyle& s, uint8_t code) {
+        for (std::size_t k = 0; k < s.codes.size(); ++k)
+            if (s.codes[k] == code) return s.cellules[k];
+        ADD_FAILURE() << "no cell " << int(code);
+        return s.cellules[0];
+    }
+    void clicPalette(const TFenetreStyle& s, uint8_t code) {
+        const p::Rectangle& r = cellule(s, code);
+        p::envoieMessage(s.fenetre, p::WM_LBUTTONDOWN, p::MK_LBUTTON,
+                         p::lParamDeCoordonnees(r.gauche + 1, r.haut + 1));
+        p::distribueJusquAuRepos();
+    }
+};
+
+TEST_F(LieuReStyle, ALocusMadeJoinedByAnyRoadIsSampledAgainAndBreaksAtItsGap) {
+    struct Route {
+        const char* quoi;
+        std::function<void()> joint;
+    };
+    const Route routes[] = {
+        {"the host's line",
+         [&] { KMExecuteLigneFigEtRedessine(n, windows1252DeUtf8("Dessin de L: points liés").c_str()); }},
+        {"the brush, solid thin (23), on the locus",
+         [&] {
+             TFenetreStyle& s = ouvreParCommande(kCommandeStyles, paletteStyles);
+             clicPalette(s, 23);
+             const p::Point e = ecran({-0.5, -2, 0});
+             KMMouseDown(n, 1, 0, float(e.x), float(e.y));
+             p::distribueJusquAuRepos();
+         }},
+        {"the brush, solid thick (24), on the locus",
+         [&] {
+             TFenetreStyle& s = ouvreParCommande(kCommandeStyles, paletteStyles);
+             clicPalette(s, 24);
+             const p::Point e = ecran({-0.5, -2, 0});
+             KMMouseDown(n, 1, 0, float(e.x), float(e.y));
+             p::distribueJusquAuRepos();
+         }},
+        {"the palette's reminders picker, solid thin (23)",
+         [&] {
+             TFenetreStyle& s = ouvreParCommande(kCommandeStyles, paletteStyles);
+             clicPalette(s, 23);
+             p::envoieMessage(s.fenetre, p::WM_LBUTTONDOWN, p::MK_LBUTTON,
+                              p::lParamDeCoordonnees(s.boutonRappel.gauche + 1, s.boutonRappel.haut + 1));
+             p::distribueJusquAuRepos();
+             TFenRaPour* c = choixRappels();
+             ASSERT_NE(c, nullptr);
+             int32_t ligne = -1;
+             for (std::size_t k = 0; k < c->objets.size(); ++k)
+                 if (c->objets[k] == numero("L")) ligne = int32_t(k);
+             ASSERT_GE(ligne, 0);
+             p::envoieMessage(c->fenetre, p::WM_COMMAND, kTagRappelsClic, ligne);
+             p::envoieMessage(c->fenetre, p::WM_COMMAND, kTagRappelsOk, 0);
+             p::distribueJusquAuRepos();
+         }},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.quoi);
+        const std::string figure = "a réel libre de [-1,1]\r\n"
+                                   "Q point de coordonnées (a,1/a,0) dans le repère Rxyz\r\n"
+                                   "L lieu du point Q, pilote a (21 points)\r\n"
+                                   "Dessin de L: rouge, points non liés\r\n";
+        if (n == 0)
+            figureDeTexte(figure);
+        else
+            refaitFigure(figure);
+        ASSERT_TRUE(pointsNonLies(objet(fig(), numero("L")).style));
+        r.joint();
+        ASSERT_FALSE(pointsNonLies(objet(fig(), numero("L")).style));
+        const std::vector<bool> b = ruptures();
+        ASSERT_EQ(b.size(), 20u);
+        // The first sample and the first past the gap start a piece; the
+        // others are joined to the one before them.
+        for (std::size_t k = 0; k < b.size(); ++k)
+            EXPECT_EQ(b[k], k == 0 || k == 10) << k;
+        EXPECT_EQ(traversees(), 0);
+        if (TFenetreStyle* s = paletteStyles()) {
+            p::envoieMessage(s->fenetre, p::WM_CLOSE, 0, 0);
+            p::distribueJusquAuRepos();
+        }
+    }
+}
+
+} // namespace
+} // namespace km32::essais

@@ -1,11 +1,11 @@
 // Which inputs of a figure's host take an undo step, and what a change that
 // takes none does to the undo and the redo. The text editor's Apply and a
 // drag are undo steps; a key step of the active free object, '+' and '-',
-// the commands a key runs are not: held down they repeat some thirty times
-// a second, and the store of 30 snapshots would lose the whole history to
-// them. An undo after them goes back to the last snapshot. A change that
-// takes no snapshot, made after an undo, ends the pending redo: the redo
-// would otherwise put back the state from before it and lose it.
+// the commands a key runs, the keys that turn, shift or zoom the view are
+// not: held down they repeat some thirty times a second, and the store of 30 snapshots would lose the whole
+// history to them. An undo after them goes back to the last snapshot. A change that takes no snapshot, made
+// after an undo, ends the pending redo: the redo would otherwise put back the state from before it and lose
+// it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -76,6 +76,13 @@ class EntreesSansInstantane : public BancSouris {
         p::distribueJusquAuRepos();
         return r;
     }
+    // A virtual key with Shift (and Ctrl) held, as the host's window gets it.
+    uint8_t toucheAvec(uint32_t vk, bool ctrl) {
+        p::fixeModificateurs(true, ctrl, false);
+        const uint8_t r = touche(vk);
+        p::fixeModificateurs(false, false, false);
+        return r;
+    }
     // The figure's text with one more line applied by the editor.
     void appliqueTexte() {
         KMAfficheEditeurFigure(n);
@@ -104,7 +111,7 @@ struct Cas {
 
 // A text applied, then forty repeats of a key (the time a held key takes to
 // repeat past the store's size): one undo gives the text from before the
-// apply back, whatever the key did.
+// apply back, whatever the key did, the view keys included.
 TEST_F(EntreesSansInstantane, KeyStepsTakeNoUndoStepAndAnUndoGoesBackToTheLastSnapshot) {
     const Cas cas[] = {
         {"Right", [&] { touche(p::VK_RIGHT); }},
@@ -117,6 +124,20 @@ TEST_F(EntreesSansInstantane, KeyStepsTakeNoUndoStepAndAnUndoGoesBackToTheLastSn
              touche(p::VK_LEFT);
          }},
         {"the key H of a random assignment", [&] { caractere('H'); }},
+        // The view keys: turns, shifts and zooms of the view, which a save
+        // writes, are held down as the arrows are.
+        {"Shift+Up", [&] { toucheAvec(p::VK_UP, false); }},
+        {"Shift+Down", [&] { toucheAvec(p::VK_DOWN, false); }},
+        {"Shift+Left", [&] { toucheAvec(p::VK_LEFT, false); }},
+        {"Shift+Right", [&] { toucheAvec(p::VK_RIGHT, false); }},
+        {"Shift+Page Up", [&] { toucheAvec(p::VK_PRIOR, false); }},
+        {"Shift+Page Down", [&] { toucheAvec(p::VK_NEXT, false); }},
+        {"Shift+Ctrl+Up", [&] { toucheAvec(p::VK_UP, true); }},
+        {"Shift+Ctrl+Down", [&] { toucheAvec(p::VK_DOWN, true); }},
+        {"Shift+Ctrl+Left", [&] { toucheAvec(p::VK_LEFT, true); }},
+        {"Shift+Ctrl+Right", [&] { toucheAvec(p::VK_RIGHT, true); }},
+        {"'>'", [&] { caractere('>'); }},
+        {"'<'", [&] { caractere('<'); }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -257,15 +278,41 @@ const std::string kFigureLibres = "A point de coordonnées (0,0,0) dans le repè
 const char* const kRedefinis[] = {"A",  "sp", "s",  "E1", "E2",  "E3", "E4", "E5", "E6",
                                   "E7", "P",  "E8", "E9", "E10", "n",  "x",  "nb", "m"};
 
+// The same figure with a midpoint, a keyboard step of its own (fixed) and
+// a glued point: a redefinition keeps them as the rest.
+const std::string kFigureReglee = kFigureLibres + "M milieu du segment [AB]\r\n"
+                                                  "Pas de pilotage au clavier de x: 0.2 (non modifiable)\r\n"
+                                                  "Le point P doit coller au point A\r\n";
+
+// What a host that shows the flag sees of it, in order: the flag it reads
+// on each notice 1025 of its window (km32 show marks its caption then),
+// and each value its function is told.
+std::vector<int32_t> drapeauVuParHote;
+void noteDrapeauVu(int16_t numero, int32_t modifiee) {
+    recoitAvis(numero, modifiee);
+    drapeauVuParHote.push_back(modifiee);
+}
+
 // Ctrl+M, the object's name, Return, Return on the object's own answers as
-// they stand, Yes to the question: the figure writes the same text and
-// is not marked, and the host hears of no change.
+// they stand, Yes to the question: the figure writes the same text (its
+// keyboard step and glued point included) and is not marked, and a host
+// that shows the flag is left with no mark.
 TEST_F(EntreesSansInstantane, AnObjectRedefinedWithItsOwnAnswersLeavesNoMark) {
-    KMInstalleAvisModification(recoitAvis);
-    for (const char* nom : kRedefinis) {
+    KMInstalleAvisModification(noteDrapeauVu);
+    const uint32_t fenetreHote = fig().fenetreHote;
+    p::changeProcedureFenetre(fenetreHote, [this](p::Fenetre, uint32_t message, uint32_t wParam, int32_t) {
+        if (message == p::WM_KEYUP && wParam == 1025) drapeauVuParHote.push_back(KMfigureModifiee(n));
+        return 0;
+    });
+    std::vector<const char*> noms(std::begin(kRedefinis), std::end(kRedefinis));
+    noms.push_back("M");
+    for (const char* nom : noms) {
         SCOPED_TRACE(nom);
-        depart(kFigureLibres);
+        depart(kFigureReglee);
+        ASSERT_NE(texte().find("Pas de pilotage au clavier de x: 0.2"), std::string::npos) << texte();
+        ASSERT_NE(texte().find("Le point P doit coller au point A"), std::string::npos) << texte();
         avisRecus.clear();
+        drapeauVuParHote.clear();
         const std::string avant = texte();
         caractere(13); // Ctrl+M
         ASSERT_NE(fenetreDialogue(), nullptr);
@@ -281,7 +328,8 @@ TEST_F(EntreesSansInstantane, AnObjectRedefinedWithItsOwnAnswersLeavesNoMark) {
         EXPECT_EQ(p::boitesDemandees().size(), 1u); // the question, answered Yes
         EXPECT_EQ(texte(), avant);
         EXPECT_EQ(KMfigureModifiee(n), 0);
-        EXPECT_TRUE(avisRecus.empty()) << avisRecus.size();
+        EXPECT_TRUE(drapeauVuParHote.empty() || drapeauVuParHote.back() == 0) << drapeauVuParHote.size();
+        EXPECT_TRUE(avisRecus.empty() || avisRecus.back().second == 0) << avisRecus.size();
         // An undo after it takes nothing back that a save would write.
         EXPECT_LE(nombreInstantanesDeFigure(&fig()), 1);
         commande(kDefaire);

@@ -11,7 +11,7 @@
 #include "host/juge_modification.h"
 #include "host/fenetres/rappels/forme_choix_rappels.h"
 #include "host/repartiteur.h"
-#include "model/calcul/calcul_objet.h"
+#include "model/calcul/style_courbe.h"
 #include "model/avis_modification.h"
 #include "model/fenetres_figure.h"
 #include "model/messages.h"
@@ -44,7 +44,6 @@ constexpr uint32_t kMessageFinDesignation = p::WM_USER + 1001;
 constexpr int32_t kFinOk = 1002, kFinAnnulee = 1003, kFinDoubleClic = 1007;
 constexpr p::Couleur kBleu = p::rgb(0, 0, 255);
 constexpr std::size_t kTailleTexteRappels = 80000;
-constexpr uint8_t kStyleDessine = 38; // the style code "&": drawn
 
 struct EtatChoix {
     std::unique_ptr<TFenRaPour> forme;
@@ -472,13 +471,7 @@ void peintChoixRappels(TFenRaPour& c) {
 void appliqueStyleAuxDesignes(TfigureKalmetra& f) {
     for (int i = 1; i <= f.nombreObjets; ++i) {
         if (!f.ensembleDesigne.test(std::size_t(i))) continue;
-        TObjetFigure& o = objet(f, i);
-        TsourcesCouleur sources{o.sourcesCouleur[0], o.sourcesCouleur[1], o.sourcesCouleur[2]};
-        appliqueCommandeStyle(o.style, sources, f.styleChoisi);
-        for (int k = 0; k < 3; ++k)
-            o.sourcesCouleur[k] = sources[std::size_t(k)];
-        // A curve that is drawn again is computed again, as after the brush.
-        if (f.styleChoisi == kStyleDessine && o.nature == kNatureCourbe) calculeObjet(f, i);
+        appliqueStyleAObjet(f, i, f.styleChoisi);
     }
     f.modifiee = 1;
     if (f.fenetreDessin != 0) redessineFigure(f);

@@ -1,0 +1,23 @@
+#pragma once
+// The style of an object and the samples of a curve: a curve is sampled
+// only while it is drawn, and where its points are not joined its pieces
+// break at every sample. Every road that changes an object's style (a text
+// or host line, the style brush, the reminders window's style, a key
+// command that shows or hides) goes through here, so that a curve restyled
+// by any of them is drawn as it would be read afresh.
+#include <cstdint>
+
+#include "model/figure.h"
+
+namespace km32 {
+
+// After a change of the style of object n, whose style was avant: a drawn
+// curve that was hidden, or whose points became joined or apart, is
+// sampled again.
+void recalculeCourbeApresStyle(TfigureKalmetra& f, int n, const TstyleObjet& avant);
+
+// Applies the palette's style command to object n (its colour sources
+// included), then samples a curve again where the change asks for it.
+void appliqueStyleAObjet(TfigureKalmetra& f, int n, uint16_t commande);
+
+} // namespace km32
