@@ -177,6 +177,31 @@ TEST_F(Grilles, TheFunctionGridTakesTypedPointsAndMakesTheFunction) {
     EXPECT_NE(texte.find("Values for h: (1,2) (5,10)"), std::string::npos) << texte;
 }
 
+// Another program's points on the clipboard: the grid's Paste button, the
+// first paste of a fresh session (no Ctrl+V before it), adds them, and the
+// saved figure holds them.
+TEST_F(Grilles, ThePasteButtonTakesAnotherProgramsPointsInAFreshSession) {
+    if (HasFatalFailure() || IsSkipped()) return;
+    if (!programmePresent("xclip")) GTEST_SKIP() << "xclip is not installed";
+    const std::string points = "1\t2\n3\t6\n";
+    ecran_->metDansPressePapiers(points, dossier_.string());
+    ASSERT_TRUE(attends([&] { return ecran_->pressePapiers("UTF8_STRING") == points; }));
+    const int avant = sombres(0, 0, 480, 350);
+    ouvreGrille();
+    if (HasFatalFailure()) return;
+    ecran_->xdotool("type --delay 40 h");
+    // Paste is the fifth item of the column right of the list.
+    clic(360, kHautListeGrille + 28 * 4 + 12);
+    ASSERT_TRUE(attends([&] {
+        const Capture c = ecranActuel();
+        return ligneDeLaGrille(c, 0) && ligneDeLaGrille(c, 1);
+    })) << "the Paste button added nothing";
+    clic(50, 327);
+    ASSERT_TRUE(attends([&] { return sombres(0, 0, 480, 350) < avant + 100; })) << "the grid stayed open";
+    const std::string texte = sauveEtLis();
+    EXPECT_NE(texte.find("Values for h: (1,2) (3,6)"), std::string::npos) << texte;
+}
+
 // Ctrl+Z typed in the grid's field undoes the grid's last point (not the
 // figure's last change), Ctrl+Shift+Z and Ctrl+Y make it again: the keys of
 // an annex window go to it first.

@@ -131,6 +131,49 @@ TEST_F(FonctionValeurs, PastedLinesTakeACommaAndTheLastUnendedLineIsIgnored) {
     EXPECT_EQ(v.table.nombrePoints, 0);
 }
 
+// On a real host the clipboard is shared with other programs, and their
+// text is brought in before a paste: the Paste button takes it as Ctrl+V
+// does, the first time as well as after a Ctrl+V (no key has to bring it
+// in first).
+std::string& texteAutreProgramme() {
+    static std::string t;
+    return t;
+}
+void importeTexteAutreProgramme() {
+    p::copieTexteDansPressePapiers(0, texteAutreProgramme());
+}
+
+TEST_F(FonctionValeurs, PasteTakesWhatAnotherProgramPutOnTheClipboardWhateverStartsIt) {
+    figureDeTexte("A point libre dans l'espace\r\n");
+    p::installeImportateurPressePapiers(importeTexteAutreProgramme);
+    struct Cas {
+        const char* quoi;
+        const char* texte;
+        bool clavier; // Ctrl+V, else the Paste button
+        Points attendus;
+    };
+    const Cas cas[] = {
+        {"the button first", "1\t2\r\n3\t4\r\n", false, {{1, 2}, {3, 4}}},
+        {"then Ctrl+V", "5\t6\r\n", true, {{1, 2}, {3, 4}, {5, 6}}},
+        {"then the button again", "7\t8\r\n", false, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}},
+    };
+    TFenetreValFon& v = ouvre();
+    ASSERT_EQ(p::textePressePapiers(), nullptr);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        texteAutreProgramme() = c.texte;
+        if (c.clavier) {
+            p::fixeModificateurs(false, true, false);
+            p::envoieMessage(v.fenetre, p::WM_KEYDOWN, 'V', 0);
+            p::fixeModificateurs(false, false, false);
+        } else {
+            commande(v, kGrilleColler);
+        }
+        EXPECT_EQ(points(v.table), c.attendus);
+    }
+    p::installeImportateurPressePapiers(nullptr);
+}
+
 TEST_F(FonctionValeurs, CopyThenPasteGivesThePointsBackToSixDecimals) {
     figureDeTexte("A point libre dans l'espace\r\n");
     TFenetreValFon& v = ouvre();

@@ -483,7 +483,7 @@ void CopierClick(TFenetreValFon& v) {
 }
 
 void CollerClick(TFenetreValFon& v) {
-    const std::string* colle = p::textePressePapiers();
+    const std::string* colle = p::texteAColler();
     const std::string texte = colle ? *colle : std::string();
     empile(v, v.table);
     std::string ligne;
