@@ -165,6 +165,25 @@ TEST_F(SauvegardeFautes, AMissingFolderOrAFolderInPlaceOfTheFileIsRefusedWithIts
     figure().modifiee = 1;
     EXPECT_EQ(KMsauveFigure(numero, nullptr), 1);
     EXPECT_EQ(KMErreurSauvegarde(), ENOENT);
+
+    // A number that names no figure (a free slot, one outside the table) is
+    // refused with its own reason, not the one of the save before it
+    // (failed or succeeded), and nothing is written.
+    KMappliqueLangue(2);
+    for (const int16_t sans : {int16_t(numero + 1), int16_t(0), int16_t(65), int16_t(-3)})
+        for (const bool reussie : {false, true}) {
+            SCOPED_TRACE(std::to_string(sans) + (reussie ? " after a save" : " after a failure"));
+            ASSERT_EQ(KMsauveFigure(numero, reussie ? ancien.c_str() : nullptr), reussie ? 0 : 1);
+            figure().modifiee = 1;
+            const std::set<std::string> avant = noms();
+            EXPECT_EQ(KMsauveFigure(sans, (dossier / "sans.k3v").string().c_str()), 1);
+            EXPECT_EQ(KMErreurSauvegarde(), ENODEV);
+            const uint32_t bloc = KMTexteErreurSauvegarde();
+            ASSERT_NE(bloc, 0u);
+            EXPECT_STREQ(KMContenuBloc(bloc), "No figure has this number: the file was not written.");
+            KMLibereBloc(bloc);
+            EXPECT_EQ(noms(), avant);
+        }
 }
 
 // The reason for the user, in the language applied, from the C interface.
@@ -432,8 +451,9 @@ std::string texteAuBlocDeNombres(int langue, std::size_t taille) {
         const char *entete, *debut, *donne, *interface, *fin;
     };
     static const Mots mots[] = {
-        {"Figure Kalmetra", "D\xE9"
-                            "but de [N]",
+        {"Figure Kalmetra",
+         "D\xE9"
+         "but de [N]",
          "A point donn\xE9", "Description de l'interface", "Fin de [N]"},
         {"Kalmetra figure (English)", "Beginning of [N]", "A given point", "Interface description",
          "End of [N]"},
@@ -512,7 +532,8 @@ TEST_F(SauvegardeFautes, ABlockOfLengthsReadInEnglishSavesInEveryLanguage) {
     for (int k = 1; k <= 60; ++k)
         corps += "d" + std::to_string(k) + " = AB+" + std::to_string(k % 9 + 1) + "*AB\r\n";
     corps += "Interface description\r\nd60 length of A and B\r\nA:\r\nB:\r\nd:\r\n";
-    const std::string texte = "Kalmetra figure (English)\r\n" + essais::blocRempli(corps, "End of [L]", 4960) +
+    const std::string texte = "Kalmetra figure (English)\r\n" +
+                              essais::blocRempli(corps, "End of [L]", 4960) +
                               "\r\nP point with coordinates (1,2,3) in coordinate system Rxyz\r\n"
                               "Q point with coordinates (4,6,3) in coordinate system Rxyz\r\n"
                               "m = PQ\r\n";
