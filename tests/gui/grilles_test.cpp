@@ -141,6 +141,34 @@ TEST_F(Grilles, TheTableOfValuesMarksNothingAndClosesWithEscape) {
     EXPECT_FALSE(ecran_->enCours(programme_)) << "the program asked before quitting";
 }
 
+// The function grid opened on the hand-written figure (never saved by
+// km32) and cancelled, with a point typed, by its Cancel button or Escape:
+// the caption gets no mark, and quitting asks nothing.
+TEST_F(Grilles, TheFunctionGridCancelledMarksNothing) {
+    if (HasFatalFailure() || IsSkipped()) return;
+    for (const char* annule : {"button", "Escape"}) {
+        SCOPED_TRACE(annule);
+        const int avant = sombres(0, 0, 480, 350);
+        ouvreGrille();
+        if (HasFatalFailure()) return;
+        ecran_->xdotool("type --delay 40 h");
+        ecran_->xdotool("key Down");
+        ecran_->xdotool("type --delay 40 '1 2'");
+        ecran_->xdotool("key Return");
+        ASSERT_TRUE(attends([&] { return ligneDeLaGrille(ecranActuel(), 0); })) << "the point is not shown";
+        if (std::string(annule) == "button")
+            clic(145, 327);
+        else
+            ecran_->xdotool("key Escape");
+        ASSERT_TRUE(attends([&] { return sombres(0, 0, 480, 350) < avant + 100; })) << "the grid stayed open";
+        ecranStable();
+        EXPECT_EQ(titre().find('*'), std::string::npos) << titre();
+    }
+    ecran_->xdotool("mousemove 700 550 key ctrl+q");
+    attends([&] { return !ecran_->enCours(programme_) || autresFenetres().size() == 1; }, 60);
+    EXPECT_FALSE(ecran_->enCours(programme_)) << "the program asked before quitting";
+}
+
 TEST_F(Grilles, TheFunctionGridTakesTypedPointsAndMakesTheFunction) {
     if (HasFatalFailure() || IsSkipped()) return;
     const int avant = sombres(0, 0, 480, 350);

@@ -322,6 +322,48 @@ TEST_F(FonctionValeurs, EscapeCancelsAndCreatesNothing) {
     EXPECT_EQ(f.modeCommande, kCommandeFonctionValeurs);
 }
 
+// A figure as a person writes it by hand (spacing, a function by values
+// among other lines), never saved by the library: opening the grid and
+// leaving it by each way of cancelling changes nothing, and the figure
+// stays unmodified (no mark in a host's caption).
+TEST_F(FonctionValeurs, CancellingChangesNothingOfAHandWrittenFigure) {
+    const std::string texte = "Figure Kalmetra\r\n"
+                              "A   point  libre dans l'espace\r\n"
+                              "g fonction définie par valeurs (avec interpolation)\r\n"
+                              "Valeurs pour g: (1,2)   (3,5)\r\n"
+                              "nb = g(2)\r\n";
+    const auto ecrit = [&] {
+        const uint32_t bloc = KMTexteFigure(n);
+        const std::string t = KMContenuBloc(bloc);
+        KMLibereBloc(bloc);
+        return t;
+    };
+    figureDeTexte(texte);
+    const struct {
+        const char* quoi;
+        uint32_t message, wParam;
+    } cas[] = {
+        {"Escape", p::WM_KEYDOWN, p::VK_ESCAPE},
+        {"the Cancel button", p::WM_COMMAND, kGrilleAnnuler},
+        {"the close box", p::WM_CLOSE, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        refaitFigure(texte);
+        fig().modifiee = 0;
+        const std::string avant = ecrit();
+        TFenetreValFon& v = ouvre();
+        p::distribueJusquAuRepos();
+        v.nom = "h";
+        tape(v, "0 1");
+        p::envoieMessage(v.fenetre, c.message, c.wParam, 0);
+        p::distribueJusquAuRepos();
+        EXPECT_EQ(fenetreFonctionParValeurs(), nullptr);
+        EXPECT_EQ(ecrit(), avant);
+        EXPECT_EQ(KMfigureModifiee(n), 0);
+    }
+}
+
 // The keys of each field: Up goes from the point to the name, Down and
 // Enter from the name to the point; F1 and the help button open the
 // window's topic; Esc and F4 cancel from every field.
