@@ -407,7 +407,8 @@ KM32_EXPORT int32_t KMsauveFigure(int16_t numero, const char* fichier);
  * EMSGSIZE, which no file call gives, for a figure whose text is too long
  * for a figure file, EBADMSG (nor this) for a figure with a line or a
  * construction block the reader would refuse or whose text would not read
- * back; 0 after a save that succeeded. */
+ * back, ENODEV (nor this) for a figure number that names no figure; 0 after
+ * a save that succeeded. */
 KM32_EXPORT int32_t KMErreurSauvegarde(void);
 /* That reason as a sentence for the user, in the language applied
  * (Windows-1252), in a block; 0 after a save that succeeded. */

@@ -217,6 +217,17 @@ bool lisFichier(const char* chemin, std::string& octets, std::string& erreur) {
     return ok;
 }
 
+// Why the last figure file could not be read (km32 show also shows it in a
+// box): the line written on the error output, without its line end.
+std::string fichierRefuse;
+
+void refuseFichier(const std::string& message) {
+    ecris(stderr, message);
+    fichierRefuse = message;
+    while (!fichierRefuse.empty() && fichierRefuse.back() == '\n')
+        fichierRefuse.pop_back();
+}
+
 // Reads the figure file and checks that it can be a figure text: not in
 // UTF-16 (named as such), not empty (blanks and line breaks alone count as
 // empty) and without a NUL byte, which would end the text there and lose
@@ -225,13 +236,13 @@ bool lisFigure(const char* chemin, Figure& figure) {
     figure.nom = std::strcmp(chemin, "-") == 0 ? "<stdin>" : chemin;
     std::string octets, erreur;
     if (!lisFichier(chemin, octets, erreur)) {
-        ecris(stderr, "km32: cannot read the figure file '" + figure.nom + "': " + erreur + "\n");
+        refuseFichier("km32: cannot read the figure file '" + figure.nom + "': " + erreur + "\n");
         return false;
     }
     if (const km32cli::Utf16 utf16 = km32cli::detecteUtf16(octets);
         utf16.ordre != km32cli::OrdreUtf16::Aucun) {
-        ecris(stderr, "km32: " + figure.nom + ": the file is written in " + km32cli::nomUtf16(utf16) +
-                          ", so it is not a figure text: a figure file is read in UTF-8 or Windows-1252\n");
+        refuseFichier("km32: " + figure.nom + ": the file is written in " + km32cli::nomUtf16(utf16) +
+                      ", so it is not a figure text: a figure file is read in UTF-8 or Windows-1252\n");
         return false;
     }
     const std::size_t nul = octets.find('\0');
@@ -239,8 +250,8 @@ bool lisFigure(const char* chemin, Figure& figure) {
         int ligne = 1;
         for (std::size_t i = 0; i < nul; ++i)
             if (octets[i] == '\n') ++ligne;
-        ecris(stderr, "km32: " + figure.nom + ": the file holds a NUL byte (line " + std::to_string(ligne) +
-                          "), so it is not a figure text\n");
+        refuseFichier("km32: " + figure.nom + ": the file holds a NUL byte (line " + std::to_string(ligne) +
+                      "), so it is not a figure text\n");
         return false;
     }
     // The library reads Windows-1252: a character it cannot hold would reach
@@ -248,9 +259,9 @@ bool lisFigure(const char* chemin, Figure& figure) {
     // refused, with the line and the character named.
     const km32cli::CaracterePerdu perdu = km32cli::premierCaracterePerdu(octets);
     if (perdu.ligne != 0) {
-        ecris(stderr, "km32: " + figure.nom + ": line " + std::to_string(perdu.ligne) + ": the character '" +
-                          perdu.caractere +
-                          "' has no Windows-1252 form, so the file is not read (the figure would lose it)\n");
+        refuseFichier("km32: " + figure.nom + ": line " + std::to_string(perdu.ligne) + ": the character '" +
+                      perdu.caractere +
+                      "' has no Windows-1252 form, so the file is not read (the figure would lose it)\n");
         return false;
     }
     figure.texte = km32cli::texteFigureDeFichier(octets);
@@ -258,13 +269,13 @@ bool lisFigure(const char* chemin, Figure& figure) {
     // that opens this file by its name would get an empty figure): refused
     // here too, so that a command never reads a file that no host could.
     if (figure.texte.size() >= 65536) {
-        ecris(stderr, "km32: " + figure.nom +
-                          ": the figure text holds 65,536 characters or more, which a figure file may not, "
-                          "so it is not read\n");
+        refuseFichier("km32: " + figure.nom +
+                      ": the figure text holds 65,536 characters or more, which a figure file may not, "
+                      "so it is not read\n");
         return false;
     }
     if (figure.texte.find_first_not_of(" \t\r\n") == std::string::npos) {
-        ecris(stderr, "km32: " + figure.nom + ": the file is empty, so it is not a figure\n");
+        refuseFichier("km32: " + figure.nom + ": the file is empty, so it is not a figure\n");
         return false;
     }
     // The language of the header line, or the library's own (French) for a
@@ -623,7 +634,12 @@ int commandeDeFigure(std::string_view commande, const std::vector<const char*>& 
         return kErreurUsage;
     }
     Figure figure;
-    if (!lisFigure(arguments[0], figure)) return kEchec;
+    if (!lisFigure(arguments[0], figure)) {
+        // km32 show opens a window: the file it cannot read gets a box too,
+        // as a failing line does.
+        if (commande == "show") km32cli::montreRapportDansUneBoite({fichierRefuse}, langueCommande);
+        return kEchec;
+    }
     if (commande == "show") return montre(figure, arguments[0]);
     if (commande == "text") return texteEcrit(figure);
     if (commande == "test") return test(figure, suite);

@@ -13,7 +13,9 @@
 extern "C" {
 
 KM32_EXPORT int32_t KMsauveFigure(int16_t numero, const char* fichier) {
-    return km32::appelFigure(numero, int32_t(1), [&]() -> int32_t {
+    // A number that names no figure (outside the table too) is refused with
+    // its reason, so that a host never reads the one of an earlier save.
+    return km32::appelProtege(int32_t(1), [&]() -> int32_t {
         // No name is a missing file, as an empty one.
         if (!fichier) return km32::sauveFigure(numero, std::string_view());
         // A name longer than the library keeps is refused, never cut (a cut

@@ -15,6 +15,7 @@ struct EtatPressePapiers {
     std::optional<ImagePressePapiers> image;
     uint32_t sequence = 0;
     uint32_t prochainHandle = 1;
+    ImportateurPressePapiers importateur = nullptr;
 };
 
 EtatPressePapiers& etat() {
@@ -93,6 +94,15 @@ bool copieTexteDansPressePapiers(uint32_t fenetre, std::string_view texte) {
 
 const std::string* textePressePapiers() {
     return etat().texte ? &*etat().texte : nullptr;
+}
+
+void installeImportateurPressePapiers(ImportateurPressePapiers importateur) {
+    etat().importateur = importateur;
+}
+
+const std::string* texteAColler() {
+    if (etat().importateur) etat().importateur();
+    return textePressePapiers();
 }
 
 const ImagePressePapiers* imagePressePapiers() {

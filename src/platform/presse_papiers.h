@@ -51,6 +51,15 @@ bool copieTexteDansPressePapiers(uint32_t fenetre, std::string_view texte);
 
 // What it holds: nullptr when there is no text, no picture.
 const std::string* textePressePapiers();
+// A real host's clipboard is shared with other programs: before a paste,
+// its backend brings their text into this one (installed when the backend
+// starts; headless there is none and this clipboard is the only one).
+using ImportateurPressePapiers = void (*)();
+void installeImportateurPressePapiers(ImportateurPressePapiers importateur);
+// The text a paste takes, whatever started the paste (a key, a menu item, a
+// button): the host's clipboard brought in first, then the text held here;
+// nullptr when there is none.
+const std::string* texteAColler();
 const ImagePressePapiers* imagePressePapiers();
 uint32_t proprietairePressePapiers();
 bool pressePapiersOuvert();

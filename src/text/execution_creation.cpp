@@ -362,7 +362,7 @@ void refuseLignesTropLongues(const TfigureKalmetra& f, TLigneAnalysee& L, int av
 // the message naming that line and the object changed. A text being read
 // is taken as the reader takes it.
 void refuseLignesDifferesBloquees(TfigureKalmetra& f, TLigneAnalysee& L) {
-    if (textesEnLecture() > 0 || L.erreur != 0) return;
+    if (textesEnLecture() > 0 || L.erreur != 0 || !etatCreation().jugeLignesDifferees) return;
     const std::string ligne = ligneDiffereeBloquee(f);
     if (ligne.empty()) return;
     nomErreur1() = ligne;

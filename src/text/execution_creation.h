@@ -34,6 +34,10 @@ struct EtatCreation {
     // The result of the names check that followed the last creation that
     // installed its object (0 when it passed or did not run).
     uint16_t erreurNomsApresCreation = 0;
+    // Off while a window completes the object after its creation line (a
+    // function's table of values, which the line leaves empty): the window
+    // judges the stored start lines itself once the object is whole.
+    bool jugeLignesDifferees = true;
 };
 EtatCreation& etatCreation();
 void reinitialiseCreation();

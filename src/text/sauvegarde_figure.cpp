@@ -49,6 +49,8 @@ constexpr uint16_t kPhrasePasUnFichier = 9966;
 constexpr uint16_t kPhraseEcritureImpossible = 9967;
 constexpr uint16_t kPhraseNomTropLongPourLeSysteme = 9968;
 constexpr uint16_t kPhraseFichierTropGrand = 9969;
+// "No figure has this number: the file was not written."
+constexpr uint16_t kPhraseFigureAbsente = 9957;
 // "The line that describes #1 would have more than 250 characters...: the
 // file was not written."
 constexpr uint16_t kPhraseLigneIllisible = 9973;
@@ -68,6 +70,8 @@ constexpr uint16_t kPhraseTexteNonRelu = 9975;
 constexpr int kTexteTropLong = EMSGSIZE;
 // Its code for a figure with a line the reader would refuse.
 constexpr int kLigneIllisible = EBADMSG;
+// And for a figure number that names no figure (no file call is made).
+constexpr int kFigureAbsente = ENODEV;
 
 // The phrase that says why a save failed, by system error.
 struct RaisonEchec {
@@ -88,6 +92,7 @@ constexpr RaisonEchec kRaisonsEchec[] = {
     {EFBIG, kPhraseFichierTropGrand},
     {kTexteTropLong, kPhraseFigureTropLonguePourFichier},
     {kLigneIllisible, kPhraseLigneIllisible},
+    {kFigureAbsente, kPhraseFigureAbsente},
 };
 
 // Folders end at a backslash, and on this platform at a slash too.
@@ -185,7 +190,7 @@ std::string nomNuDeFichier(std::string_view nomFichier) {
 }
 
 int sauveFigure(int16_t numero, std::string_view nomFichier) {
-    if (!figureExiste(numero)) return 1;
+    if (!figureExiste(numero)) return echec(kFigureAbsente, true);
     if (nomFichier.size() > kLongueurMaxNomFichier) return echec(ENAMETOOLONG, true);
     TfigureKalmetra& f = *figureDeNumero(numero);
     const std::string nom(nomFichier);

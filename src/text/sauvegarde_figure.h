@@ -38,7 +38,8 @@ std::string nomNuDeFichier(std::string_view nomFichier);
 // Saves figure numero under the file name: 0 on success (the figure takes
 // the file as its path, its bare name as title and is no longer modified),
 // 1 on failure, for a name longer than kLongueurMaxNomFichier (nothing is
-// written) or without such a figure (nothing changes).
+// written) or without such a figure (nothing changes, the reason is ENODEV).
+// Any number is taken: one outside the table names no figure.
 int sauveFigure(int16_t numero, std::string_view nomFichier);
 
 // Why the last save (enregistreTexteFigure, sauveFigure) failed: the
@@ -47,8 +48,9 @@ int sauveFigure(int16_t numero, std::string_view nomFichier);
 // kLongueurMaxNomFichier or one the file system refuses, EFBIG a file over
 // the system's size limit...), or EMSGSIZE (which no file call gives) for a
 // figure text too long for a figure file, EBADMSG (nor this) for a figure
-// with a line or a construction block the reader would refuse; 0 after a
-// save that succeeded.
+// with a line or a construction block the reader would refuse, ENODEV (nor
+// this) for a figure number that names no figure; 0 after a save that
+// succeeded.
 int erreurDerniereSauvegarde();
 // The reason of that failure as a sentence in the language applied
 // (Windows-1252), one for each cause (a name the library refuses and one the

@@ -83,6 +83,31 @@ TEST(AideShow, TheConstructionDialogsHelpDescribesTheDialogAsItIs) {
     }
 }
 
+// The menu filter's help says what the window has: its two lists by the
+// titles the window gives them, the buttons >> and <<, and no tick boxes.
+TEST(AideShow, TheMenuFiltersHelpDescribesItsTwoListsAndButtons) {
+    struct Cas {
+        const char* langue;
+        const char* autorises; // the lists' titles in the window
+        const char* interdits;
+        const char* coche; // the words of tick boxes
+    };
+    const Cas cas[] = {{"fr", "Autorisés", "Interdits", "coch"},
+                       {"en", "Allowed", "Forbidden", "tick"},
+                       {"de", "Erlaubt", "Verboten", "hak"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        const std::string texte =
+            essais::contenuFichier(std::string(KM32_AIDE) + "/aide." + c.langue + ".txt");
+        const std::vector<SectionAide> sections = km32cli::litSectionsAide(texte);
+        const SectionAide* s = km32cli::sectionDuContexte(sections, 114);
+        ASSERT_NE(s, nullptr);
+        for (const char* mot : {c.autorises, c.interdits, ">>", "<<"})
+            EXPECT_NE(s->texte.find(mot), std::string::npos) << mot << "\n" << s->texte;
+        EXPECT_EQ(s->texte.find(c.coche), std::string::npos) << s->texte;
+    }
+}
+
 // The reader: a section's header gives ranges and a title; remarks and the
 // lines of a paragraph are joined, paragraphs kept apart; a malformed
 // header is text.

@@ -84,6 +84,32 @@ class DocumentShow : public SessionShow {
     void tourneVue() { touche("shift+Up"); }
 };
 
+// km32 show on a file that is not there: besides the error output, the
+// reason shows in a box named km32, as a failing line's report does, and
+// the program ends with a failure once the box is answered.
+TEST_F(DocumentShow, AMissingFileGetsABoxAsAFailingLineDoes) {
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
+    dossier_ = fs::temp_directory_path() / ("km32_gui_" + std::to_string(getpid()) + "_fichier_absent");
+    fs::remove_all(dossier_);
+    fs::create_directories(dossier_);
+    const std::string absent = (dossier_ / "absent.k3v").string(), journal = (dossier_ / "show.log").string();
+    ecran_ = std::make_unique<EcranX>();
+    ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
+    programme_ = ecran_->lance({KM32_CLI, "show", absent}, journal,
+                               {"GSETTINGS_BACKEND=memory", "HOME=" + dossier_.string(), "NO_AT_BRIDGE=1"});
+    const std::optional<EcranX::FenetreX> b = attendsBoite(60);
+    ASSERT_TRUE(b.has_value()) << essais::contenuFichier(journal);
+    EXPECT_EQ(b->nom, "km32");
+    EXPECT_TRUE(ecran_->enCours(programme_)) << "the program did not wait for the box";
+    ecran_->xdotool("key Return");
+    int statut = 0;
+    ASSERT_TRUE(ecran_->attendsFin(programme_, statut));
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1) << statut;
+    EXPECT_NE(essais::contenuFichier(journal).find("cannot read the figure file '" + absent + "'"),
+              std::string::npos)
+        << essais::contenuFichier(journal);
+}
+
 // Ctrl+Z on the figure as opened leaves it whole; a midpoint made with the
 // construction dialog is undone by Ctrl+Z and redone by Ctrl+Shift+Z; the
 // star follows the flag through the change, the save, the undo and redo.

@@ -141,6 +141,34 @@ TEST_F(Grilles, TheTableOfValuesMarksNothingAndClosesWithEscape) {
     EXPECT_FALSE(ecran_->enCours(programme_)) << "the program asked before quitting";
 }
 
+// The function grid opened on the hand-written figure (never saved by
+// km32) and cancelled, with a point typed, by its Cancel button or Escape:
+// the caption gets no mark, and quitting asks nothing.
+TEST_F(Grilles, TheFunctionGridCancelledMarksNothing) {
+    if (HasFatalFailure() || IsSkipped()) return;
+    for (const char* annule : {"button", "Escape"}) {
+        SCOPED_TRACE(annule);
+        const int avant = sombres(0, 0, 480, 350);
+        ouvreGrille();
+        if (HasFatalFailure()) return;
+        ecran_->xdotool("type --delay 40 h");
+        ecran_->xdotool("key Down");
+        ecran_->xdotool("type --delay 40 '1 2'");
+        ecran_->xdotool("key Return");
+        ASSERT_TRUE(attends([&] { return ligneDeLaGrille(ecranActuel(), 0); })) << "the point is not shown";
+        if (std::string(annule) == "button")
+            clic(145, 327);
+        else
+            ecran_->xdotool("key Escape");
+        ASSERT_TRUE(attends([&] { return sombres(0, 0, 480, 350) < avant + 100; })) << "the grid stayed open";
+        ecranStable();
+        EXPECT_EQ(titre().find('*'), std::string::npos) << titre();
+    }
+    ecran_->xdotool("mousemove 700 550 key ctrl+q");
+    attends([&] { return !ecran_->enCours(programme_) || autresFenetres().size() == 1; }, 60);
+    EXPECT_FALSE(ecran_->enCours(programme_)) << "the program asked before quitting";
+}
+
 TEST_F(Grilles, TheFunctionGridTakesTypedPointsAndMakesTheFunction) {
     if (HasFatalFailure() || IsSkipped()) return;
     const int avant = sombres(0, 0, 480, 350);
@@ -175,6 +203,31 @@ TEST_F(Grilles, TheFunctionGridTakesTypedPointsAndMakesTheFunction) {
     const std::string texte = sauveEtLis();
     EXPECT_NE(texte.find("h function defined by values (with interpolation)"), std::string::npos) << texte;
     EXPECT_NE(texte.find("Values for h: (1,2) (5,10)"), std::string::npos) << texte;
+}
+
+// Another program's points on the clipboard: the grid's Paste button, the
+// first paste of a fresh session (no Ctrl+V before it), adds them, and the
+// saved figure holds them.
+TEST_F(Grilles, ThePasteButtonTakesAnotherProgramsPointsInAFreshSession) {
+    if (HasFatalFailure() || IsSkipped()) return;
+    if (!programmePresent("xclip")) GTEST_SKIP() << "xclip is not installed";
+    const std::string points = "1\t2\n3\t6\n";
+    ecran_->metDansPressePapiers(points, dossier_.string());
+    ASSERT_TRUE(attends([&] { return ecran_->pressePapiers("UTF8_STRING") == points; }));
+    const int avant = sombres(0, 0, 480, 350);
+    ouvreGrille();
+    if (HasFatalFailure()) return;
+    ecran_->xdotool("type --delay 40 h");
+    // Paste is the fifth item of the column right of the list.
+    clic(360, kHautListeGrille + 28 * 4 + 12);
+    ASSERT_TRUE(attends([&] {
+        const Capture c = ecranActuel();
+        return ligneDeLaGrille(c, 0) && ligneDeLaGrille(c, 1);
+    })) << "the Paste button added nothing";
+    clic(50, 327);
+    ASSERT_TRUE(attends([&] { return sombres(0, 0, 480, 350) < avant + 100; })) << "the grid stayed open";
+    const std::string texte = sauveEtLis();
+    EXPECT_NE(texte.find("Values for h: (1,2) (3,6)"), std::string::npos) << texte;
 }
 
 // Ctrl+Z typed in the grid's field undoes the grid's last point (not the

@@ -131,6 +131,49 @@ TEST_F(FonctionValeurs, PastedLinesTakeACommaAndTheLastUnendedLineIsIgnored) {
     EXPECT_EQ(v.table.nombrePoints, 0);
 }
 
+// On a real host the clipboard is shared with other programs, and their
+// text is brought in before a paste: the Paste button takes it as Ctrl+V
+// does, the first time as well as after a Ctrl+V (no key has to bring it
+// in first).
+std::string& texteAutreProgramme() {
+    static std::string t;
+    return t;
+}
+void importeTexteAutreProgramme() {
+    p::copieTexteDansPressePapiers(0, texteAutreProgramme());
+}
+
+TEST_F(FonctionValeurs, PasteTakesWhatAnotherProgramPutOnTheClipboardWhateverStartsIt) {
+    figureDeTexte("A point libre dans l'espace\r\n");
+    p::installeImportateurPressePapiers(importeTexteAutreProgramme);
+    struct Cas {
+        const char* quoi;
+        const char* texte;
+        bool clavier; // Ctrl+V, else the Paste button
+        Points attendus;
+    };
+    const Cas cas[] = {
+        {"the button first", "1\t2\r\n3\t4\r\n", false, {{1, 2}, {3, 4}}},
+        {"then Ctrl+V", "5\t6\r\n", true, {{1, 2}, {3, 4}, {5, 6}}},
+        {"then the button again", "7\t8\r\n", false, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}},
+    };
+    TFenetreValFon& v = ouvre();
+    ASSERT_EQ(p::textePressePapiers(), nullptr);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        texteAutreProgramme() = c.texte;
+        if (c.clavier) {
+            p::fixeModificateurs(false, true, false);
+            p::envoieMessage(v.fenetre, p::WM_KEYDOWN, 'V', 0);
+            p::fixeModificateurs(false, false, false);
+        } else {
+            commande(v, kGrilleColler);
+        }
+        EXPECT_EQ(points(v.table), c.attendus);
+    }
+    p::installeImportateurPressePapiers(nullptr);
+}
+
 TEST_F(FonctionValeurs, CopyThenPasteGivesThePointsBackToSixDecimals) {
     figureDeTexte("A point libre dans l'espace\r\n");
     TFenetreValFon& v = ouvre();
@@ -279,6 +322,48 @@ TEST_F(FonctionValeurs, EscapeCancelsAndCreatesNothing) {
     EXPECT_EQ(f.modeCommande, kCommandeFonctionValeurs);
 }
 
+// A figure as a person writes it by hand (spacing, a function by values
+// among other lines), never saved by the library: opening the grid and
+// leaving it by each way of cancelling changes nothing, and the figure
+// stays unmodified (no mark in a host's caption).
+TEST_F(FonctionValeurs, CancellingChangesNothingOfAHandWrittenFigure) {
+    const std::string texte = "Figure Kalmetra\r\n"
+                              "A   point  libre dans l'espace\r\n"
+                              "g fonction définie par valeurs (avec interpolation)\r\n"
+                              "Valeurs pour g: (1,2)   (3,5)\r\n"
+                              "nb = g(2)\r\n";
+    const auto ecrit = [&] {
+        const uint32_t bloc = KMTexteFigure(n);
+        const std::string t = KMContenuBloc(bloc);
+        KMLibereBloc(bloc);
+        return t;
+    };
+    figureDeTexte(texte);
+    const struct {
+        const char* quoi;
+        uint32_t message, wParam;
+    } cas[] = {
+        {"Escape", p::WM_KEYDOWN, p::VK_ESCAPE},
+        {"the Cancel button", p::WM_COMMAND, kGrilleAnnuler},
+        {"the close box", p::WM_CLOSE, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        refaitFigure(texte);
+        fig().modifiee = 0;
+        const std::string avant = ecrit();
+        TFenetreValFon& v = ouvre();
+        p::distribueJusquAuRepos();
+        v.nom = "h";
+        tape(v, "0 1");
+        p::envoieMessage(v.fenetre, c.message, c.wParam, 0);
+        p::distribueJusquAuRepos();
+        EXPECT_EQ(fenetreFonctionParValeurs(), nullptr);
+        EXPECT_EQ(ecrit(), avant);
+        EXPECT_EQ(KMfigureModifiee(n), 0);
+    }
+}
+
 // The keys of each field: Up goes from the point to the name, Down and
 // Enter from the name to the point; F1 and the help button open the
 // window's topic; Esc and F4 cancel from every field.
@@ -408,18 +493,24 @@ TEST_F(FonctionValeurs, OkTurnsAFunctionByFormulaIntoOneByValues) {
 
 // A figure whose start line runs K nb times, nb read from g: a table after
 // which nb is no whole count from 1 on (no value between points without
-// interpolation, or 0) is refused as every road refuses such a change. The
-// figure keeps its table and its text, which still checks; no undo step is
-// taken and the window stays open with the edited table. A table that keeps
-// nb a count is taken, its dependants recomputed, and one undo gives the
-// former text back.
+// interpolation, 0, or no value at all) is refused as every road refuses
+// such a change. The figure keeps its g (its table, or its formula), its
+// text, which still checks, and its values; no undo step is taken and the
+// window stays open with the edited table. A table that keeps nb a count is
+// taken, whether g was given by values or by a formula before: the new
+// table is judged whole, not the empty one the function starts with. Its
+// dependants are recomputed, and one undo gives the former text back.
 TEST_F(FonctionValeurs, OkRefusesATableAfterWhichAStartLineWouldNoLongerRun) {
-    const std::string texte = "g fonction définie par valeurs (avec interpolation)\r\n"
-                              "Valeurs pour g: (1,2) (3,2)\r\n"
-                              "nb = g(2)\r\n"
-                              "P point libre dans l'espace\r\n"
+    const std::string suite = "P point libre dans l'espace\r\n"
                               "K (touche k) position mémorisée de P\r\n"
                               "Démarrer en exécutant  nb fois les commandes K\r\n";
+    const std::string parValeurs = "g fonction définie par valeurs (avec interpolation)\r\n"
+                                   "Valeurs pour g: (1,2) (3,2)\r\n"
+                                   "nb = g(2)\r\n" +
+                                   suite;
+    const std::string parFormule = "g fonction: x|->2\r\n"
+                                   "nb = g(1)\r\n" +
+                                   suite;
     const auto ecrit = [&] {
         const uint32_t bloc = KMTexteFigure(n);
         const std::string t = KMContenuBloc(bloc);
@@ -428,52 +519,67 @@ TEST_F(FonctionValeurs, OkRefusesATableAfterWhichAStartLineWouldNoLongerRun) {
     };
     const struct {
         const char* quoi;
+        const std::string& texte;
         bool interpolation;
-        const char* milieu; // the point typed between (1,2) and (3,2)
-        double nb;          // 0: refused
+        std::vector<const char*> points; // typed one by one
+        double nb;                       // 0: refused
     } cas[] = {
-        {"no value between the points", false, nullptr, 0},
-        {"a count of 0", true, "2 0", 0},
-        {"a count of 5", true, "2 5", 5},
+        {"no value between the points", parValeurs, false, {"1 2", "3 2"}, 0},
+        {"a count of 0", parValeurs, true, {"1 2", "3 2", "2 0"}, 0},
+        {"a count of 5", parValeurs, true, {"1 2", "3 2", "2 5"}, 5},
+        {"a formula given the one point (1,3)", parFormule, true, {"1 3"}, 3},
+        {"a formula given a count of 0", parFormule, true, {"1 0"}, 0},
+        {"a formula given no value at 1", parFormule, true, {"2 5", "4 5"}, 0},
     };
-    figureDeTexte(texte);
+    figureDeTexte(parValeurs);
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
-        refaitFigure(texte);
+        refaitFigure(c.texte);
+        // The steps the case before left (a redo) are not this figure's.
+        while (nombreInstantanesDeFigure(&fig()) > 0)
+            libereAncienInstantane(fig());
         const std::string avant = ecrit();
-        ASSERT_EQ(KMValeurScalaireDouble(n, "nb"), 2);
-        const int etapes = nombreInstantanesDeFigure(&fig());
+        const double nbAvant = KMValeurScalaireDouble(n, "nb");
+        ASSERT_EQ(nbAvant, 2);
+        const uint8_t codeAvant = objet(fig(), numero("g")).codeConstruction;
+        const int objets = fig().nombreObjets;
         TFenetreValFon& v = ouvre();
         v.nom = "g";
         v.avecInterpolation = c.interpolation;
-        tape(v, "1 2");
-        tape(v, "3 2");
-        if (c.milieu) tape(v, c.milieu);
+        for (const char* point : c.points)
+            tape(v, point);
         platform::boitesDemandees().clear();
         commande(v, kGrilleOk);
         p::distribueJusquAuRepos();
-        const TFonctionTable* t = tableDeValeursDeObjet(fig(), numero("g"));
-        ASSERT_NE(t, nullptr);
         EXPECT_EQ(KMVerifieTexteFigure(n), 0);
         if (c.nb == 0) {
             EXPECT_NE(fenetreFonctionParValeurs(), nullptr);
-            EXPECT_EQ(points(*t), (Points{{1, 2}, {3, 2}}));
-            EXPECT_EQ(t->interpolation, 1);
             EXPECT_EQ(ecrit(), avant);
-            EXPECT_EQ(KMValeurScalaireDouble(n, "nb"), 2);
+            EXPECT_EQ(KMValeurScalaireDouble(n, "nb"), nbAvant);
+            EXPECT_EQ(objet(fig(), numero("g")).codeConstruction, codeAvant);
+            EXPECT_EQ(fig().nombreObjets, objets);
+            if (codeAvant == kCommandeFonctionValeurs) {
+                const TFonctionTable* t = tableDeValeursDeObjet(fig(), numero("g"));
+                ASSERT_NE(t, nullptr);
+                EXPECT_EQ(points(*t), (Points{{1, 2}, {3, 2}}));
+                EXPECT_EQ(t->interpolation, 1);
+            }
             bool nommee = false;
             for (const auto& b : p::boitesDemandees())
                 nommee = nommee || b.texte.find("nb fois les commandes K") != std::string::npos;
             EXPECT_TRUE(nommee);
-            EXPECT_EQ(nombreInstantanesDeFigure(&fig()), etapes);
+            EXPECT_EQ(nombreInstantanesDeFigure(&fig()), 0);
             demandeFermeture(*fenetreFonctionParValeurs());
             p::distribueJusquAuRepos();
         } else {
             EXPECT_EQ(fenetreFonctionParValeurs(), nullptr);
             EXPECT_EQ(KMValeurScalaireDouble(n, "nb"), c.nb);
+            EXPECT_EQ(objet(fig(), numero("g")).codeConstruction, kCommandeFonctionValeurs);
+            EXPECT_EQ(nombreInstantanesDeFigure(&fig()), 1);
             KMMessage annule{p::WM_COMMAND, 93, 0, 0};
             traiteMessageKMParNumero(n, &annule);
             EXPECT_EQ(ecrit(), avant);
+            EXPECT_EQ(KMValeurScalaireDouble(n, "nb"), nbAvant);
         }
         EXPECT_EQ(fenetreFonctionParValeurs(), nullptr);
     }

@@ -200,6 +200,25 @@ TEST_F(SauvegardeFautes, AMissingFolderOrAFolderInPlaceOfTheFileIsRefusedWithIts
     figure().modifiee = 1;
     EXPECT_EQ(KMsauveFigure(numero, nullptr), 1);
     EXPECT_EQ(KMErreurSauvegarde(), ENOENT);
+
+    // A number that names no figure (a free slot, one outside the table) is
+    // refused with its own reason, not the one of the save before it
+    // (failed or succeeded), and nothing is written.
+    KMappliqueLangue(2);
+    for (const int16_t sans : {int16_t(numero + 1), int16_t(0), int16_t(65), int16_t(-3)})
+        for (const bool reussie : {false, true}) {
+            SCOPED_TRACE(std::to_string(sans) + (reussie ? " after a save" : " after a failure"));
+            ASSERT_EQ(KMsauveFigure(numero, reussie ? ancien.c_str() : nullptr), reussie ? 0 : 1);
+            figure().modifiee = 1;
+            const std::set<std::string> avant = noms();
+            EXPECT_EQ(KMsauveFigure(sans, (dossier / "sans.k3v").string().c_str()), 1);
+            EXPECT_EQ(KMErreurSauvegarde(), ENODEV);
+            const uint32_t bloc = KMTexteErreurSauvegarde();
+            ASSERT_NE(bloc, 0u);
+            EXPECT_STREQ(KMContenuBloc(bloc), "No figure has this number: the file was not written.");
+            KMLibereBloc(bloc);
+            EXPECT_EQ(noms(), avant);
+        }
 }
 
 // The reason for the user, in the language applied, from the C interface.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/garde.h"
 #include "base/texte.h"
 #include "drawing/clavier_partage.h"
 #include "host/fenetre_mere.h"
@@ -32,6 +33,7 @@
 #include "text/annulation.h"
 #include "text/execution_creation.h"
 #include "text/garde_demarrage.h"
+#include "text/instantanes_figure.h"
 #include "text/langue_texte.h"
 #include "text/operandes_objets.h"
 #include "text/source_phrases.h"
@@ -215,7 +217,8 @@ void termine(TFenetreValFon& v, bool annule) {
 }
 
 // Creates the function object named nom, or redefines object k built by
-// another construction, through the figure's own creation of a line.
+// another construction, through the figure's own creation line; its table
+// starts empty.
 bool creeObjetFonction(TfigureKalmetra& f, const TFenetreValFon& v, const std::string& nom, int& k) {
     const bool nouveau = k > f.nombreObjets;
     if (nouveau && k > kDernierObjetCreable) {
@@ -226,7 +229,6 @@ bool creeObjetFonction(TfigureKalmetra& f, const TFenetreValFon& v, const std::s
         afficheErreurDeNumero(kErreurStructureSaturee);
         return false;
     }
-    prendInstantanePourAnnuler(f, f);
     const std::string arguments =
         phraseDeSource(v.avecInterpolation ? kPhraseAvecInterpolation : kPhraseSansInterpolation) + ";" + nom;
     std::string nomCree;
@@ -246,21 +248,31 @@ void recalculeFonction(TfigureKalmetra& f, int k) {
     recalculeDependants(f, change);
 }
 
-// The edited table given to function k, defined by values already. A table
-// after which a stored start line would no longer run is refused as the
-// other roads refuse a change of values: the figure keeps its table, no
-// undo step is taken and the window stays open with the edited table.
-bool changeTableExistante(TfigureKalmetra& f, const TFenetreValFon& v, int k) {
-    std::string texteAvant = texteDeFigurePourAnnuler(f);
-    TCopieAnnulation copieAvant = copieDeFigurePourAnnuler(f);
+// The edited table given to function k: k is first created, or redefined
+// when another construction built it, unless it is given by values already.
+// The whole change is one step, judged once the table is in place: a stored
+// start line that would no longer run with the finished function refuses it
+// as the other roads refuse a change of values, and a refusal of any kind
+// (the creation's own, or that one) leaves the figure exactly as it was, no
+// undo step taken; the window stays open with the edited table.
+bool installeTable(TfigureKalmetra& f, const TFenetreValFon& v, const std::string& nom, int& k,
+                   bool parValeurs) {
+    GardeInstantane garde(f);
+    if (!garde.pris()) return false;
     GardeDemarrage demarrage(f);
-    TFonctionTable* table = tableDeValeursDeObjet(f, k);
-    if (!table) return false;
-    *table = v.table;
-    recalculeFonction(f, k);
+    {
+        // The creation line leaves the table empty: its start lines are
+        // judged below, with the table given.
+        const GardeValeur<bool> differe(etatCreation().jugeLignesDifferees, false);
+        if (!parValeurs && !creeObjetFonction(f, v, nom, k)) return false;
+        TFonctionTable* table = tableDeValeursDeObjet(f, k);
+        if (!table) return false;
+        *table = v.table;
+        recalculeFonction(f, k);
+    }
     if (!demarrage.accepte(k, true)) return false;
-    prendInstantanePourAnnulerDuTexte(f, std::move(texteAvant), std::move(copieAvant));
-    p::afficheFenetre(v.fenetre, false);
+    prendInstantanePourAnnulerDuHautDeLaPile(f);
+    garde.valide();
     return true;
 }
 
@@ -471,7 +483,7 @@ void CopierClick(TFenetreValFon& v) {
 }
 
 void CollerClick(TFenetreValFon& v) {
-    const std::string* colle = p::textePressePapiers();
+    const std::string* colle = p::texteAColler();
     const std::string texte = colle ? *colle : std::string();
     empile(v, v.table);
     std::string ligne;
@@ -531,15 +543,8 @@ void BoutonOkClick(TFenetreValFon& v) {
     int k = numero;
     const bool parValeurs =
         k <= f.nombreObjets && objet(f, k).codeConstruction == construction::kFonctionParValeurs;
-    if (parValeurs) {
-        if (!changeTableExistante(f, v, k)) return;
-    } else {
-        if (!creeObjetFonction(f, v, nom, k)) return;
-        TFonctionTable* table = tableDeValeursDeObjet(f, k);
-        if (!table) return;
-        *table = v.table;
-        recalculeFonction(f, k);
-    }
+    if (!installeTable(f, v, nom, k, parValeurs)) return;
+    if (parValeurs) p::afficheFenetre(v.fenetre, false);
     // The figure has a new object or a new table: a save must not miss it.
     signaleFigureModifiee(f);
     if (f.importationActive && !f.variablesPartagees) inscritVariablesPartagees(f);

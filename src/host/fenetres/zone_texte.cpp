@@ -174,7 +174,7 @@ void coupeZone(TZoneTexte& z, uint32_t fenetre) {
 }
 
 void colleZone(TZoneTexte& z) {
-    if (const std::string* t = p::textePressePapiers()) remplaceSelection(z, *t);
+    if (const std::string* t = p::texteAColler()) remplaceSelection(z, *t);
 }
 
 void effaceSelectionZone(TZoneTexte& z) {

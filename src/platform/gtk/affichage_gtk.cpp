@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/raccourcis.h"
 #include "platform/minuteries.h"
+#include "platform/presse_papiers.h"
 #include "platform/surfaces_fenetres.h"
 
 namespace km32::platform::gtk {
@@ -241,7 +242,6 @@ gboolean touche(GtkWidget* fenetre, GdkEventKey* ev, gpointer) {
     if (etat().modal > 0) return FALSE;
     const Fenetre racine = racineDeWidget(fenetre);
     if (!estFenetre(racine)) return FALSE;
-    if (presse && vk == 'V' && (ev->state & GDK_CONTROL_MASK)) importeTextePressePapiers();
     // The keys go where the library's keyboard is (an annex window or a
     // dialog that took it keeps it through clicks on its palette or on the
     // figure): when that window has a form, the control of the form that
@@ -642,6 +642,9 @@ bool demarre() {
     installeBoites();
     installeMenus();
     installeMesures();
+    // Every paste (a key, a menu item, a button) first takes the text
+    // another program put on the toolkit's clipboard.
+    installeImportateurPressePapiers(importeTextePressePapiers);
     return true;
 }
 
