@@ -144,7 +144,7 @@ void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine) {
                 f->objetsChangesParHote.reset();
                 calculeObjetsChanges(*f, changes);
                 noteLigneEnErreur(n, uint16_t(std::min(compteur, 65535)));
-                afficheMessage(ligne, phraseDeNumero(kPhraseLigneIncorrecte));
+                afficheLigneNonExecutee(ligne, r);
                 return;
             }
         }

@@ -62,6 +62,7 @@ std::string remplaceMarquesErreur(const std::string& phrase, const std::string& 
 
 void afficheErreurDeNumero(uint16_t n) {
     EtatErreurs& etat = etatErreurs();
+    etat.derniereErreur = n;
     if (!etat.affichageErreurs) {
         etat.affichageErreurs = true; // switching the display off swallows one report
         return;

@@ -11,6 +11,10 @@ struct EtatErreurs {
     std::string nomErreur2; // what "#2" shows
     // Off swallows exactly the next report, which switches it on again.
     bool affichageErreurs = true;
+    // The number of the last report, shown or swallowed; the line executor
+    // clears it as each line begins, so that the text runner can tell a
+    // correct line refused because the figure is full (535).
+    uint16_t derniereErreur = 0;
 };
 EtatErreurs& etatErreurs();
 void reinitialiseErreurs();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "base/erreur.h"
+#include "model/expression_erreurs.h"
 #include "model/procedures_texte.h"
 #include "text/appariement_lignes.h"
 #include "text/reconnaissance.h"
@@ -157,6 +158,7 @@ std::string nettoieLigne(std::string_view ligne) {
 
 uint16_t executeLigne(ExecutantLigne& x, std::string_view texte, uint8_t redessine, uint8_t modeLecture) {
     ++etatExecutionLigne().lignesExecutees;
+    etatErreurs().derniereErreur = 0;
     TLigneFigure l;
     l.modeLecture = modeLecture;
     l.redessine = redessine;

@@ -6,6 +6,7 @@
 #include "base/garde.h"
 #include "base/texte.h"
 #include "model/calcul/calcul_objet.h"
+#include "model/expression_erreurs.h"
 #include "model/fichiers_texte.h"
 #include "model/messages.h"
 #include "model/modele_ligne_analyse.h"
@@ -193,7 +194,7 @@ uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texteEntier
             demarrages.push_back({ligne, compteur});
             break;
         default:
-            afficheMessage(ligne, phraseDeNumero(kPhraseLigneIncorrecte));
+            afficheLigneNonExecutee(ligne, resultat);
             erreur = resultat;
             break;
         }
@@ -257,10 +258,15 @@ void noteFichierNonLu(int16_t numero) {
     fichiersNonLus[numero] = true;
 }
 
+void afficheLigneNonExecutee(const std::string& ligne, uint16_t resultat) {
+    const bool pleine = resultat == kStructureSaturee || etatErreurs().derniereErreur == kStructureSaturee;
+    afficheMessage(ligne, phraseDeNumero(pleine ? kPhraseFigurePleine : kPhraseLigneIncorrecte));
+}
+
 uint16_t executeLigneEtSignaleErreur(TfigureKalmetra& f, std::string_view ligne, uint8_t mode) {
     const uint16_t resultat = executeLigneDeFigure(&f, ligne, 0, mode);
     if (resultat != 0 && resultat != kLigneCommentaire && resultat != kDescriptionInterface)
-        afficheMessage(std::string(ligne), phraseDeNumero(kPhraseLigneIncorrecte));
+        afficheLigneNonExecutee(std::string(ligne), resultat);
     return resultat;
 }
 
@@ -303,8 +309,8 @@ void executeTexteFigureParNumero(int16_t numero) {
     std::string ligne;
     while (lisLigneSuivante(lignes, p, ligne, compteur)) {
         if (ligne.empty()) continue;
-        if (executeLigneDeFigure(f, ligne, 0, 1) != 0) {
-            afficheMessage(ligne, phraseDeNumero(kPhraseLigneIncorrecte));
+        if (const uint16_t r = executeLigneDeFigure(f, ligne, 0, 1); r != 0) {
+            afficheLigneNonExecutee(ligne, r);
             break;
         }
     }

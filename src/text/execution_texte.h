@@ -22,6 +22,14 @@ constexpr uint16_t kPhraseCommentaire = 2251;
 constexpr uint16_t kPhraseLigneIncorrecte = 616;
 // "A line of a figure has at most 250 characters." (one of our own phrases).
 constexpr uint16_t kPhraseLigneTropLongue = 9960;
+// "The figure is full (objects, values or expressions), line not run." (ours).
+constexpr uint16_t kPhraseFigurePleine = 9995;
+
+// Says that the line was not run: "Phrase incorrecte." over the line, or,
+// when it failed on 535 (a table of the figure is full: its result, or the
+// error its run reported), that the figure is full, since the line itself
+// is correct.
+void afficheLigneNonExecutee(const std::string& ligne, uint16_t resultat);
 
 // The flag that stored extra lines wait for their run.
 inline uint8_t& lignesDiffereesEnAttente(TfigureKalmetra& f) {

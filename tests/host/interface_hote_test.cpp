@@ -537,5 +537,70 @@ TEST_F(InterfaceHote, AFigureFileIsInstalledOnlyWhenItsTextRuns) {
     EXPECT_EQ(KMInstalleTexteFigureNouvelle(nullptr), 0);
 }
 
+// A correct line that a full figure cannot take (its 500 expressions of
+// parameters: three per point of given coordinates) is not called an
+// incorrect phrase: the box over the line says that the figure is full,
+// on every road that runs lines, and the figure stays as it was.
+TEST_F(InterfaceHote, ACorrectLineAFullFigureCannotTakeSaysTheFigureIsFull) {
+    struct Langue {
+        int16_t numero;
+        const char* entete;
+        const char* point; // "%d" stands for the point's number
+    };
+    const Langue langues[] = {
+        {1, "Figure Kalmetra",
+         "P%d point de coordonn\xE9"
+         "es (%d,0,0) dans le rep\xE8re Rxyz"},
+        {2, "Kalmetra figure (English)", "P%d point with coordinates (%d,0,0) in coordinate system Rxyz"},
+    };
+    for (const Langue& l : langues) {
+        SCOPED_TRACE(l.entete);
+        KMappliqueLangue(l.numero);
+        auto point = [&](int k) {
+            char ligne[120];
+            std::snprintf(ligne, sizeof ligne, l.point, k, k);
+            return std::string(ligne);
+        };
+        // 500 / 3: the 166th point fits, the 167th does not.
+        std::vector<std::string> lignes{l.entete};
+        for (int k = 1; k <= 166; ++k)
+            lignes.push_back(point(k));
+        const std::string plein = texteDeLignes(lignes);
+        auto attendFiguresPleine = [&](const std::string& ligne) {
+            bool pleine = false;
+            for (const p::DemandeBoite& d : p::boitesDemandees()) {
+                EXPECT_NE(d.titre, phraseDeNumero(616)) << d.texte;
+                if (d.texte == ligne && d.titre == phraseDeNumero(9995)) pleine = true;
+            }
+            EXPECT_TRUE(pleine);
+        };
+
+        // A text one point longer, read into a new figure: it stops at its
+        // last line.
+        lignes.push_back(point(167));
+        p::boitesDemandees().clear();
+        const int16_t m = KMCreeFigEtRenvoieNumero(hote, nullptr, texteDeLignes(lignes).c_str(), nullptr);
+        attendFiguresPleine(point(167));
+        if (m > 0) KMDetruitFigure(m);
+
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, plein.c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMLigneEnErreur(n), 0);
+        const std::string avant = texteDe(n);
+        // The same line sent by the host, alone and as a text applied.
+        p::boitesDemandees().clear();
+        KMExecuteLigneFig(n, point(167).c_str());
+        EXPECT_EQ(KMLigneEnErreur(n), 1);
+        attendFiguresPleine(point(167));
+        EXPECT_EQ(texteDe(n), avant);
+        p::boitesDemandees().clear();
+        KMExecuterTexte(n, texteDeLignes(lignes).c_str());
+        attendFiguresPleine(point(167));
+        EXPECT_EQ(texteDe(n), avant);
+        KMDetruitFigure(n);
+    }
+    KMappliqueLangue(1);
+}
+
 } // namespace
 } // namespace km32::essais
