@@ -6,7 +6,6 @@
 #include "km32.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -472,21 +471,8 @@ const std::vector<Omission>& phrasesOmises() {
 // once the fix is in, remove the entry and run the long command
 // (tests/generateur/README.md). Empty: every construct is drawn.
 
-namespace {
-bool origineRenommeeDeLettres(const Edition& e) {
-    const std::string& n = e.nouveauNom;
-    return e.renommeOrigine && n.size() > 1 && std::isalpha(static_cast<unsigned char>(n[1]));
-}
-} // namespace
-
 const std::vector<ConstructionEnAttente>& constructionsEnAttente() {
-    static const std::vector<ConstructionEnAttente> s = {
-        {"origine en lettres",
-         "the origin renamed to a name of several letters (bi12, ob15) is taken, and a line that names it "
-         "alone as a point (image of bi12 by a symmetry, projected point of bi12) reads it as points run "
-         "together and no longer reads back",
-         origineRenommeeDeLettres},
-    };
+    static const std::vector<ConstructionEnAttente> s = {};
     return s;
 }
 
