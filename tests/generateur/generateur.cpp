@@ -1119,7 +1119,7 @@ Edition Generateur::listeInconnue(int langue) {
 Edition Generateur::renommageDelicat(int langue) {
     static const char* const delicats[] = {
         "Ox", "Oy", "ax", "az", "R1", "U1", "Rx", "Oxy", "O1", "e", "pi", "E", "I", "J", "K1", "vx", "u1",
-        "x1", "r", "R", "U", "O", "Rxyz1", "Uxyz2", "i1", "k0", "t", "d", "ob1", "oz9",
+        "x1", "r", "R", "U", "O", "Rxyz1", "Uxyz2", "i1", "k0", "t", "d", "ob1", "oz9", "oo", "bi12", "ob15",
         // accented names (Windows-1252)
         "Rep\xE8re", "Unit\xE9", "R\xE9p1", "\xC9t\xE9", "\xE0x",
         "Gr\xF6\xDF"
