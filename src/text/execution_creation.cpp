@@ -184,8 +184,11 @@ void executeCreationDeuxPoints(TfigureKalmetra& f, TLigneAnalysee& L) {
 }
 
 // Pairs the names of two lists into "a;b,c;d,"; 602 when one runs out first
-// (1 the first list, 2 the second), else 0.
-int apparieListes(std::string premiere, std::string seconde, std::string& paires) {
+// (1 the first list, 2 the second), else 0. The first list names points,
+// read as litNomPoint reads them (integre, the renamed origin's name,
+// whole); the second names the new points.
+int apparieListesLues(const std::string& integre, std::string premiere, std::string seconde,
+                      std::string& paires) {
     TensembleCaracteres blancsVirgules;
     blancsVirgules.set(' ');
     blancsVirgules.set(',');
@@ -196,12 +199,28 @@ int apparieListes(std::string premiere, std::string seconde, std::string& paires
         if (premiere.empty()) return 1;
         if (seconde.empty()) return 2;
         std::string a, b;
-        extraitNomEnTete(premiere, 255, a);
+        uint16_t sansNom = 0;
+        litNomPoint(integre, premiere, a, sansNom);
         extraitNomEnTete(seconde, 255, b);
         if (a.empty() && !premiere.empty()) premiere.erase(0, 1); // no name there: skip the character
         if (b.empty() && !seconde.empty()) seconde.erase(0, 1);
         paires += a + ";" + b + ",";
     }
+    return 0;
+}
+
+// The antecedents are read as a run of point names is: the renamed
+// origin's name taken whole first ("D projected point of bi12" has one
+// antecedent), then, when that pairing fails, by name tokens alone (with
+// the origin named AB, "D E images of AB" are those of A and B).
+int apparieListes(const TfigureKalmetra& f, const std::string& premiere, const std::string& seconde,
+                  std::string& paires) {
+    const std::string integre = nomPointIntegreHorsJetons(f);
+    const int manque = apparieListesLues(integre, premiere, seconde, paires);
+    if (manque == 0 || integre.empty()) return manque;
+    std::string parJetons;
+    if (apparieListesLues(std::string(), premiere, seconde, parJetons) != 0) return manque;
+    paires = parJetons;
     return 0;
 }
 
@@ -226,7 +245,7 @@ void executeCreationImages(TfigureKalmetra& f, TLigneAnalysee& L) {
         texte.substr(tete.size(), dernier == std::string::npos ? std::string::npos : dernier - tete.size());
     const std::string images = dernier == std::string::npos ? std::string() : texte.substr(dernier + 1);
     std::string paires;
-    const int manque = apparieListes(antecedents, images, paires);
+    const int manque = apparieListes(f, antecedents, images, paires);
     if (manque != 0) {
         L.erreur = kErreurListesInegales;
         if (f.dialogue) f.dialogue->ligneErreur = uint8_t(std::max(0, f.dialogue->nombreLignes - 2 + manque));

@@ -18,6 +18,7 @@
 #include "text/instantanes_figure.h"
 #include "text/ligne_figure.h"
 #include "text/ligne_relisible.h"
+#include "text/noms_objets.h"
 #include "text/textes_definition.h"
 #include "sibling/table_partagee.h"
 
@@ -30,13 +31,17 @@ bool estOctetPlace(char c) {
 }
 
 // The names of the line in placeholder order (argument k for given object
-// k, n + 1 for the result), cut from the line's arguments by the skeleton.
-bool lisNomsDeLigne(const TPrototype& p, TLigneFigure& l) {
-    assembleArgumentsLigne(l);
-    std::string reste = l.texteArguments;
+// k, n + 1 for the result), cut from the line's arguments (texte) by the
+// skeleton. Given points written one after another are read as litNomPoint reads
+// them (integre, the renamed origin's name, whole); connus is then false
+// when one of them names no object of f.
+bool lisNomsDeLigneAvec(const TfigureKalmetra& f, const TPrototype& p, TLigneFigure& l,
+                        const std::string& texte, const std::string& integre, bool& connus) {
+    std::string reste = texte;
     for (int k = 1; k <= kArgumentsMax; ++k)
         l.arguments[std::size_t(k)].clear();
     l.nombreArguments = uint8_t(p.nombreDonnes + 1);
+    connus = true;
     const std::string& s = p.squelette;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
@@ -47,7 +52,9 @@ bool lisNomsDeLigne(const TPrototype& p, TLigneFigure& l) {
             coupeAuSeparateur(reste, 255, nom);
             oteEspacesBouts(nom);
         } else {
-            extraitNomEnTete(reste, 255, nom);
+            uint16_t sansNom = 0;
+            litNomPoint(integre, reste, nom, sansNom);
+            if (numeroObjetDeNotation(f, nom) == 0) connus = false;
         }
         if (nom.empty()) return false;
         std::string& argument = l.arguments[std::size_t(c)];
@@ -55,6 +62,19 @@ bool lisNomsDeLigne(const TPrototype& p, TLigneFigure& l) {
         argument = nom;
     }
     return true;
+}
+
+// Points written one after another are read as a run of point names is:
+// the renamed origin's name taken whole first, and by name tokens alone
+// when that reading names an object the figure lacks (with the origin
+// named AB, "M midpoint of AB" is then the midpoint of A and B).
+bool lisNomsDeLigne(const TfigureKalmetra& f, const TPrototype& p, TLigneFigure& l) {
+    assembleArgumentsLigne(l);
+    const std::string texte = l.texteArguments;
+    const std::string integre = nomPointIntegreHorsJetons(f);
+    bool connus = true;
+    if (!integre.empty() && lisNomsDeLigneAvec(f, p, l, texte, integre, connus) && connus) return true;
+    return lisNomsDeLigneAvec(f, p, l, texte, std::string(), connus);
 }
 
 // After a creation through a prototype that styles its result, the new
@@ -86,7 +106,7 @@ bool reconnaitLignePrototype(TfigureKalmetra& f, TLigneFigure& l) {
     if (emplacement == 0) return false;
     const TPrototype& p = *table->prototypes[std::size_t(emplacement)];
     l.erreur = 0;
-    if (!lisNomsDeLigne(p, l)) {
+    if (!lisNomsDeLigne(f, p, l)) {
         l.erreur = kErreurSyntaxePrototype;
         return true;
     }

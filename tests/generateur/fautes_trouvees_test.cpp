@@ -144,14 +144,14 @@ const CasTrouve kCasEnAttente[] = {
      "a = 2", Route::Ligne, nullptr, true},
     // A prompt cut at 80 characters loses the blank it ended on: it saves.
     {"PromptOver80CharactersWithABlankAt80", kPointsAC, kBlocInviteLongue, Route::Texte, nullptr},
+    // The origin renamed to a name of letters that the name tokens would
+    // cut (b, i12): the projected point's line names it alone and reads it
+    // whole, as one antecedent.
     {"OriginRenamedToANameOfSeveralLetters",
      "A point de coordonn\xE9"
      "es (1,0,0) dans le rep\xE8re Rxyz\r\nC point de coordonn\xE9"
      "es (0,1,0) dans le rep\xE8re Rxyz\r\nD projet\xE9 orthogonal de o sur la droite (AC)\r\n",
-     "Renommer o: bi12", Route::Ligne,
-     "open: taken, and 'D projet\xE9 orthogonal de bi12 sur la droite (AC)' reads bi12 as points run "
-     "together: the line no longer reads back (a user point cannot take such a name)",
-     true},
+     "Renommer o: bi12", Route::Ligne, nullptr},
 };
 
 void PrintTo(const CasTrouve& c, std::ostream* o) {
@@ -165,25 +165,26 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
     if (c.ouvert && !std::getenv("KM32_GENERATEUR_OUVERTES")) GTEST_SKIP() << c.ouvert;
     const std::string debut = std::string("Figure Kalmetra\r\n") + c.figure;
     const bool refusee = c.refusee;
-    KMappliqueLangue(1);
-    const int16_t n =
-        KMCreeFigEtRenvoieNumero(hote, nullptr, (debut + "Fin de la figure\r\n").c_str(), nullptr);
-    ASSERT_GT(n, 0);
-    ASSERT_EQ(KMLigneEnErreur(n), 0);
     Edition e;
     e.route = c.route;
     e.langue = 1;
     e.ligne = c.route == Route::Texte ? debut + c.edition + "\r\nFin de la figure\r\n" : c.edition;
     for (int langue = 1; langue <= 3; ++langue) {
         SCOPED_TRACE(langue);
+        // Each language from the figure before: the checks leave the edit
+        // made again after an undo, which no further undo takes back, and
+        // an edit such as a rename is not taken twice.
+        KMappliqueLangue(1);
+        const int16_t n =
+            KMCreeFigEtRenvoieNumero(hote, nullptr, (debut + "Fin de la figure\r\n").c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMLigneEnErreur(n), 0);
         std::vector<Faute> fautes;
-        ASSERT_NE(executeEtVerifie(n, e, fautes, langue), refusee);
+        EXPECT_NE(executeEtVerifie(n, e, fautes, langue), refusee);
         for (const Faute& f : fautes)
             ADD_FAILURE() << decritFaute(f);
-        // Back to the figure before, for the next language.
-        if (!refusee) commande(n, 93);
+        KMDetruitFigure(n);
     }
-    KMDetruitFigure(n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generateur, FautesTrouvees, ::testing::ValuesIn(kCas),

@@ -6,7 +6,6 @@
 #include "km32.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -472,21 +471,8 @@ const std::vector<Omission>& phrasesOmises() {
 // once the fix is in, remove the entry and run the long command
 // (tests/generateur/README.md). Empty: every construct is drawn.
 
-namespace {
-bool origineRenommeeDeLettres(const Edition& e) {
-    const std::string& n = e.nouveauNom;
-    return e.renommeOrigine && n.size() > 1 && std::isalpha(static_cast<unsigned char>(n[1]));
-}
-} // namespace
-
 const std::vector<ConstructionEnAttente>& constructionsEnAttente() {
-    static const std::vector<ConstructionEnAttente> s = {
-        {"origine en lettres",
-         "the origin renamed to a name of several letters (bi12, ob15) is taken, and a line that names it "
-         "alone as a point (image of bi12 by a symmetry, projected point of bi12) reads it as points run "
-         "together and no longer reads back",
-         origineRenommeeDeLettres},
-    };
+    static const std::vector<ConstructionEnAttente> s = {};
     return s;
 }
 
@@ -1133,7 +1119,7 @@ Edition Generateur::listeInconnue(int langue) {
 Edition Generateur::renommageDelicat(int langue) {
     static const char* const delicats[] = {
         "Ox", "Oy", "ax", "az", "R1", "U1", "Rx", "Oxy", "O1", "e", "pi", "E", "I", "J", "K1", "vx", "u1",
-        "x1", "r", "R", "U", "O", "Rxyz1", "Uxyz2", "i1", "k0", "t", "d", "ob1", "oz9",
+        "x1", "r", "R", "U", "O", "Rxyz1", "Uxyz2", "i1", "k0", "t", "d", "ob1", "oz9", "oo", "bi12", "ob15",
         // accented names (Windows-1252)
         "Rep\xE8re", "Unit\xE9", "R\xE9p1", "\xC9t\xE9", "\xE0x",
         "Gr\xF6\xDF"

@@ -396,6 +396,109 @@ TEST_F(RenommagesIntegres, ARunOfPointsReadsTheRenamedOriginWholeAndUserPointsOt
     }
 }
 
+// The origin renamed to a name of letters that the name tokens would cut
+// (b then i12, o then b15, o then o): each line that names it alone as a
+// point (an antecedent, a centre, a point of a line, of a distance) or
+// among points written one after another (a segment, a triangle, a
+// polygon, a prototype's given points), typed in French or in English
+// before or after the rename, makes the figure the name o makes, and reads
+// back by every road.
+TEST_F(RenommagesIntegres, TheOriginRenamedToLettersReadsBackWhereALineNamesItAsAPoint) {
+    struct Ligne {
+        int16_t langue;
+        const char* texte; // {} stands for the origin's name
+    };
+    const Ligne lignes[] = {
+        {1, "D projet\xE9 orthogonal de {} sur la droite (AC)"},
+        {1, "E image de {} par la sym\xE9trie de centre B"},
+        {1, "F image de B par la sym\xE9trie de centre {}"},
+        {1, "G projet\xE9 orthogonal de {} sur le plan (ABC)"},
+        {1, "H image de {} dans la sym\xE9trie par rapport au plan (ABC)"},
+        {1, "I image de {} par l'homoth\xE9tie de centre A et de rapport 2"},
+        {1, "J image de {} par la translation de vecteur vec(A,B)"},
+        {1, "M milieu du segment [{}A]"},
+        {1, "d droite passant par {} et de vecteur directeur vec(A,B)"},
+        {1, "h distance du point {} \xE0 la droite (AC) (unit\xE9 de longueur Uxyz)"},
+        {1, "g centre de gravit\xE9 du triangle {}AB"},
+        {2, "D image of {} by orthogonal projection on line (AC)"},
+        {2, "E image of {} by symmetry with center B"},
+        {2, "F image of B by symmetry with center {}"},
+        {2, "G image of {} by orthogonal projection on plane (ABC)"},
+        {2, "I image of {} by homothety with center A and ratio 2"},
+        {2, "M midpoint of segment [A{}]"},
+        {2, "c convex polygon with vertices {}AB"},
+        // A prototype's line (the same in every language).
+        {1, "N milieu de {}A"},
+        {2, "N milieu de A{}"},
+    };
+    const std::string base = kBase + "C point de coordonn\xE9"
+                                     "es (0,1,1) dans le rep\xE8re Rxyz\r\n";
+    // A prototype whose line writes its two given points one after the
+    // other. A block is not typed line by line: such a figure is saved and
+    // opened by its file name.
+    const std::string bloc = "D\xE9"
+                             "but de [Milieu]\r\nA point donn\xE9\r\nB point donn\xE9\r\n"
+                             "M milieu du segment [AB]\r\nDescription de l'interface\r\n"
+                             "M milieu de AB\r\nPremier point:\r\nSecond point:\r\nInvite\r\n"
+                             "Fin de [Milieu]\r\n";
+    const auto avecNom = [](std::string t, const std::string& nom) {
+        return t.replace(t.find("{}"), 2, nom);
+    };
+    const fs::path fichier = dossier / "origine.k3v";
+    for (const Ligne& l : lignes) {
+        SCOPED_TRACE(l.texte);
+        const bool prototype = std::string(l.texte).rfind("N milieu de ", 0) == 0;
+        const std::string debut = kEntete + (prototype ? bloc : std::string()) + base;
+        const int16_t reference = figureDeTexte(debut);
+        KMappliqueLangue(l.langue);
+        KMExecuteLigneFig(reference, avecNom(l.texte, "o").c_str());
+        ASSERT_EQ(KMLigneEnErreur(reference), 0) << derniereBoite();
+        for (const char* nom : {"bi12", "ob15", "oo"})
+            for (const bool avant : {true, false}) {
+                SCOPED_TRACE(std::string(nom) + (avant ? ", renamed first" : ", renamed after"));
+                platform::reinitialiseBoites();
+                const int16_t n = figureDeTexte(debut);
+                const std::string renommer = std::string("Renommer o: ") + nom;
+                if (avant) {
+                    KMappliqueLangue(1);
+                    KMExecuteLigneFig(n, renommer.c_str());
+                    ASSERT_EQ(KMLigneEnErreur(n), 0) << derniereBoite();
+                }
+                KMappliqueLangue(l.langue);
+                KMExecuteLigneFig(n, avecNom(l.texte, avant ? nom : "o").c_str());
+                ASSERT_EQ(KMLigneEnErreur(n), 0) << derniereBoite();
+                if (!avant) {
+                    KMappliqueLangue(1);
+                    KMExecuteLigneFig(n, renommer.c_str());
+                    ASSERT_EQ(KMLigneEnErreur(n), 0) << derniereBoite();
+                }
+                EXPECT_EQ(nomObjet(figure(n), 7), nom);
+                attendMemesValeurs(figure(reference), figure(n));
+                if (!prototype) {
+                    attendRelueParToutesLesVoies(n);
+                    KMDetruitFigure(n);
+                    continue;
+                }
+                for (int16_t langue = 1; langue <= 3; ++langue) {
+                    SCOPED_TRACE("language " + std::to_string(langue));
+                    KMappliqueLangue(langue);
+                    EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+                    fs::remove(fichier);
+                    ASSERT_EQ(KMsauveFigure(n, fichier.string().c_str()), 0) << derniereBoite();
+                    const int16_t ouverte =
+                        KMCreeFigEtRenvoieNumero(hote, fichier.string().c_str(), nullptr, nullptr);
+                    ASSERT_GT(ouverte, 0);
+                    EXPECT_EQ(KMLigneEnErreur(ouverte), 0) << derniereBoite();
+                    attendMemeFigure(figure(n), figure(ouverte));
+                    KMDetruitFigure(ouverte);
+                }
+                KMappliqueLangue(1);
+                KMDetruitFigure(n);
+            }
+        KMDetruitFigure(reference);
+    }
+}
+
 // A new name that a line would not read back as the built-in object is
 // refused when the rename is made: the message names it and says why, and
 // the figure keeps its names and its text.
