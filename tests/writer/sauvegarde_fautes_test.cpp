@@ -654,6 +654,41 @@ TEST_F(SauvegardeFautes, ABlockReadNear5000CharactersInOneLanguageSavesInEveryOt
     KMappliqueLangue(1);
 }
 
+// Such a block just under the limit, with a prompt longer than the 80
+// characters the reader keeps, saved in another language and opened again
+// with its own language applied, is written as the figure first read
+// writes it: without the optional blanks of its lines, before the form it
+// was read in (else the first figure wrote it as read, the long prompt
+// whole, and the one opened again in another form).
+TEST_F(SauvegardeFautes, ABlockNearTheLimitSavedInAnotherLanguageIsWrittenAsBeforeWhenOpenedAgain) {
+    for (const int16_t fichier : {1, 2, 3}) {
+        KMappliqueLangue(fichier);
+        // Its first prompt of 99 characters, which the reader cuts at 80.
+        std::string texte = texteAuBlocDeNombres(fichier, 4890);
+        std::string invite = "A:";
+        for (int k = 0; k < 24; ++k)
+            invite += " mot";
+        texte.replace(texte.find("\r\nA:\r\n") + 2, 2, invite + ".");
+        const int16_t f = ouvreTexte("m" + std::to_string(fichier) + ".k3v", texte);
+        ASSERT_GT(f, 0);
+        for (const int16_t langue : {1, 2, 3}) {
+            if (langue == fichier) continue;
+            SCOPED_TRACE(testing::Message() << "file in " << fichier << ", saved in " << langue);
+            const std::string chemin = (dossier / ("autre" + std::to_string(langue) + ".k3v")).string();
+            KMappliqueLangue(langue);
+            ASSERT_EQ(KMsauveFigure(f, chemin.c_str()), 0);
+            KMappliqueLangue(fichier);
+            const int16_t relue = KMCreeFigEtRenvoieNumero(0, chemin.c_str(), nullptr, "");
+            ASSERT_GT(relue, 0);
+            EXPECT_EQ(KMLigneEnErreur(relue), 0);
+            EXPECT_EQ(ecritTexteFigure(*figureDeNumero(relue)), ecritTexteFigure(*figureDeNumero(f)));
+            KMDetruitFigure(relue);
+        }
+        KMDetruitFigure(f);
+    }
+    KMappliqueLangue(1);
+}
+
 // A block of lengths "dk = AB" read in English near the limit: the reader
 // gives each the unit Uxyz, and the writer leaves that unit unsaid as the
 // text did (written "(length unit Uxyz)", in words or coded, the block would
