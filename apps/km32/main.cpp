@@ -27,6 +27,21 @@
 #include "rapport_ligne.h"
 #include "textes_cli.h"
 
+// km32 show's toolkit and the libraries under it (fonts, GLib) keep caches
+// for the life of the process, which the leak check of the sanitizer build
+// would count as leaks when the program ends, a box shown with no window
+// among others. They are not the program's: the check leaves them out.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libgtk-3\nleak:libgdk-3\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgio-2.0\n"
+           "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libharfbuzz\nleak:libatk\n"
+           "leak:libatk-bridge\nleak:libdbus\nleak:libX11\nleak:libgdk_pixbuf\nleak:libepoxy\n";
+}
+// Without the list of what was left out on the error output, which a
+// user reads.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 namespace {
 
 using km32cli::TexteCli;
