@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/erreur.h"
 #include "base/garde.h"
 #include "base/texte.h"
 #include "drawing/clavier_partage.h"
@@ -19,6 +20,7 @@
 #include "model/fonctions/fonctions.h"
 #include "model/nombres_texte.h"
 #include "model/objets_figure.h"
+#include "model/services_texte.h"
 #include "model/table_figures.h"
 #include "phrases/phrase.h"
 #include "platform/contexte_dessin.h"
@@ -46,11 +48,9 @@ namespace {
 
 constexpr uint16_t kErreurSeparerParEspace = 675;
 constexpr uint16_t kErreurValeurIncorrecte = 624;
-constexpr uint16_t kErreurStructureSaturee = 535;
 constexpr uint16_t kErreurArretSilencieux = 534;
 constexpr uint16_t kPremiereErreurDeNom = 533;
 constexpr uint8_t kModeDialogue = 4; // a redefinition is confirmed by the user
-constexpr uint8_t kModeOrdinaire = 1;
 constexpr int kDernierObjetCreable = 250;
 constexpr uint16_t kPhraseAvecInterpolation = 2519, kPhraseSansInterpolation = 2520;
 constexpr int kLignesMinimum = 9;
@@ -222,18 +222,18 @@ void termine(TFenetreValFon& v, bool annule) {
 bool creeObjetFonction(TfigureKalmetra& f, const TFenetreValFon& v, const std::string& nom, int& k) {
     const bool nouveau = k > f.nombreObjets;
     if (nouveau && k > kDernierObjetCreable) {
-        afficheErreurDeNumero(kErreurStructureSaturee);
+        afficheErreurDeNumero(kStructureSaturee);
         return false;
     }
     if (nouveau && f.tableDesFonctions && emplacementLibreFonction(*f.tableDesFonctions) == 0) {
-        afficheErreurDeNumero(kErreurStructureSaturee);
+        afficheErreurDeNumero(kStructureSaturee);
         return false;
     }
     const std::string arguments =
         phraseDeSource(v.avecInterpolation ? kPhraseAvecInterpolation : kPhraseSansInterpolation) + ";" + nom;
     std::string nomCree;
     uint8_t invalide = 0, reserve = 0;
-    if (!executeLigneDeCreation(f, arguments, kModeOrdinaire, construction::kFonctionParValeurs, nomCree,
+    if (!executeLigneDeCreation(f, arguments, kModeLectureTexte, construction::kFonctionParValeurs, nomCree,
                                 invalide, reserve))
         return false;
     k = numeroObjetDeNomEtType(f, nom, kNatureFonction);
@@ -416,7 +416,7 @@ void boutonAjouterClick(TFenetreValFon& v) {
     const TFonctionTable ancienne = v.table;
     if (!ajoutePointFonctionTable(v.table, x, y)) {
         v.table = ancienne;
-        afficheErreurDeNumero(kErreurStructureSaturee);
+        afficheErreurDeNumero(kStructureSaturee);
         return;
     }
     empile(v, ancienne);
