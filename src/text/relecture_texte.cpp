@@ -63,4 +63,11 @@ uint16_t ligneNonRelue(const std::string& texte) {
     return resultat;
 }
 
+uint16_t ligneNonRelue(const TfigureKalmetra& figure, const std::string& texte, std::string* objetDifferent) {
+    // Until the object-by-object comparison is in place, the text check.
+    (void)figure;
+    if (objetDifferent) objetDifferent->clear();
+    return ligneNonRelue(texte);
+}
+
 } // namespace km32

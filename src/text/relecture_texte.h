@@ -13,9 +13,18 @@
 
 namespace km32 {
 
+struct TfigureKalmetra;
+
 // 0 when texte reads back as described above; else the number (from 1) of
 // its first line at which the reading stopped, or from which the text
 // written again differs.
 uint16_t ligneNonRelue(const std::string& texte);
+
+// The same check, and more: the figure read back from texte must also equal
+// figure, the figure the text was written from, object by object. 0 when it
+// does; else the number of the first line that does not read back or that
+// gives another object, whose name goes to objetDifferent when asked.
+uint16_t ligneNonRelue(const TfigureKalmetra& figure, const std::string& texte,
+                       std::string* objetDifferent = nullptr);
 
 } // namespace km32
