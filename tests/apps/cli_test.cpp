@@ -756,6 +756,50 @@ TEST_F(Cli, TheReadmeTestSentencesGiveTheirAnswers) {
     EXPECT_GE(vues, 2);
 }
 
+// The first host the README shows is the example the build compiles and the
+// tests run, word for word.
+TEST_F(Cli, TheReadmeHostIsTheCompiledExample) {
+    const std::string readme = litFichierDuDepot("README.md");
+    const std::string hote = litFichierDuDepot("examples/hote/premier_hote.c");
+    ASSERT_FALSE(hote.empty());
+    EXPECT_NE(readme.find("```c\n" + hote + "```"), std::string::npos);
+}
+
+// The table of common sentences: each language's column, after its header
+// line, is a figure every command reads (its length d = |AB| = 4, its text
+// written back), and the last row is a true property test of it.
+TEST_F(Cli, TheReadmeSentenceTableRunsInEachLanguage) {
+    const std::string readme = litFichierDuDepot("README.md");
+    const std::size_t debut = readme.find("| what | French | English | German |\n");
+    ASSERT_NE(debut, std::string::npos);
+    std::vector<std::vector<std::string>> colonnes(3);
+    std::size_t p = readme.find('\n', readme.find('\n', debut) + 1) + 1; // past the header and its rule
+    while (p < readme.size() && readme[p] == '|') {
+        const std::string ligne = readme.substr(p, readme.find('\n', p) - p);
+        std::vector<std::string> cellules;
+        for (std::size_t a = ligne.find('`'); a != std::string::npos; a = ligne.find('`', ligne.find('`', a + 1) + 1))
+            cellules.push_back(ligne.substr(a + 1, ligne.find('`', a + 1) - a - 1));
+        ASSERT_EQ(cellules.size(), 3u) << ligne;
+        for (int i = 0; i < 3; ++i) colonnes[std::size_t(i)].push_back(cellules[std::size_t(i)]);
+        p = readme.find('\n', p) + 1;
+    }
+    ASSERT_GE(colonnes[0].size(), 6u);
+    const char* entetes[] = {"Figure Kalmetra", "Kalmetra figure (English)", "Kalmetra Figur (Deutsch)"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::string texte = std::string(entetes[i]) + "\r\n";
+        for (std::size_t r = 0; r + 1 < colonnes[i].size(); ++r) texte += colonnes[i][r] + "\r\n";
+        const FichierEssai figure("phrases" + std::to_string(i), texte);
+        const Resultat valeurs = lance("values " + figure.arg() + " d");
+        EXPECT_EQ(valeurs.statut, 0) << entetes[i] << "\n" << valeurs.sortie;
+        EXPECT_EQ(valeurs.sortie, "d = 4\n") << entetes[i];
+        const Resultat essai = lance("test " + figure.arg() + " \"" + colonnes[i].back() + "\"");
+        // 0 is true; its word is in the figure's language.
+        EXPECT_EQ(essai.sortie.substr(0, 2), "0 ") << entetes[i] << ": " << colonnes[i].back() << "\n" << essai.sortie;
+        const Resultat texteRelu = lance("text " + figure.arg());
+        EXPECT_EQ(texteRelu.statut, 0) << entetes[i] << "\n" << texteRelu.sortie;
+    }
+}
+
 // Runs the host with its standard output sent to a file (a full device) and
 // its error output read: status and messages.
 Resultat lanceSortieVers(const std::string& arguments, const std::string& sortie) {
