@@ -11,6 +11,7 @@
 #include "figure_texte_essai.h"
 #include "model/catalogue.h"
 #include "model/fonctions/fonctions.h"
+#include "text/comparaison_figures.h"
 #include "text/descriptions_objets.h"
 #include "model/prototypes/prototypes.h"
 
@@ -693,6 +694,9 @@ class AllerRetourTexte : public BancEcriture {
             ASSERT_EQ(echec, 0) << premiereBoite() << "\n" << utf8DeWindows1252(texte);
             EXPECT_TRUE(platform::boitesDemandees().empty()) << premiereBoite();
             attendMemeFigure(*f, *g);
+            // The library's own comparison, which the save makes, agrees.
+            DifferenceFigures difference;
+            EXPECT_TRUE(figuresEgales(*f, *g, &difference)) << difference.nom;
             // Written again, the figure gives the same text.
             EXPECT_EQ(ecrit(*g, langue), texte);
         }
@@ -704,6 +708,8 @@ class AllerRetourTexte : public BancEcriture {
         auto h = lis(pourAnnuler, &echec);
         ASSERT_EQ(echec, 0) << premiereBoite() << "\n" << utf8DeWindows1252(pourAnnuler);
         attendMemeFigure(*f, *h);
+        DifferenceFigures difference;
+        EXPECT_TRUE(figuresEgales(*f, *h, &difference)) << difference.nom;
     }
 };
 
