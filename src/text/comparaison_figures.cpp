@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/catalogue.h"
 #include "model/fonctions/fonction_valeurs.h"
 #include "model/fonctions/fonctions.h"
 #include "model/objets_figure.h"
@@ -38,6 +39,31 @@ bool proches(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     if (a == b) return true;
     return std::fabs(a - b) <= kPrecisionEcrite * (1 + std::max(std::fabs(a), std::fabs(b)));
+}
+
+// A text of lines with each line end as LF: the reader takes CR, LF or
+// both as the end of a line, and the writer ends every line with CR LF.
+std::string lignesDe(std::string texte) {
+    std::string r;
+    r.reserve(texte.size());
+    for (std::size_t k = 0; k < texte.size(); ++k) {
+        if (texte[k] == '\r') {
+            r += '\n';
+            if (k + 1 < texte.size() && texte[k + 1] == '\n') ++k;
+        } else {
+            r += texte[k];
+        }
+    }
+    return r;
+}
+
+// Whether the values of an object are what its lines give. A key command
+// keeps in its values the state of its run (a repetition's count while its
+// timer runs); only the memorised position and the saved view write
+// theirs ("Paramètres pour").
+bool valeursEcrites(const TObjetFigure& o) {
+    return o.nature != kNatureCommande || o.codeConstruction == construction::kTouchePositionMemorisee ||
+           o.codeConstruction == construction::kToucheVueMemorisee;
 }
 
 bool memeBooleen(int a, int b) {
@@ -177,10 +203,10 @@ class Comparaison {
         if (i >= kPremierUtilisateur &&
             a_.ensembleTrace.test(std::size_t(i)) != b_.ensembleTrace.test(std::size_t(j)))
             return false;
-        if (memeBooleen(oa.nonDefini, 1) != memeBooleen(ob.nonDefini, 1)) return false;
+        if (!memeBooleen(oa.nonDefini, ob.nonDefini)) return false;
         if (oa.nonDefini) {
             if (oa.raison != ob.raison) return false;
-        } else if (!temps_.test(std::size_t(i))) {
+        } else if (!temps_.test(std::size_t(i)) && valeursEcrites(oa)) {
             for (int k = 1; k <= oa.nombreValeurs; ++k)
                 if (!proches(valeurObjet(a_, i, k), valeurObjet(b_, j, k))) return false;
         }
@@ -257,7 +283,7 @@ class Comparaison {
     bool compareBloc(const TPrototype& pa, const TPrototype& pb) {
         if (pa.nombreDonnes != pb.nombreDonnes || pa.nombreVariables != pb.nombreVariables ||
             pa.codeResultat != pb.codeResultat || pa.natures != pb.natures || pa.phraseModele != pb.phraseModele ||
-            pa.aCommentaire != pb.aCommentaire || pa.commentaire != pb.commentaire)
+            pa.aCommentaire != pb.aCommentaire || lignesDe(pa.commentaire) != lignesDe(pb.commentaire))
             return false;
         for (int k = 1; k <= pa.nombreDonnes + 1 && k < int(pa.invites.size()); ++k)
             if (pa.invites[std::size_t(k)] != pb.invites[std::size_t(k)]) return false;
@@ -388,7 +414,7 @@ class Comparaison {
              [](F a, F b, P) {
                  const std::string ca = a.texteCommentaire ? *a.texteCommentaire : std::string();
                  const std::string cb = b.texteCommentaire ? *b.texteCommentaire : std::string();
-                 return bool(a.texteCommentaire) == bool(b.texteCommentaire) && ca == cb;
+                 return bool(a.texteCommentaire) == bool(b.texteCommentaire) && lignesDe(ca) == lignesDe(cb);
              }},
         };
         for (const Reglage& r : kReglages) {
