@@ -217,7 +217,10 @@ const Cas kCas[] = {
                          "Dessin de M: rouge, nom non dessiné\r\n"
                          "Dessin de d: couleur RVB(R,20,30), trait épais, tireté\r\n"
                          "Dessin de s: vert foncé, non dessiné\r\n"
-                         "Dessin de C: marque non dessinée, nom au-dessous, nom à droite\r\n"},
+                         "Dessin de C: marque non dessinée, nom au-dessous, nom à droite\r\n"
+                         // Both sides of each pair: each word sets its own bit.
+                         "D point de coordonnées (4,4,0) dans le repère Rxyz\r\n"
+                         "Dessin de D: nom à gauche, nom à droite, nom au-dessous, nom au-dessus\r\n"},
     {"ReglagesDeLaVue", "A point de coordonnées (0,0,0) dans le repère Rxyz\r\n"
                         "B point de coordonnées (4,0,0) dans le repère Rxyz\r\n"
                         "C point de coordonnées (0,4,0) dans le repère Rxyz\r\n"
