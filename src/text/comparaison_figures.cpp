@@ -66,6 +66,15 @@ bool valeursEcrites(const TObjetFigure& o) {
            o.codeConstruction == construction::kToucheVueMemorisee;
 }
 
+// Whether value k of the object is a variable's fraction of its interval.
+// The line of a variable gives its own value (value 1), from which the
+// reader works the fraction out again: the value is compared, and the
+// fraction with it (it is any number when the interval is a single point).
+bool fractionDeVariable(const TObjetFigure& o, int k) {
+    return k == 4 && (o.codeConstruction == construction::kEntierLibreIntervalle ||
+                      o.codeConstruction == construction::kReelLibreIntervalle);
+}
+
 bool memeBooleen(int a, int b) {
     return (a != 0) == (b != 0);
 }
@@ -208,7 +217,7 @@ class Comparaison {
             if (oa.raison != ob.raison) return false;
         } else if (!temps_.test(std::size_t(i)) && valeursEcrites(oa)) {
             for (int k = 1; k <= oa.nombreValeurs; ++k)
-                if (!proches(valeurObjet(a_, i, k), valeurObjet(b_, j, k))) return false;
+                if (!fractionDeVariable(oa, k) && !proches(valeurObjet(a_, i, k), valeurObjet(b_, j, k))) return false;
         }
         return compareTableDeValeurs(i, j);
     }

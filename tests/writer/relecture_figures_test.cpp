@@ -40,6 +40,8 @@ const char* const kTexte = "Figure Kalmetra\r\n"
                            "a = -1\r\n"
                            "r = sqrt(a)\r\n"
                            "t = 2*time\r\n"
+                           "v r\xE9"
+                           "el libre de [1,1]\r\n"
                            "Fin de la figure";
 
 int numeroDe(const TfigureKalmetra& f, const char* nom) {
@@ -115,6 +117,12 @@ const Cas kCas[] = {
          ASSERT_EQ(numeroObjetDeNotation(b, "J"), b.nombreObjets);
      },
      "J", "Fin de la figure"},
+    // A variable's line gives its value; its fraction of an interval that is
+    // a single point is any number, and the value stays.
+    {"TheFractionOfAVariableOnAOnePointInterval",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "v"), 4) = 0.3; }, "", ""},
+    {"TheValueOfAVariable",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "v"), 1) = 1.5; }, "v", "v r\xE9"},
     // The clock runs between the two readings: what follows it is not compared.
     {"TheClockMoved",
      [](TfigureKalmetra& a, TfigureKalmetra&) {
