@@ -670,7 +670,7 @@ const Cas kCas[] = {
                            "Repère par défaut: R\r\n"
                            "Unité de longueur par défaut: u\r\n"
                            "Pas de rotation au clavier en degrés: 7.5\r\n"
-                           "Objets protégés: B\r\n"
+                           "Objets protégés: B, ox\r\n"
                            "Objets protégés à rappel limité: C\r\n"
                            "Protéger A sauf d'une redéfinition\r\n"
                            "Importation active\r\n"
