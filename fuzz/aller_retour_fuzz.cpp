@@ -26,6 +26,7 @@
 #include "model/table_figures.h"
 #include "phrases/phrase.h"
 #include "sibling/table_partagee.h"
+#include "text/comparaison_figures.h"
 #include "text/ecriture_figure.h"
 #include "text/langue_texte.h"
 #include "text/prototypes_texte.h"
@@ -131,6 +132,10 @@ void relisDansFigure2(const std::string& texte, const std::string& ecrit, const 
     platform::boitesDemandees().clear();
 
     if (premiere != seconde) fuzz::echec("the written text reads as another figure", premiere, seconde);
+    // The library's own comparison, object by object, that the save makes.
+    DifferenceFigures difference;
+    if (!figuresEgales(*figureDeNumero(1), *figureDeNumero(2), &difference))
+        fuzz::echec(("the written text reads back with another " + difference.nom).c_str(), ecrit, reecrit);
     if (ecrit != reecrit) fuzz::echec("the written text is written otherwise", ecrit, reecrit);
     if (const int k = valeursDifferentes())
         fuzz::echec(("the values of object " + std::to_string(k) + " differ once read back").c_str(), ecrit,

@@ -376,11 +376,15 @@ KM32_EXPORT uint32_t KMfournitHandleSurTexte(int16_t numero, const char* ligne);
 KM32_EXPORT uint32_t KMTexteFigure(int16_t numero);
 /* Whether the text KMTexteFigure gives for the figure now reads back: the
  * library reads it into a throw-away figure as a figure file is opened (no
- * message shown, no start command run) and writes that figure again. 0 when the text reads whole and
- * is written again the same; else the number (from 1) of the first line of
- * the text at which the reading stops or from which the text written again
- * differs; -1 for a figure that does not exist. It costs about one reading of
- * the text. */
+ * message shown, no start command run), writes that figure again, and
+ * compares it with the figure, object by object (names, kinds,
+ * constructions, parents, values within the 11 decimals written, value
+ * tables, styles, construction blocks, settings). 0 when the text reads
+ * whole, is written again the same and gives the same figure; else the
+ * number (from 1) of the first line of the text at which the reading stops,
+ * from which the text written again differs, or that writes the first
+ * object (or block, or setting) that would differ; -1 for a figure that does
+ * not exist. It costs about one reading of the text. */
 KM32_EXPORT int32_t KMVerifieTexteFigure(int16_t numero);
 /* Saves the figure text into the file (Windows-1252 name): 0 when written,
  * 1 when not (the old file is then left as it was). A text of 65,536 bytes

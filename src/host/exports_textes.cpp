@@ -92,7 +92,7 @@ KM32_EXPORT int32_t KMVerifieTexteFigure(int16_t numero) {
     return appelFigure(numero, int32_t(-1), [&]() -> int32_t {
         const km32::TfigureKalmetra* f = km32::figureOuRien(numero);
         if (!f) return -1;
-        return int32_t(km32::ligneNonRelue(km32::ecritTexteFigure(*f)));
+        return int32_t(km32::ligneNonRelue(*f, km32::ecritTexteFigure(*f)));
     });
 }
 }

@@ -26,6 +26,9 @@ namespace km32 {
 namespace {
 
 const std::string kFinDeLigne = "\r\n";
+// The last of the origin and its three axes (objects 7 to 10), the built-in
+// objects whose style lines are written.
+constexpr int kDernierAxe = 10;
 
 bool regroupe(const TObjetFigure& o);
 
@@ -177,7 +180,7 @@ void ecritVue(Ecriture& e) {
     if (std::fabs(f.parametresOblique[0] + 0.3) > 0.001 || std::fabs(f.parametresOblique[1] + 0.3) > 0.001)
         e.ajouteTexte(ecritLigneProjection(f));
     if (estDessine(objet(f, 1).style)) e.ajouteLigneDePhrase(2233);
-    for (int i = 7; i <= 10; ++i)
+    for (int i = kPremierElement; i <= kDernierAxe; ++i)
         e.ajouteTexte(ecritLigneStyleObjet(f, i));
 }
 
@@ -340,18 +343,27 @@ void ecritReglages(Ecriture& e) {
     }
 
     const auto liste = [&](int debut, auto condition, uint16_t phrase) {
-        const auto noms = nomsNotation(e, debut, [&](const TObjetFigure& o, int) { return condition(o); });
+        const auto noms = nomsNotation(e, debut, [&](const TObjetFigure& o, int i) { return condition(o, i); });
         if (noms.empty()) return;
         e.ligneVide();
         e.listeEnMorceaux(noms, phrase, phrase);
     };
-    liste(kPremierUtilisateur, estProtegeSimple, 2213);
+    // The origin and the axes are the built-in objects that start without
+    // protection: a protection line may protect them, and it is written
+    // back; the other built-ins are protected from the start.
+    const auto protegeable = [](int i) {
+        return i >= kPremierUtilisateur || (i >= kPremierElement && i <= kDernierAxe);
+    };
     liste(
-        kPremierUtilisateur, [](const TObjetFigure& o) { return protegeARappelLimite(o); }, 2258);
+        kPremierElement, [&](const TObjetFigure& o, int i) { return protegeable(i) && estProtegeSimple(o); }, 2213);
     liste(
-        kPremierUtilisateur, [](const TObjetFigure& o) { return protegeSaufRedefinition(o); }, 2257);
+        kPremierElement,
+        [&](const TObjetFigure& o, int i) { return protegeable(i) && protegeARappelLimite(o); }, 2258);
     liste(
-        1, [](const TObjetFigure& o) { return accesInterdit(o); }, 2212);
+        kPremierElement,
+        [&](const TObjetFigure& o, int i) { return protegeable(i) && protegeSaufRedefinition(o); }, 2257);
+    liste(
+        1, [](const TObjetFigure& o, int) { return accesInterdit(o); }, 2212);
 
     if (f.reglageNonValidesEcrit) e.ajouteLigneDePhrase(f.defautObjetsNonValides ? 2262 : 2261);
     if (f.importationActive) e.ajouteLigneDePhrase(2248);

@@ -241,14 +241,14 @@ std::string ecritLigneStyleObjet(const TfigureKalmetra& f, int i) {
     const uint8_t n = o.nature;
     const auto mot = [&](uint16_t phrase) { ajouteMot(mots, phraseDeNumero(phrase)); };
     if (n == kNaturePoint) {
-        if (nomAuDessus(s))
-            mot(2473);
-        else if (nomAuDessous(s))
-            mot(2474);
-        if (nomADroite(s))
-            mot(2475);
-        else if (nomAGauche(s))
-            mot(2472);
+        // A style line may give both sides of a pair ("nom à droite, nom à
+        // gauche"), and each word sets its own bit: both are written then,
+        // so that the figure read back has the bits it has (the drawing
+        // takes the left before the right, the writer the right first).
+        if (nomAuDessus(s)) mot(2473);
+        if (nomAuDessous(s)) mot(2474);
+        if (nomADroite(s)) mot(2475);
+        if (nomAGauche(s)) mot(2472);
         if (!marqueDessinee(s))
             mot(2461);
         else if (marqueFine(s))

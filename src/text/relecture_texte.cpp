@@ -12,6 +12,7 @@
 #include "sibling/table_partagee.h"
 #include "text/ecriture_figure.h"
 #include "text/execution_texte.h"
+#include "text/comparaison_figures.h"
 #include "text/langue_texte.h"
 
 namespace km32 {
@@ -36,9 +37,11 @@ class GardeHasard {
     uint64_t etat_;
 };
 
-} // namespace
-
-uint16_t ligneNonRelue(const std::string& texte) {
+// Reads texte into a throw-away figure as a figure file is opened, checks
+// that it writes the same text, and when figure is given compares it with
+// the figure read; the message mode, the random sequence and the language
+// applied are put back.
+uint16_t relis(const TfigureKalmetra* original, const std::string& texte, std::string* objetDifferent) {
     GardeValeur<uint8_t> muet(etatMessages().messagesMuets, 1);
     GardeValeur<uint8_t> horsExecution(executionReelle(), 0);
     GardeValeur<std::string> nom(nomErreur1(), nomErreur1());
@@ -59,15 +62,27 @@ uint16_t ligneNonRelue(const std::string& texte) {
             resultat = std::max<uint16_t>(1, numeroDeLigne(texte, std::size_t(ecart.first - texte.begin())));
         }
     }
+    // A text that is written again the same may still give another figure:
+    // where the writer leaves something out, or a name reads as another
+    // object, the reading is faithful to the text and not to the figure.
+    DifferenceFigures difference;
+    if (resultat == 0 && original && !figuresEgales(*original, *figure, &difference)) {
+        resultat = std::max<uint16_t>(1, ligneDeDifference(*original, texte, difference));
+        if (objetDifferent) *objetDifferent = difference.nom;
+    }
     libereFigure(figure);
     return resultat;
 }
 
+} // namespace
+
+uint16_t ligneNonRelue(const std::string& texte) {
+    return relis(nullptr, texte, nullptr);
+}
+
 uint16_t ligneNonRelue(const TfigureKalmetra& figure, const std::string& texte, std::string* objetDifferent) {
-    // Until the object-by-object comparison is in place, the text check.
-    (void)figure;
     if (objetDifferent) objetDifferent->clear();
-    return ligneNonRelue(texte);
+    return relis(&figure, texte, objetDifferent);
 }
 
 } // namespace km32

@@ -63,6 +63,9 @@ constexpr uint16_t kPhraseLigneDeBlocIllisible = 9976;
 // "Line #1 of the text written would not read back as it is: the file was
 // not written."
 constexpr uint16_t kPhraseTexteNonRelu = 9975;
+// "Line #1 of the text written would read back as another figure: #2 would
+// not be the same in it. The file was not written."
+constexpr uint16_t kPhraseAutreFigure = 9956;
 
 // The library's own code for a figure text too long for a figure file: a
 // number no file call gives, so that it is never taken for the system's
@@ -146,21 +149,27 @@ int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f)
         return 1;
     }
     // The net under every other fault of the writer: the text is read back
-    // into a throw-away figure, which must write the same text.
-    // A reading that stops on a fault of its own does not read back either
-    // (its first line is named).
+    // into a throw-away figure, which must write the same text and be the
+    // figure in memory, object by object. A reading that stops on a fault
+    // of its own does not read back either (its first line is named).
     uint16_t ligne = 1;
+    std::string objetDifferent;
     try {
-        ligne = ligneNonRelue(texte);
+        ligne = ligneNonRelue(f, texte, &objetDifferent);
     } catch (...) {
         ligne = 1;
+        objetDifferent.clear();
     }
     if (ligne != 0) {
         // The reason is noted before the message is shown: a host that asks
         // for it while the message is up gets it too.
         const std::string numero = std::to_string(ligne);
-        echec(kLigneIllisible, true, numero, kPhraseTexteNonRelu);
-        afficheMessage(phraseAvecParametres(kPhraseTexteNonRelu, numero), std::string(nomFichier));
+        const uint16_t phrase = objetDifferent.empty() ? kPhraseTexteNonRelu : kPhraseAutreFigure;
+        // A ";" in a name would split the parameters: byte 255 stands for it.
+        std::replace(objetDifferent.begin(), objetDifferent.end(), ';', '\xFF');
+        const std::string parametres = objetDifferent.empty() ? numero : numero + ";" + objetDifferent;
+        echec(kLigneIllisible, true, parametres, phrase);
+        afficheMessage(phraseAvecParametres(phrase, parametres), std::string(nomFichier));
         return 1;
     }
     if (nomFichier.empty()) return echec(ENOENT, true);

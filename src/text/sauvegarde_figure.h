@@ -18,7 +18,8 @@ constexpr std::size_t kLongueurMaxNomFichier = 255;
 struct EtatSauvegarde {
     int erreur = 0;       // errno of the last save that failed, 0 after one that succeeded
     bool refusee = false; // the library refused it before any file call (a name over 255 bytes)
-    std::string objet;    // the object (or construction) the reader would refuse (EBADMSG)
+    std::string objet;    // the parameters of the phrase: the object (or construction) the reader
+                          // would refuse (EBADMSG), or the line and the object that would read back otherwise
     uint16_t phrase = 0;  // the sentence that says so, when not the one of its error number
 };
 EtatSauvegarde& etatSauvegarde();

@@ -207,14 +207,15 @@ class BancGenerateur : public essais::BancHote {
         return true;
     }
 
-    // The figure's text reads back whole and is written again the same
-    // (KMVerifieTexteFigure 0).
+    // The figure's text reads back whole, is written again the same and
+    // gives the same figure, object by object (KMVerifieTexteFigure 0).
     void verifieTexte(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
         const int32_t v = KMVerifieTexteFigure(n);
         if (v == 0) return;
         Faute f = modele;
         f.cle = cle;
-        f.detail = "the figure's text stops or is written differently from its line " + std::to_string(v);
+        f.detail = "the figure's text stops, is written differently or gives another figure from its line " +
+                   std::to_string(v);
         fautes.push_back(f);
     }
 

@@ -11,6 +11,7 @@
 #include "figure_texte_essai.h"
 #include "model/catalogue.h"
 #include "model/fonctions/fonctions.h"
+#include "text/comparaison_figures.h"
 #include "text/descriptions_objets.h"
 #include "model/prototypes/prototypes.h"
 
@@ -216,7 +217,10 @@ const Cas kCas[] = {
                          "Dessin de M: rouge, nom non dessiné\r\n"
                          "Dessin de d: couleur RVB(R,20,30), trait épais, tireté\r\n"
                          "Dessin de s: vert foncé, non dessiné\r\n"
-                         "Dessin de C: marque non dessinée, nom au-dessous, nom à droite\r\n"},
+                         "Dessin de C: marque non dessinée, nom au-dessous, nom à droite\r\n"
+                         // Both sides of each pair: each word sets its own bit.
+                         "D point de coordonnées (4,4,0) dans le repère Rxyz\r\n"
+                         "Dessin de D: nom à gauche, nom à droite, nom au-dessous, nom au-dessus\r\n"},
     {"ReglagesDeLaVue", "A point de coordonnées (0,0,0) dans le repère Rxyz\r\n"
                         "B point de coordonnées (4,0,0) dans le repère Rxyz\r\n"
                         "C point de coordonnées (0,4,0) dans le repère Rxyz\r\n"
@@ -666,7 +670,7 @@ const Cas kCas[] = {
                            "Repère par défaut: R\r\n"
                            "Unité de longueur par défaut: u\r\n"
                            "Pas de rotation au clavier en degrés: 7.5\r\n"
-                           "Objets protégés: B\r\n"
+                           "Objets protégés: B, ox\r\n"
                            "Objets protégés à rappel limité: C\r\n"
                            "Protéger A sauf d'une redéfinition\r\n"
                            "Importation active\r\n"
@@ -693,6 +697,9 @@ class AllerRetourTexte : public BancEcriture {
             ASSERT_EQ(echec, 0) << premiereBoite() << "\n" << utf8DeWindows1252(texte);
             EXPECT_TRUE(platform::boitesDemandees().empty()) << premiereBoite();
             attendMemeFigure(*f, *g);
+            // The library's own comparison, which the save makes, agrees.
+            DifferenceFigures difference;
+            EXPECT_TRUE(figuresEgales(*f, *g, &difference)) << difference.nom;
             // Written again, the figure gives the same text.
             EXPECT_EQ(ecrit(*g, langue), texte);
         }
@@ -704,6 +711,8 @@ class AllerRetourTexte : public BancEcriture {
         auto h = lis(pourAnnuler, &echec);
         ASSERT_EQ(echec, 0) << premiereBoite() << "\n" << utf8DeWindows1252(pourAnnuler);
         attendMemeFigure(*f, *h);
+        DifferenceFigures difference;
+        EXPECT_TRUE(figuresEgales(*f, *h, &difference)) << difference.nom;
     }
 };
 

@@ -81,6 +81,13 @@ TEST_F(LignesEcrites, StyleFreeObjectAndStepLines) {
     // Blue, name above, thick mark: the words in that order.
     EXPECT_EQ(utf8(ecritLigneStyleObjet(*figure, a)),
               "\r\n   Dessin de A: bleu, nom au-dessus, marque épaisse");
+    // Both sides of a pair are written, as the style holds them.
+    TObjetFigure& oa = figure->objets[std::size_t(a)];
+    const TstyleObjet garde = oa.style;
+    oa.style.drapeaux |= kStyleNomAGauche | kStyleNomADroite | kStyleNomAuDessous;
+    EXPECT_EQ(utf8(ecritLigneStyleObjet(*figure, a)),
+              "\r\n   Dessin de A: bleu, nom au-dessus, nom au-dessous, nom à droite, nom à gauche, marque épaisse");
+    oa.style = garde;
     // Object ox in standard red has nothing to say.
     EXPECT_EQ(ecritLigneStyleObjet(*figure, 8), "");
     // A colour that is no standard one, with the red from a number object.

@@ -1,0 +1,43 @@
+#pragma once
+// The comparison of two figures as far as a figure text can say: the figure
+// a text was written from and the figure that text reads back into. Objects
+// are matched by their kind and name (the writer puts texts and key commands
+// after the other objects, so the numbers may differ); each pair must have
+// the same construction, parents (matched the same way), flags, style,
+// colour sources, limiting convex, glued point, label, formulas, values
+// (when defined on both sides: undefined on both sides is equal, with the
+// same reason), value table and prototype. Then the prototype blocks (their
+// titles, prompts, comments, model phrases and inner figures) and the
+// settings the writer writes. Values are compared within the precision the
+// writer keeps (11 decimals), widened for what is computed from them; values
+// that follow the clock (the built-in time and what depends on it) are not
+// compared, since the reading happens at another instant.
+//
+// The first difference is named by its object (or block, or setting line)
+// and placed at its line of the written text.
+#include <cstdint>
+#include <string>
+
+#include "model/figure.h"
+
+namespace km32 {
+
+// The first thing that differs between two figures.
+struct DifferenceFigures {
+    int objet = 0;              // object number in the first figure; 0 for a block or a setting
+    std::string nom;            // the object's name, "[title]" of a block, or the setting's words
+    std::string titreBloc;      // for a difference inside a prototype block: its title
+    uint16_t phraseReglage = 0; // for a setting: the phrase of the line that writes it
+};
+
+// True when b is the figure a's text describes, as described above; else
+// false, with the first difference in difference when asked.
+bool figuresEgales(const TfigureKalmetra& a, const TfigureKalmetra& b, DifferenceFigures* difference = nullptr);
+
+// The number (from 1) of the line of texte, written from figure a, that
+// writes the difference: the object's definition line (or the first line
+// that names it), the block's first line, the setting's line; when no line
+// holds it (a setting left at its default on one side), the last line.
+uint16_t ligneDeDifference(const TfigureKalmetra& a, const std::string& texte, const DifferenceFigures& difference);
+
+} // namespace km32

@@ -1,0 +1,247 @@
+// The read-back compares figures: a text that the writer writes again the
+// same is still refused when the figure it gives is not the figure it was
+// written from. Two figures read from one text and then made to differ in
+// one thing are told apart, naming the first object (or block, or setting)
+// that differs and the line of the text that writes it.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "banc_sauvegarde.h"
+#include "fichier_essai.h"
+#include "km32.h"
+#include "model/fonctions/fonction_valeurs.h"
+#include "model/fonctions/fonctions.h"
+#include "model/objets_figure.h"
+#include "model/prototypes/prototypes.h"
+#include "phrases/phrase.h"
+#include "platform/boites.h"
+#include "platform/hasard.h"
+#include "text/comparaison_figures.h"
+#include "text/ecriture_figure.h"
+#include "text/relecture_texte.h"
+
+namespace km32 {
+namespace {
+
+// Windows-1252, as figure texts are.
+const char* const kTexte = "Figure Kalmetra\r\n"
+                           "P point de coordonn\xE9"
+                           "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+                           "Q point de coordonn\xE9"
+                           "es (3,0,1) dans le rep\xE8re Rxyz\r\n"
+                           "I milieu du segment [PQ]\r\n"
+                           "g fonction d\xE9"
+                           "finie par valeurs (avec interpolation)\r\n"
+                           "Valeurs pour g: (0,1) (1,2) (2,5)\r\n"
+                           "a = -1\r\n"
+                           "r = sqrt(a)\r\n"
+                           "t = 2*time\r\n"
+                           "v r\xE9"
+                           "el libre de [1,1]\r\n"
+                           "Fin de la figure";
+
+int numeroDe(const TfigureKalmetra& f, const char* nom) {
+    const int i = numeroObjetDeNotation(f, nom);
+    EXPECT_GT(i, 0) << nom;
+    return i;
+}
+
+// The number (from 1) of the first line of texte that begins, after its
+// indentation, with debut; 0 when none does.
+int ligneCommencantPar(const std::string& texte, const std::string& debut) {
+    int numero = 1;
+    for (std::size_t p = 0; p <= texte.size(); ++numero) {
+        std::size_t fin = texte.find("\r\n", p);
+        if (fin == std::string::npos) fin = texte.size();
+        const std::size_t q = texte.find_first_not_of(' ', p);
+        if (q != std::string::npos && q < fin && texte.compare(q, debut.size(), debut) == 0) return numero;
+        p = fin + 2;
+    }
+    return 0;
+}
+
+class RelectureFigures : public essais::BancSauvegarde {
+  protected:
+    // A figure read from texte; the random sequence seeded first.
+    int16_t lis(const char* texte) {
+        platform::initialiseHasard(7);
+        const int16_t n = KMCreeFigEtRenvoieNumero(0, nullptr, texte, "");
+        EXPECT_GT(n, 0);
+        if (n > 0) {
+            EXPECT_EQ(KMLigneEnErreur(n), 0);
+        }
+        return n;
+    }
+};
+
+// One change made to the first of two figures read from the same text, the
+// object (or block, or setting) named as the first difference, and the
+// beginning of the line of its written text that names it (empty: the two
+// figures are the same as far as their text says).
+struct Cas {
+    const char* nom;
+    void (*change)(TfigureKalmetra& a, TfigureKalmetra& b);
+    const char* difference;
+    const char* debutLigne;
+};
+
+const Cas kCas[] = {
+    {"AComputedValueMovedPastTheWrittenDecimals",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "I"), 1) += 1e-6; }, "I",
+     "I milieu"},
+    {"AValueMovedWithinTheWrittenDecimals",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "I"), 1) += 1e-13; }, "", ""},
+    {"AParent",
+     [](TfigureKalmetra& a, TfigureKalmetra&) {
+         const int i = numeroDe(a, "I");
+         parentObjet(a, i, 2) = parentObjet(a, i, 1);
+     },
+     "I", "I milieu"},
+    {"AStyle",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "Q")).style.drapeaux ^= kStyleEpais; }, "Q",
+     "Q point"},
+    {"AValueOfATable",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2] = 7; }, "g",
+     "g fonction"},
+    {"DefinedOnOneSideOnly",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "r")).nonDefini = 0; }, "r", "r = "},
+    {"ASetting", [](TfigureKalmetra& a, TfigureKalmetra&) { a.pasClavier = 7.5; },
+     "Pas de rotation au clavier en degr\xE9s", "Pas de rotation au clavier"},
+    {"AnObjectOnlyTheSecondHas",
+     [](TfigureKalmetra&, TfigureKalmetra& b) {
+         KMExecuteLigneFig(int16_t(b.numeroFigure), "J milieu du segment [PI]");
+         ASSERT_EQ(numeroObjetDeNotation(b, "J"), b.nombreObjets);
+     },
+     "J", "Fin de la figure"},
+    // A variable's line gives its value; its fraction of an interval that is
+    // a single point is any number, and the value stays.
+    {"TheFractionOfAVariableOnAOnePointInterval",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "v"), 4) = 0.3; }, "", ""},
+    {"TheValueOfAVariable",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "v"), 1) = 1.5; }, "v", "v r\xE9"},
+    // The clock runs between the two readings: what follows it is not compared.
+    {"TheClockMoved",
+     [](TfigureKalmetra& a, TfigureKalmetra&) {
+         valeurObjet(a, 3, 1) += 10;
+         valeurObjet(a, numeroDe(a, "t"), 1) += 20;
+     },
+     "", ""},
+};
+
+TEST_F(RelectureFigures, TwoFiguresDifferingInOneThingAreToldApartAtTheLineThatWritesIt) {
+    for (const Cas& c : kCas) {
+        SCOPED_TRACE(c.nom);
+        const int16_t na = lis(kTexte), nb = lis(kTexte);
+        if (na <= 0 || nb <= 0) return;
+        TfigureKalmetra& a = *figureDeNumero(na);
+        TfigureKalmetra& b = *figureDeNumero(nb);
+        // Undefined on both sides, with the same reason, is the same.
+        ASSERT_NE(objet(a, numeroDe(a, "r")).nonDefini, 0);
+        ASSERT_TRUE(figuresEgales(a, b));
+        c.change(a, b);
+        if (HasFatalFailure()) return;
+        DifferenceFigures d;
+        const bool egales = figuresEgales(a, b, &d);
+        EXPECT_EQ(egales, *c.difference == 0) << d.nom;
+        if (!egales) {
+            EXPECT_EQ(d.nom, c.difference);
+            const std::string texte = ecritTexteFigure(a);
+            const int attendue = ligneCommencantPar(texte, c.debutLigne);
+            ASSERT_GT(attendue, 0) << texte;
+            EXPECT_EQ(ligneDeDifference(a, texte, d), attendue) << texte;
+        }
+        KMDetruitFigure(na);
+        KMDetruitFigure(nb);
+    }
+}
+
+// Inside a construction block, the first object that differs in the inner
+// figure is named with the block, at the block's first line.
+TEST_F(RelectureFigures, AnObjectOfABlocksInnerFigureIsNamedWithItsBlock) {
+    const char* const texte = "Figure Kalmetra\r\n"
+                              "D\xE9"
+                              "but de [Milieu]\r\n"
+                              "A point donn\xE9\r\n"
+                              "B point donn\xE9\r\n"
+                              "M milieu du segment [AB]\r\n"
+                              "Description de l'interface\r\n"
+                              "M milieu de AB\r\n"
+                              "Premier point:\r\n"
+                              "Second point:\r\n"
+                              "Milieu:\r\n"
+                              "Fin de [Milieu]\r\n"
+                              "P point de coordonn\xE9"
+                              "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+                              "Fin de la figure";
+    const int16_t na = lis(texte), nb = lis(texte);
+    ASSERT_TRUE(na > 0 && nb > 0);
+    TfigureKalmetra& a = *figureDeNumero(na);
+    ASSERT_TRUE(figuresEgales(a, *figureDeNumero(nb)));
+    TPrototype* p = prototypeDe(a, 1);
+    ASSERT_TRUE(p && p->figureInterne);
+    TfigureKalmetra& interne = *p->figureInterne;
+    objet(interne, numeroDe(interne, "M")).style.drapeaux ^= kStyleTirete;
+    DifferenceFigures d;
+    EXPECT_FALSE(figuresEgales(a, *figureDeNumero(nb), &d));
+    EXPECT_EQ(d.nom, "[Milieu] M");
+    EXPECT_EQ(d.titreBloc, "Milieu");
+    const std::string ecrit = ecritTexteFigure(a);
+    EXPECT_EQ(ligneDeDifference(a, ecrit, d), ligneCommencantPar(ecrit, "D\xE9" "but de [Milieu]"));
+}
+
+// A figure whose writer leaves something out: a computed value changed in
+// memory is not in the text (the text says how it is computed), so the text
+// reads back as itself and is written again the same, yet the figure it
+// gives is another. The check of the host says at which line, the save is
+// refused and names the object and its line; once the figure is itself
+// again, both pass.
+TEST_F(RelectureFigures, AFixedPointTextThatGivesAnotherFigureIsRefused) {
+    const int16_t n = lis(kTexte);
+    ASSERT_GT(n, 0);
+    TfigureKalmetra& f = *figureDeNumero(n);
+    const int i = numeroDe(f, "I");
+    // I is the midpoint of (1,2,3) and (3,0,1).
+    ASSERT_DOUBLE_EQ(valeurObjet(f, i, 1), 2.0);
+    EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+    valeurObjet(f, i, 1) = 2.5;
+    const std::string texte = ecritTexteFigure(f);
+    EXPECT_EQ(ligneNonRelue(texte), 0) << "the text alone is a fixed point";
+    const int ligne = ligneCommencantPar(texte, "I milieu du segment [PQ]");
+    ASSERT_GT(ligne, 0);
+    std::string nom;
+    EXPECT_EQ(ligneNonRelue(f, texte, &nom), ligne);
+    EXPECT_EQ(nom, "I");
+    EXPECT_EQ(KMVerifieTexteFigure(n), ligne);
+    EXPECT_EQ(KMVerifieTexteFigure(0), -1);
+    EXPECT_EQ(KMVerifieTexteFigure(65), -1);
+
+    const std::string fichier = (dossier / "autre.k3v").string();
+    platform::boitesDemandees().clear();
+    EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 1);
+    EXPECT_EQ(KMErreurSauvegarde(), EBADMSG);
+    EXPECT_FALSE(std::filesystem::exists(fichier));
+    EXPECT_EQ(f.cheminFichier, "");
+    const std::string refus = "La ligne " + std::to_string(ligne) +
+                              " du texte \xE9"
+                              "crit se relirait en une autre figure: I n'y serait plus le m\xEAme. "
+                              "Le fichier n'a pas \xE9t\xE9 \xE9"
+                              "crit.";
+    ASSERT_FALSE(platform::boitesDemandees().empty());
+    EXPECT_EQ(platform::boitesDemandees().front().texte, refus);
+    const uint32_t raison = KMTexteErreurSauvegarde();
+    ASSERT_NE(raison, 0u);
+    EXPECT_EQ(std::string(KMContenuBloc(raison)), refus);
+    KMLibereBloc(raison);
+
+    valeurObjet(f, i, 1) = 2.0;
+    EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+    EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
+    EXPECT_EQ(essais::contenuFichier(fichier), ecritTexteFigure(f));
+}
+
+} // namespace
+} // namespace km32
