@@ -18,6 +18,8 @@
 #include "host/fenetres/editeur_figure.h"
 #include "platform/boites.h"
 #include "host/fenetres/zone_texte.h"
+#include "host/fenetre_mere.h"
+#include "host/menus_figure_codes.h"
 #include "host/repartiteur.h"
 #include "platform/entrees.h"
 #include "text/annulation.h"
@@ -162,6 +164,74 @@ TEST_F(EntreesSansInstantane, KeyStepsTakeNoUndoStepAndAnUndoGoesBackToTheLastSn
         commande(kRefaire);
         EXPECT_EQ(texte(), presse);
     }
+}
+
+// The whole sweep of the keyboard and of the menus, forty times each after an
+// Apply: every virtual key and every character, alone, with Shift, with Ctrl
+// and with both, and every command of the menu tables with the replay and
+// prototype commands. None of them is a caller that takes a snapshot (the
+// editor's Apply, the deletion and protection of objects, the command
+// dialogs, the object changes of the host's windows: a key or a command only
+// opens those windows), so the Apply's snapshot stays the figure's only one
+// and one undo gives back the text from before it. A window a key or a
+// command opened is closed unconfirmed before the undo.
+TEST_F(EntreesSansInstantane, NoKeyNorCommandPushesTheApplyOutOfTheStore) {
+    struct Entree {
+        enum Genre { Touche, Caractere, Commande } genre;
+        uint32_t numero;
+        bool maj, ctrl;
+    };
+    std::vector<Entree> entrees;
+    for (int m = 0; m < 4; ++m)
+        for (uint32_t k = 1; k <= 255; ++k) {
+            entrees.push_back({Entree::Touche, k, (m & 1) != 0, (m & 2) != 0});
+            entrees.push_back({Entree::Caractere, k, (m & 1) != 0, (m & 2) != 0});
+        }
+    for (const uint16_t k : listeCommandesTriees())
+        entrees.push_back({Entree::Commande, k, false, false});
+    for (uint32_t k = 301; k <= 305; ++k)
+        entrees.push_back({Entree::Commande, k, false, false});
+    entrees.push_back({Entree::Commande, 1001, false, false});
+    ASSERT_EQ(entrees.size(), 8u * 255u + 251u + 6u); // the 251 commands of the menu tables
+
+    depart();
+    const std::string avant = texte();
+    int changeantes = 0; // inputs that changed the text some press
+    for (const Entree& e : entrees) {
+        SCOPED_TRACE(std::string(e.genre == Entree::Touche      ? "virtual key "
+                                 : e.genre == Entree::Caractere ? "character "
+                                                                : "command ") +
+                     std::to_string(e.numero) + (e.maj ? " Shift" : "") + (e.ctrl ? " Ctrl" : ""));
+        depart();
+        appliqueTexte();
+        const std::string applique = texte();
+        caractere('K');
+        EXPECT_EQ(nombreInstantanesDeFigure(&fig()), 1);
+        bool change = false;
+        for (int k = 0; k < 40; ++k) {
+            p::fixeModificateurs(e.maj, e.ctrl, false);
+            if (e.genre == Entree::Touche)
+                KMKeyDown(n, uint16_t(e.numero));
+            else if (e.genre == Entree::Caractere)
+                KMKeyPress(n, uint8_t(e.numero));
+            else {
+                KMMessage m{p::WM_COMMAND, e.numero, 0, 0};
+                traiteMessageKMParNumero(n, &m);
+            }
+            p::fixeModificateurs(false, false, false);
+            p::distribueJusquAuRepos();
+            change = change || texte() != applique;
+        }
+        changeantes += change ? 1 : 0;
+        fermeFenetreAnnexe();
+        p::distribueJusquAuRepos();
+        EXPECT_LE(nombreInstantanesDeFigure(&fig()), 1);
+        commande(kDefaire);
+        EXPECT_EQ(texte(), avant);
+    }
+    // The sweep reached inputs that change the written text (the arrows, the
+    // views, the displays, the key commands).
+    EXPECT_GT(changeantes, 100);
 }
 
 // Beside the keys, the inputs that stay one undo step each: a drag from its
