@@ -140,6 +140,13 @@ TEST_F(EntreesSansInstantane, KeyStepsTakeNoUndoStepAndAnUndoGoesBackToTheLastSn
         {"Shift+Ctrl+Right", [&] { toucheAvec(p::VK_RIGHT, true); }},
         {"'>'", [&] { caractere('>'); }},
         {"'<'", [&] { caractere('<'); }},
+        // The right button turns the view as the keys do, a drag at a time.
+        {"a turn by the right button",
+         [&] {
+             enfonce(200, 150, p::WM_RBUTTONDOWN);
+             deplace(210, 153);
+             relache(210, 153, 2);
+         }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
