@@ -516,3 +516,76 @@ TEST_F(EntreesSansInstantane, ARedefinitionThatChangesAnAnswerMarksTheFigureAndT
 
 } // namespace
 } // namespace km32::essais
+
+namespace km32::essais {
+namespace {
+
+// A modification through Ctrl+M names an existing object at the dialog's
+// reading mode: before the redefinition it asks "Voulez-vous redéfinir #1?
+// (O/N):" with the object's name, whether the answers changed or not, as the
+// creation dialog does for a name taken. Yes with the object's own answers
+// leaves the figure unmarked and without an undo step; Yes with a changed
+// answer marks it and takes one; No redefines nothing: the dialog stays
+// open on the object's answers, the figure as it was and unmarked.
+TEST_F(EntreesSansInstantane, AModificationAsksBeforeRedefiningTheObjectItNames) {
+    struct CasQuestion {
+        const char* nom;
+        const char* avant; // an answer as the dialog shows it
+        const char* apres; // typed in its place (the same: unchanged)
+        int reponse;
+    };
+    const CasQuestion cas[] = {
+        {"A", "0", "0", p::kReponseOui},     {"A", "0", "1", p::kReponseOui},   {"A", "0", "1", p::kReponseNon},
+        {"A", "0", "0", p::kReponseNon},     {"x", "0  1", "0  1", p::kReponseOui},
+        {"x", "0  1", "-1  2", p::kReponseNon}, {"E3", "AB", "AB", p::kReponseOui},
+        {"E3", "AB", "AC", p::kReponseOui},  {"E3", "AB", "AC", p::kReponseNon}, {"s", "P", "P", p::kReponseNon},
+        {"M", "AB", "AB", p::kReponseOui},
+    };
+    for (const CasQuestion& c : cas) {
+        const bool change = std::string(c.avant) != c.apres;
+        const bool oui = c.reponse == p::kReponseOui;
+        SCOPED_TRACE(std::string(c.nom) + " " + c.apres + (oui ? " Yes" : " No"));
+        depart(kFigureReglee);
+        const std::string avant = texte();
+        caractere(13); // Ctrl+M
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        fenetreDialogue()->champs[1].texte = c.nom;
+        p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
+        p::distribueJusquAuRepos();
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        bool trouve = false;
+        for (TChampDialogue& champ : fenetreDialogue()->champs)
+            if (champ.visible && champ.texte == c.avant) {
+                champ.texte = c.apres;
+                trouve = true;
+                break;
+            }
+        ASSERT_TRUE(trouve);
+        p::boitesDemandees().clear();
+        p::reponsesPrevues().push_back({c.reponse, {}});
+        p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
+        p::distribueJusquAuRepos();
+        ASSERT_EQ(p::boitesDemandees().size(), 1u);
+        EXPECT_EQ(p::boitesDemandees()[0].texte, windows1252DeUtf8("Voulez-vous redéfinir ") + c.nom + "? (O/N):");
+        EXPECT_EQ(p::boitesDemandees()[0].style & p::kMasqueBoutons, uint32_t(p::kBoutonsOuiNon));
+        if (oui) {
+            EXPECT_EQ(fenetreDialogue(), nullptr);
+            EXPECT_EQ(texte() != avant, change);
+            EXPECT_EQ(KMfigureModifiee(n), change ? 1 : 0);
+            EXPECT_EQ(nombreInstantanesDeFigure(&fig()), change ? 1 : 0);
+        } else {
+            // Refused by the user: no message, the dialog waits.
+            ASSERT_NE(fenetreDialogue(), nullptr);
+            EXPECT_EQ(texte(), avant);
+            EXPECT_EQ(KMfigureModifiee(n), 0);
+            EXPECT_EQ(nombreInstantanesDeFigure(&fig()), 0);
+            p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_ESCAPE, 0);
+            p::distribueJusquAuRepos();
+            EXPECT_EQ(fenetreDialogue(), nullptr);
+            EXPECT_EQ(texte(), avant);
+        }
+    }
+}
+
+} // namespace
+} // namespace km32::essais
