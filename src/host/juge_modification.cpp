@@ -19,8 +19,13 @@ struct EtatJuges {
     std::array<std::optional<std::string>, kNumeros> gesteDebut{}; // a drag's text at its press
     std::array<TCopieAnnulation, kNumeros> gesteCopie{};           // and its figure then
     std::array<uint64_t, kNumeros> gestePlacements{};              // and the store's count then
-    std::array<bool, kNumeros> sansPas{};                          // the input takes no undo step
+    std::array<int8_t, kNumeros> gestePas{};                       // and its undo step
+    // The undo step of the input under way: kPasInconnu until its judges
+    // are told the input, then whether it takes one.
+    std::array<int8_t, kNumeros> pas{};
 };
+
+constexpr int8_t kPasInconnu = -1;
 
 EtatJuges& etatJuges() {
     static EtatJuges e;
@@ -39,11 +44,13 @@ JugeModification::JugeModification(const TfigureKalmetra& f) : numero_(int16_t(f
     const std::size_t k = std::size_t(numero_);
     if (e.profondeur[k]++ > 0) return;
     actif_ = true;
-    e.sansPas[k] = false;
+    e.pas[k] = kPasInconnu;
     if (e.gesteDebut[k]) {
+        // A drag goes on: it keeps the undo step its press was given.
         avant_ = std::move(*e.gesteDebut[k]);
         copie_ = std::move(e.gesteCopie[k]);
         placements_ = e.gestePlacements[k];
+        e.pas[k] = e.gestePas[k];
         e.gesteDebut[k].reset();
     } else {
         avant_ = texteDeFigurePourAnnuler(f);
@@ -52,6 +59,11 @@ JugeModification::JugeModification(const TfigureKalmetra& f) : numero_(int16_t(f
     }
     // A figure not marked is as its file is: its text is the reference.
     if (f.modifiee == 0) e.reference[k] = avant_;
+}
+
+JugeModification::JugeModification(const TfigureKalmetra& f, EntreeFigure entree, uint32_t numero)
+    : JugeModification(f) {
+    entreeDeFigure(f, entree, numero);
 }
 
 JugeModification::~JugeModification() {
@@ -69,12 +81,13 @@ JugeModification::~JugeModification() {
         e.gesteDebut[k] = std::move(avant_);
         e.gesteCopie[k] = std::move(copie_);
         e.gestePlacements[k] = placements_;
+        e.gestePas[k] = e.pas[k];
         return;
     }
     const std::string apres = texteDeFigurePourAnnuler(*f);
-    const bool sansPas = e.sansPas[k];
-    e.sansPas[k] = false;
-    if (!sansPas && apres != avant_ && etatAnnulation().placements == placements_)
+    const bool pas = e.pas[k] == 1;
+    e.pas[k] = kPasInconnu;
+    if (pas && apres != avant_ && etatAnnulation().placements == placements_)
         prendInstantanePourAnnulerDuTexte(*f, avant_, std::move(copie_));
     const uint8_t juge =
         e.reference[k] ? (apres != *e.reference[k] ? 1 : 0) : (apres != avant_ ? 1 : f->modifiee);
@@ -85,11 +98,13 @@ JugeModification::~JugeModification() {
     if (!modificationSurveillee(numero_)) avisModificationHote(numero_, juge != 0);
 }
 
-void entreeSansPasAnnulation(const TfigureKalmetra& f) {
-    const int16_t numero = int16_t(f.numeroFigure);
-    if (!numeroJuge(numero) || figureOuRien(numero) != &f) return;
+void entreeDeFigure(const TfigureKalmetra& f, EntreeFigure entree, uint32_t numero) {
+    const int16_t n = int16_t(f.numeroFigure);
+    if (!numeroJuge(n) || figureOuRien(n) != &f) return;
     EtatJuges& e = etatJuges();
-    if (e.profondeur[std::size_t(numero)] > 0) e.sansPas[std::size_t(numero)] = true;
+    const std::size_t k = std::size_t(n);
+    if (e.profondeur[k] > 0 && e.pas[k] == kPasInconnu)
+        e.pas[k] = entreePrendPasAnnulation(entree, numero) ? 1 : 0;
 }
 
 void noteFigureEnregistree(int16_t numero) {

@@ -123,8 +123,19 @@ uint8_t traiteMessageKMParNumero(int16_t numero, TMessageFigure& message) {
     // An input of the user is one undo step and is judged by what a save
     // writes; the clock's ticks and the pointer passing over are not inputs.
     std::optional<JugeModification> juge;
-    if (estEntreeUtilisateur(*figureDeNumero(numero), message.message)) juge.emplace(*figureDeNumero(numero));
-    const uint8_t r = traiteMessageFigure(*figureDeNumero(numero), message);
+    TfigureKalmetra& f = *figureDeNumero(numero);
+    if (estEntreeUtilisateur(f, message.message)) {
+        juge.emplace(f);
+        // A key or a command is told to the judge once translated; the
+        // buttons are known now (a drag keeps what its press was told).
+        if (message.message == p::WM_RBUTTONDOWN || message.message == p::WM_RBUTTONUP ||
+            (message.message == p::WM_MOUSEMOVE && f.etatGlisser && f.etatGlisser->geste))
+            entreeDeFigure(f, EntreeFigure::BoutonDroit, 0);
+        else if (message.message == p::WM_LBUTTONDOWN || message.message == p::WM_LBUTTONUP ||
+                 message.message == p::WM_MOUSEMOVE)
+            entreeDeFigure(f, EntreeFigure::BoutonGauche, 0);
+    }
+    const uint8_t r = traiteMessageFigure(f, message);
     // A key or a button released ends the input that repeated a refusal
     // (a held arrow key, a drag): the next refusal is shown again.
     if (message.message == p::WM_KEYUP || message.message == p::WM_LBUTTONUP) oublieRefusDemarrage(numero);

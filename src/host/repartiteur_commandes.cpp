@@ -278,7 +278,8 @@ bool changeEtatMenu(uint32_t k) {
 }
 
 uint8_t executeCommandeFigure(TfigureKalmetra& f, uint32_t k, int32_t lParam) {
-    const JugeModification juge(f);
+    // Whether the command takes an undo step is the table's word.
+    const JugeModification juge(f, EntreeFigure::Commande, k);
     const uint8_t r = commande(f, k, lParam);
     if (k < 256 && changeEtatMenu(k)) miseAjourMenuFigure(f);
     return r;

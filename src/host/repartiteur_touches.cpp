@@ -53,18 +53,13 @@ bool vuePeutTourner(const TfigureKalmetra& f) {
     return f.changementVuePermis != 0;
 }
 
-// The view keys (turns, shifts, zooms) repeat while held, as the key steps
-// of the active free object do: no undo step of their own, the view they
-// leave is still judged for the modified flag.
 uint8_t tourneVueClavier(TfigureKalmetra& f, double signe, double ax, double ay, double az, bool flecheMaj) {
-    entreeSansPasAnnulation(f);
     if (flecheMaj && f.planDeFaceMaintenu) return 0;
     if (!vuePeutTourner(f)) return 0;
     return tourneVueEtMemorise(f, signe * f.pasClavier * kPi / 180.0, ax, ay, az) ? 1 : 0;
 }
 
 uint8_t decaleVueClavier(TfigureKalmetra& f, double dx, double dy) {
-    entreeSansPasAnnulation(f);
     return uint8_t(decaleVue(f, dx, dy));
 }
 
@@ -225,7 +220,8 @@ uint8_t traiteCaractere(TfigureKalmetra& f, uint32_t caractere) {
 uint8_t actionDeTouche(TfigureKalmetra& f, uint8_t code) {
     if (f.etatGlisser) return 0;
     if (f.touchesInterdites.test(code) || annexeModale(f)) return 0;
-    const JugeModification juge(f);
+    // Whether the key takes an undo step is the table's word.
+    const JugeModification juge(f, EntreeFigure::Touche, code);
     const EtatRepartiteur& e = etatRepartiteur();
     switch (code) {
     case 2:
@@ -234,9 +230,6 @@ uint8_t actionDeTouche(TfigureKalmetra& f, uint8_t code) {
     case 5:
     case 6:
     case 7:
-        // A step of the active free object, repeated while the key is held:
-        // no undo step of its own.
-        entreeSansPasAnnulation(f);
         return deplaceObjetLibreClavier(f, code) ? 1 : 0;
     case kToucheEchap:
         return echap(f);
@@ -244,13 +237,10 @@ uint8_t actionDeTouche(TfigureKalmetra& f, uint8_t code) {
     case '-':
     case kToucheCtrlPlus:
     case kToucheCtrlMoins:
-        entreeSansPasAnnulation(f);
         return plusOuMoins(f, code);
     case '<':
-        entreeSansPasAnnulation(f);
         return commandeAutorisee(f, 87) && changeEchelleVue(f, 1.0 / e.facteurZoom) ? 1 : 0;
     case '>':
-        entreeSansPasAnnulation(f);
         return commandeAutorisee(f, 86) && changeEchelleVue(f, e.facteurZoom) ? 1 : 0;
     case '?':
     case kToucheF1:
@@ -326,8 +316,6 @@ uint8_t actionDeTouche(TfigureKalmetra& f, uint8_t code) {
     default:
         break;
     }
-    // The commands bound to the key run as the key's own steps do.
-    entreeSansPasAnnulation(f);
     return executeCommandesDeTouche(f, code) ? 1 : 0;
 }
 

@@ -144,17 +144,22 @@ class BancGenerateur : public essais::BancHote {
         KMappliqueLangue(int16_t(e.langue));
         if (e.route == Route::Texte) {
             KMExecuterTexte(n, e.ligne.c_str());
-        } else if (e.route == Route::Commande) {
-            commande(n, uint32_t(e.commande));
         } else {
+            // A host's line and a figure command take no undo step of their
+            // own: the host takes one first, as a host that offers an undo
+            // of them does.
             prendInstantanePourAnnuler(figure(n), figure(n));
-            KMExecuteLigneFig(n, e.ligne.c_str());
+            if (e.route == Route::Commande)
+                commande(n, uint32_t(e.commande));
+            else
+                KMExecuteLigneFig(n, e.ligne.c_str());
         }
         const int erreur = e.route == Route::Commande ? 0 : KMLigneEnErreur(n);
         const std::string apres = texte(n, 1);
-        // A figure command that changed nothing took no undo step: nothing
-        // more to check.
+        // A figure command that changed nothing: the host's snapshot is
+        // taken back, nothing more to check.
         if (e.route == Route::Commande && apres == avant) {
+            commande(n, 93);
             verifieTexte(n, fautes, modele, "verification");
             return true;
         }
@@ -233,8 +238,8 @@ class BancGenerateur : public essais::BancHote {
     // state before the last undo (one undone step can be redone); a change
     // that left the text as it was leaves it so, or gives back that state.
     // The text reads back after every step. The change is a figure command
-    // (its own undo step) or an edit of the generator run by its road, a
-    // line without the host's snapshot.
+    // or an edit of the generator run by its road (a command or a line
+    // without the host's snapshot: no undo step of its own).
     void annulationsPuisRetablissements(int16_t n, Generateur& g, std::vector<Faute>& fautes) {
         Faute modele;
         modele.avant = texte(n, 1);

@@ -8,6 +8,7 @@
 #include "host/fenetres/rappels/choix_rappels.h"
 #include "model/figure.h"
 #include "platform/aide.h"
+#include "text/annulation.h"
 #include "text/pas_a_pas.h"
 
 namespace km32::essais {
@@ -66,6 +67,9 @@ TEST_F(DesignationsHote, EachCommandActsOnTheChosenObjectsOnly) {
         std::function<void(TfigureKalmetra&)> avant;
         std::function<bool(DesignationsHote&)> fait;    // the chosen objects changed
         std::function<bool(DesignationsHote&)> intacts; // the others as they were
+        // A change of objects is one undo step; choosing the keyboard's
+        // free object or the traced objects is none.
+        bool pas = true;
     };
     using D = DesignationsHote;
     const Cas cas[] = {
@@ -114,11 +118,28 @@ TEST_F(DesignationsHote, EachCommandActsOnTheChosenObjectsOnly) {
          {},
          [](D& d) { return objet(d.fig(), d.numero("s")).objetLimite == 0; },
          [](D& d) { return objet(d.fig(), d.numero("t")).objetLimite == d.numero("P"); }},
+        {"keyboard piloting",
+         77,
+         {"n2"},
+         {},
+         [](D& d) { return d.fig().objetLibreActif == d.numero("n2"); },
+         [](D& d) { return !d.fig().ensembleTrace.test(std::size_t(d.numero("n2"))); },
+         false},
+        {"trace selection",
+         84,
+         {"A"},
+         {},
+         [](D& d) { return d.fig().ensembleTrace.test(std::size_t(d.numero("A"))); },
+         [](D& d) { return !d.fig().ensembleTrace.test(std::size_t(d.numero("B"))); },
+         false},
     };
     figureDeTexte(kFigure);
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         refaitFigure(kFigure);
+        reinitialiseAnnulation();
+        fig().annulationPossible = 0;
+        fig().retablissementPossible = 0;
         if (c.avant) c.avant(fig());
         fig().modifiee = 0;
         // Cancelled: nothing changes.
@@ -130,10 +151,17 @@ TEST_F(DesignationsHote, EachCommandActsOnTheChosenObjectsOnly) {
         choisit(c.commande, c.noms);
         EXPECT_TRUE(c.fait(*this));
         EXPECT_TRUE(c.intacts(*this));
-        EXPECT_EQ(KMfigureModifiee(n), 1);
+        if (c.pas) {
+            EXPECT_EQ(KMfigureModifiee(n), 1);
+        }
         EXPECT_EQ(fig().derniereCommande, c.commande);
         EXPECT_EQ(fig().commandeDesignation, 0);
         EXPECT_TRUE(fig().ensembleDesigne.none());
+        EXPECT_EQ(nombreInstantanesDeFigure(&fig()), c.pas ? 1 : 0);
+        if (!c.pas) continue;
+        // One undo gives the figure back as it was before the pick.
+        commande(93);
+        EXPECT_EQ(texte(), avant);
     }
 }
 

@@ -18,6 +18,8 @@
 #include "host/fenetres/editeur_figure.h"
 #include "platform/boites.h"
 #include "host/fenetres/zone_texte.h"
+#include "host/fenetre_mere.h"
+#include "host/menus_figure_codes.h"
 #include "host/repartiteur.h"
 #include "platform/entrees.h"
 #include "text/annulation.h"
@@ -138,6 +140,13 @@ TEST_F(EntreesSansInstantane, KeyStepsTakeNoUndoStepAndAnUndoGoesBackToTheLastSn
         {"Shift+Ctrl+Right", [&] { toucheAvec(p::VK_RIGHT, true); }},
         {"'>'", [&] { caractere('>'); }},
         {"'<'", [&] { caractere('<'); }},
+        // The right button turns the view as the keys do, a drag at a time.
+        {"a turn by the right button",
+         [&] {
+             enfonce(200, 150, p::WM_RBUTTONDOWN);
+             deplace(210, 153);
+             relache(210, 153, 2);
+         }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -162,6 +171,74 @@ TEST_F(EntreesSansInstantane, KeyStepsTakeNoUndoStepAndAnUndoGoesBackToTheLastSn
         commande(kRefaire);
         EXPECT_EQ(texte(), presse);
     }
+}
+
+// The whole sweep of the keyboard and of the menus, forty times each after an
+// Apply: every virtual key and every character, alone, with Shift, with Ctrl
+// and with both, and every command of the menu tables with the replay and
+// prototype commands. None of them is a caller that takes a snapshot (the
+// editor's Apply, the deletion and protection of objects, the command
+// dialogs, the object changes of the host's windows: a key or a command only
+// opens those windows), so the Apply's snapshot stays the figure's only one
+// and one undo gives back the text from before it. A window a key or a
+// command opened is closed unconfirmed before the undo.
+TEST_F(EntreesSansInstantane, NoKeyNorCommandPushesTheApplyOutOfTheStore) {
+    struct Entree {
+        enum Genre { Touche, Caractere, Commande } genre;
+        uint32_t numero;
+        bool maj, ctrl;
+    };
+    std::vector<Entree> entrees;
+    for (int m = 0; m < 4; ++m)
+        for (uint32_t k = 1; k <= 255; ++k) {
+            entrees.push_back({Entree::Touche, k, (m & 1) != 0, (m & 2) != 0});
+            entrees.push_back({Entree::Caractere, k, (m & 1) != 0, (m & 2) != 0});
+        }
+    for (const uint16_t k : listeCommandesTriees())
+        entrees.push_back({Entree::Commande, k, false, false});
+    for (uint32_t k = 301; k <= 305; ++k)
+        entrees.push_back({Entree::Commande, k, false, false});
+    entrees.push_back({Entree::Commande, 1001, false, false});
+    ASSERT_EQ(entrees.size(), 8u * 255u + 251u + 6u); // the 251 commands of the menu tables
+
+    depart();
+    const std::string avant = texte();
+    int changeantes = 0; // inputs that changed the text some press
+    for (const Entree& e : entrees) {
+        SCOPED_TRACE(std::string(e.genre == Entree::Touche      ? "virtual key "
+                                 : e.genre == Entree::Caractere ? "character "
+                                                                : "command ") +
+                     std::to_string(e.numero) + (e.maj ? " Shift" : "") + (e.ctrl ? " Ctrl" : ""));
+        depart();
+        appliqueTexte();
+        const std::string applique = texte();
+        caractere('K');
+        EXPECT_EQ(nombreInstantanesDeFigure(&fig()), 1);
+        bool change = false;
+        for (int k = 0; k < 40; ++k) {
+            p::fixeModificateurs(e.maj, e.ctrl, false);
+            if (e.genre == Entree::Touche)
+                KMKeyDown(n, uint16_t(e.numero));
+            else if (e.genre == Entree::Caractere)
+                KMKeyPress(n, uint8_t(e.numero));
+            else {
+                KMMessage m{p::WM_COMMAND, e.numero, 0, 0};
+                traiteMessageKMParNumero(n, &m);
+            }
+            p::fixeModificateurs(false, false, false);
+            p::distribueJusquAuRepos();
+            change = change || texte() != applique;
+        }
+        changeantes += change ? 1 : 0;
+        fermeFenetreAnnexe();
+        p::distribueJusquAuRepos();
+        EXPECT_LE(nombreInstantanesDeFigure(&fig()), 1);
+        commande(kDefaire);
+        EXPECT_EQ(texte(), avant);
+    }
+    // The sweep reached inputs that change the written text (the arrows, the
+    // views, the displays, the key commands).
+    EXPECT_GT(changeantes, 100);
 }
 
 // Beside the keys, the inputs that stay one undo step each: a drag from its
@@ -434,6 +511,79 @@ TEST_F(EntreesSansInstantane, ARedefinitionThatChangesAnAnswerMarksTheFigureAndT
         EXPECT_EQ(KMfigureModifiee(n), 0);
         commande(kRefaire);
         EXPECT_EQ(texte(), change);
+    }
+}
+
+} // namespace
+} // namespace km32::essais
+
+namespace km32::essais {
+namespace {
+
+// A modification through Ctrl+M names an existing object at the dialog's
+// reading mode: before the redefinition it asks "Voulez-vous redéfinir #1?
+// (O/N):" with the object's name, whether the answers changed or not, as the
+// creation dialog does for a name taken. Yes with the object's own answers
+// leaves the figure unmarked and without an undo step; Yes with a changed
+// answer marks it and takes one; No redefines nothing: the dialog stays
+// open on the object's answers, the figure as it was and unmarked.
+TEST_F(EntreesSansInstantane, AModificationAsksBeforeRedefiningTheObjectItNames) {
+    struct CasQuestion {
+        const char* nom;
+        const char* avant; // an answer as the dialog shows it
+        const char* apres; // typed in its place (the same: unchanged)
+        int reponse;
+    };
+    const CasQuestion cas[] = {
+        {"A", "0", "0", p::kReponseOui},     {"A", "0", "1", p::kReponseOui},   {"A", "0", "1", p::kReponseNon},
+        {"A", "0", "0", p::kReponseNon},     {"x", "0  1", "0  1", p::kReponseOui},
+        {"x", "0  1", "-1  2", p::kReponseNon}, {"E3", "AB", "AB", p::kReponseOui},
+        {"E3", "AB", "AC", p::kReponseOui},  {"E3", "AB", "AC", p::kReponseNon}, {"s", "P", "P", p::kReponseNon},
+        {"M", "AB", "AB", p::kReponseOui},
+    };
+    for (const CasQuestion& c : cas) {
+        const bool change = std::string(c.avant) != c.apres;
+        const bool oui = c.reponse == p::kReponseOui;
+        SCOPED_TRACE(std::string(c.nom) + " " + c.apres + (oui ? " Yes" : " No"));
+        depart(kFigureReglee);
+        const std::string avant = texte();
+        caractere(13); // Ctrl+M
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        fenetreDialogue()->champs[1].texte = c.nom;
+        p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
+        p::distribueJusquAuRepos();
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        bool trouve = false;
+        for (TChampDialogue& champ : fenetreDialogue()->champs)
+            if (champ.visible && champ.texte == c.avant) {
+                champ.texte = c.apres;
+                trouve = true;
+                break;
+            }
+        ASSERT_TRUE(trouve);
+        p::boitesDemandees().clear();
+        p::reponsesPrevues().push_back({c.reponse, {}});
+        p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
+        p::distribueJusquAuRepos();
+        ASSERT_EQ(p::boitesDemandees().size(), 1u);
+        EXPECT_EQ(p::boitesDemandees()[0].texte, windows1252DeUtf8("Voulez-vous redéfinir ") + c.nom + "? (O/N):");
+        EXPECT_EQ(p::boitesDemandees()[0].style & p::kMasqueBoutons, uint32_t(p::kBoutonsOuiNon));
+        if (oui) {
+            EXPECT_EQ(fenetreDialogue(), nullptr);
+            EXPECT_EQ(texte() != avant, change);
+            EXPECT_EQ(KMfigureModifiee(n), change ? 1 : 0);
+            EXPECT_EQ(nombreInstantanesDeFigure(&fig()), change ? 1 : 0);
+        } else {
+            // Refused by the user: no message, the dialog waits.
+            ASSERT_NE(fenetreDialogue(), nullptr);
+            EXPECT_EQ(texte(), avant);
+            EXPECT_EQ(KMfigureModifiee(n), 0);
+            EXPECT_EQ(nombreInstantanesDeFigure(&fig()), 0);
+            p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_ESCAPE, 0);
+            p::distribueJusquAuRepos();
+            EXPECT_EQ(fenetreDialogue(), nullptr);
+            EXPECT_EQ(texte(), avant);
+        }
     }
 }
 

@@ -303,7 +303,7 @@ void prepareFermeture(TFenEditCom& e) {
         if (figureExiste(e.numeroFigure)) {
             TfigureKalmetra& f = *figureDeNumero(e.numeroFigure);
             // A new comment is one undo step of its own.
-            const JugeModification juge(f);
+            const JugeModification juge(f, EntreeFigure::Commentaire, 0);
             const bool change =
                 f.texteCommentaire ? *f.texteCommentaire != e.memo1.texte : !e.memo1.texte.empty();
             if (e.memo1.texte.empty())

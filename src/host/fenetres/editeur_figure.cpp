@@ -319,7 +319,7 @@ void AppliquerClick(TFenetreEditeur& e, bool autre) {
     {
         // A text that writes the figure as it was is no change, nor an undo step.
         const SurveillanceModification surveillance(int16_t(f->numeroFigure));
-        const JugeModification juge(*f);
+        const JugeModification juge(*f, EntreeFigure::Editeur, 0);
         ok = appliqueTexteAFigure(*f, z.texte, true, &ligne);
         f->couleurFond = fond;
     }

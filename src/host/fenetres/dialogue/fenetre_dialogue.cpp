@@ -627,7 +627,7 @@ bool valideDialogue(TFenDialog& d) {
     if (!f) return false;
     const SurveillanceModification surveillance(d.numeroFigure);
     // Redefining an object with the values it has changes nothing a save writes.
-    const JugeModification juge(*f);
+    const JugeModification juge(*f, EntreeFigure::Dialogue, f->commandeDialogue);
     litChampsDialogue(d);
     for (int k = 1; k <= d.dialogue.nombreLignes && k <= kChampsDialogue; ++k) {
         std::string reponse = d.dialogue.lignes[std::size_t(k)].reponse;

@@ -224,7 +224,7 @@ void termineChoix(TFenRaPour& c, bool parOk) {
     TfigureKalmetra* f = figureDuChoix(c);
     // Choosing again what was already chosen leaves the text, and the flag.
     std::optional<JugeModification> juge;
-    if (f) juge.emplace(*f);
+    if (f) juge.emplace(*f, EntreeFigure::Designation, c.commande);
     c.figureChangee = false;
     if (f) {
         f->ensembleDesigne.reset();
