@@ -14,8 +14,10 @@ p::FormeLiee etatForme(p::Fenetre fenetre) {
     if (!r || r->fenetre != fenetre) return forme;
     // The window has no button: it closes by its close box (or Escape).
     forme.caseFermeture = true;
+    // The labels hide the ones the model paints for the headless backend:
+    // the toolkit's text lies a little off the painted one, and both showed.
     for (const auto& [cadre, texte] : labelsVisibles(*r))
-        forme.etiquettes.push_back({.cadre = cadre, .texte = *texte});
+        forme.etiquettes.push_back({.cadre = cadre, .texte = *texte, .fond = p::kBlanc});
     p::ListeLiee liste;
     liste.numero = kListeRappels;
     liste.cadre = r->cadreListe;
