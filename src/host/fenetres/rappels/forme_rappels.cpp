@@ -23,6 +23,9 @@ p::FormeLiee etatForme(p::Fenetre fenetre) {
     liste.cadre = r->cadreListe;
     // Without the focus the toolkit's list shows no line as selected.
     liste.courant = false;
+    // A line longer than the window (at a larger font) is cut at the list's
+    // edge: the horizontal scroll bar shows that it goes on.
+    liste.barresPermanentes = true;
     liste.premiereVisible = r->defilement.premiere;
     for (const TItemChaineMath& item : r->items)
         liste.lignes.push_back({.cellules = {lectureTexteMath(item.texte, true)}});
