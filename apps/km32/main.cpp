@@ -176,19 +176,19 @@ std::string ligneDuTexte(const std::string& texte, int k) {
 // The report of the failing line (rapport_ligne.h) made of the library's
 // pending messages, which it takes; printed on the error output.
 std::vector<std::string> signaleLigneFautive(const Figure& figure, int ligne) {
-    const std::vector<std::string> rapport = km32cli::rapportLigneFautive(
+    std::vector<std::string> rapport = km32cli::rapportLigneFautive(
         figure.nom, ligne, messagesEnAttente, km32cli::utf8DeWindows1252(ligneDuTexte(figure.texte, ligne)),
         figure.langue);
     messagesEnAttente.clear();
+    // A text in English or German without its header line fails on its
+    // first line in French words: say why it was read in French, on the
+    // error output and in km32 show's box alike.
+    if (figure.sansEntete)
+        rapport.push_back(figure.nom +
+                          ": hint: the file has no header line (Figure Kalmetra, Kalmetra figure (English) or "
+                          "Kalmetra Figur (Deutsch)), so it is read as French");
     for (const std::string& l : rapport)
         ecris(stderr, "km32: " + l + "\n");
-    // A text in English or German without its header line fails on its
-    // first line in French words: say why it was read in French.
-    if (figure.sansEntete)
-        ecris(stderr,
-              "km32: " + figure.nom +
-                  ": hint: the file has no header line (Figure Kalmetra, Kalmetra figure (English) or "
-                  "Kalmetra Figur (Deutsch)), so it is read as French\n");
     return rapport;
 }
 

@@ -8,6 +8,7 @@
 #include "drawing/bloc_dessin.h"
 #include "drawing/clavier.h"
 #include "model/calcul/calcul_objet.h"
+#include "model/calcul/style_courbe.h"
 #include "model/messages.h"
 #include "model/objets_figure.h"
 #include "model/services_dessin.h"
@@ -202,9 +203,10 @@ void creationIterative(TfigureKalmetra& f, int n) {
         if (!executeLigneDeCreation(f, operandes, 1, code, nomCree, invalide, reserve)) return;
         const int copie = numeroDeNom(f, nomsCopies[k]);
         if (copie == 0) return;
-        TObjetFigure& o = objet(f, copie);
-        o.style = modele.style;
-        std::copy(std::begin(modele.sourcesCouleur), std::end(modele.sourcesCouleur), o.sourcesCouleur);
+        // The copy is drawn as its model: a curve whose points become
+        // joined is sampled again, so that it breaks where its model does.
+        copieStyleDansObjet(f, copie, modele.style, modele.sourcesCouleur);
+        const TObjetFigure& o = objet(f, copie);
         // A free object keeps the place of the one it copies.
         if (estObjetLibre(o) && o.nombreValeurs == modele.nombreValeurs) {
             for (int v = 1; v <= o.nombreValeurs; ++v)

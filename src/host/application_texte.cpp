@@ -5,7 +5,9 @@
 #include "drawing/rafraichissement.h"
 #include "drawing/vue_operations.h"
 #include "host/menus_figure.h"
+#include "base/erreur.h"
 #include "model/avis_modification.h"
+#include "model/expression_erreurs.h"
 #include "model/fenetres_figure.h"
 #include "model/messages.h"
 #include "model/registre_figures.h"
@@ -116,9 +118,12 @@ bool appliqueTexteAFigure(TfigureKalmetra& f, const std::string& texte, bool con
         valideNouvelEtat(f);
         return true;
     }
+    // A correct line that a full figure refused was told as such by the
+    // runner: the text is not called incorrect on top of it.
+    const bool pleine = ligne != 0 && etatErreurs().derniereErreur == kStructureSaturee;
     detruitMenuConstruit(f);
     restaureInstantane(f);
-    if (!confirmation) afficheMessage(phraseDeNumero(kPhraseTexteNonApplique), f.titreFenetre);
+    if (!confirmation && !pleine) afficheMessage(phraseDeNumero(kPhraseTexteNonApplique), f.titreFenetre);
     publieVariablesPartagees(f);
     return false;
 }

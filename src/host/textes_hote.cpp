@@ -128,7 +128,7 @@ void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine) {
             GardeDemarrage demarrage(*f);
             // A host line is an ordinary execution, as a line of a text:
             // its free objects draw fresh random values.
-            uint16_t r = executeLigneDeFigure(f, ligne, 0, kModeLectureTexte);
+            uint16_t r = executeLigneDuLecteur(f, ligne, kModeLectureTexte);
             f = figureOuRien(n);
             if (f != avant) demarrage.abandonne();
             if (!f) return;

@@ -11,6 +11,7 @@
 
 #include "base/erreur.h"
 #include "model/analyse_expression.h"
+#include "model/expression_erreurs.h"
 #include "model/operations.h"
 
 namespace km32 {
@@ -18,6 +19,8 @@ namespace km32 {
 namespace {
 
 constexpr int kMaxInstructions = 40;
+// "An expression has at most 40 operations." (one of our own phrases).
+constexpr uint16_t kPhraseOperationsExpression = 9944;
 
 bool estMajuscule(uint8_t c) {
     return c >= 'A' && c <= 'Z';
@@ -138,6 +141,8 @@ bool estCaseConstante(int c) {
 class Compilation {
   public:
     Compilation(TAnalyseExpression& a, uint16_t& erreur) : a_(a), erreur_(erreur) {
+        // A limit named by an earlier expression does not name this one's.
+        etatErreurs().limiteAtteinte = 0;
         if (etatCompilateur().modeEquationPlan)
             for (int c = kCasePremiereVariable; c < kCasePremiereVariable + 3; ++c)
                 marquees_[std::size_t(c)] = true;
@@ -150,6 +155,12 @@ class Compilation {
     bool echec(uint16_t n) {
         erreur_ = n;
         return false;
+    }
+    // The 41st operation: the expression is full (535), and its report
+    // names that limit rather than a full figure.
+    bool tropDOperations() {
+        etatErreurs().limiteAtteinte = kPhraseOperationsExpression;
+        return echec(kStructureSaturee);
     }
     bool ajouteConstante(uint8_t& casee, double valeur);
     bool ajouteInstruction(uint8_t code, uint8_t genre, std::initializer_list<uint8_t> operandes,
@@ -201,8 +212,8 @@ bool Compilation::verifieModePlan(const Instruction& ins) {
 bool Compilation::ajouteInstruction(uint8_t code, uint8_t genre, std::initializer_list<uint8_t> operandes,
                                     uint8_t& casee) {
     const int taille = genre == kGenreVecteur ? 3 : 1;
-    if (int(instructions_.size()) >= kMaxInstructions || prochaineCase_ + taille - 1 > kNombreCases)
-        return echec(kStructureSaturee);
+    if (int(instructions_.size()) >= kMaxInstructions) return tropDOperations();
+    if (prochaineCase_ + taille - 1 > kNombreCases) return echec(kStructureSaturee);
     Instruction ins;
     ins.code = code;
     ins.genre = genre;
@@ -217,8 +228,8 @@ bool Compilation::ajouteInstruction(uint8_t code, uint8_t genre, std::initialize
 }
 
 bool Compilation::ajouteChargement(uint8_t code, const uint8_t* arguments, int k, uint8_t& casee) {
-    if (int(instructions_.size()) >= kMaxInstructions || prochaineCase_ > kNombreCases)
-        return echec(kStructureSaturee);
+    if (int(instructions_.size()) >= kMaxInstructions) return tropDOperations();
+    if (prochaineCase_ > kNombreCases) return echec(kStructureSaturee);
     Instruction ins;
     ins.code = code;
     ins.genre = kGenreNombre;

@@ -1,6 +1,7 @@
 // The error report by phrase number and the yes/no confirmation.
 #include "model/expression_erreurs.h"
 
+#include "base/erreur.h"
 #include "model/messages.h"
 #include "phrases/phrase.h"
 #include "platform/boites.h"
@@ -23,6 +24,23 @@ std::string phraseMultiLigneLocale(uint16_t n) {
     }
     return resultat.substr(0, 255);
 }
+
+// Errors whose number has no phrase of its own in the system's tables, and
+// the phrase of ours that words them.
+struct PhraseDErreur {
+    uint16_t erreur;
+    uint16_t phrase;
+};
+constexpr PhraseDErreur kPhrasesDErreurs[] = {
+    {699, 9942}, // a prototype block without its interface part
+};
+
+uint16_t phraseDErreur(uint16_t n) {
+    for (const PhraseDErreur& p : kPhrasesDErreurs)
+        if (p.erreur == n) return p.phrase;
+    return n;
+}
+
 } // namespace
 
 EtatErreurs& etatErreurs() {
@@ -35,7 +53,7 @@ void reinitialiseErreurs() {
 }
 
 std::string texteErreurDeNumero(uint16_t n) {
-    return remplaceMarquesErreur(phraseMultiLigneLocale(n));
+    return remplaceMarquesErreur(phraseMultiLigneLocale(phraseDErreur(n)));
 }
 
 std::string remplaceMarquesErreur(const std::string& phrase) {
@@ -66,6 +84,10 @@ void afficheErreurDeNumero(uint16_t n) {
     if (!etat.affichageErreurs) {
         etat.affichageErreurs = true; // switching the display off swallows one report
         return;
+    }
+    if (n == kStructureSaturee) {
+        if (etat.plenitudeDiteParLeLecteur > 0) return;
+        if (etat.limiteAtteinte != 0) n = etat.limiteAtteinte;
     }
     afficheMessage(texteErreurDeNumero(n), phraseDeNumero(kPhraseTitreErreur));
 }

@@ -15,6 +15,15 @@ struct EtatErreurs {
     // clears it as each line begins, so that the text runner can tell a
     // correct line refused because the figure is full (535).
     uint16_t derniereErreur = 0;
+    // The phrase that names the limit a report of 535 met, when the code
+    // that met it knows it (an expression's 40 operations); 0: a table of
+    // the figure. The line executor clears it as each line begins.
+    uint16_t limiteAtteinte = 0;
+    // Above 0 while a runner of lines runs one that it reports itself when
+    // it fails on 535 (the figure is full, or the limit named above): the
+    // report of 535 made inside the line stays silent, so that the line
+    // gets one verdict.
+    int plenitudeDiteParLeLecteur = 0;
 };
 EtatErreurs& etatErreurs();
 void reinitialiseErreurs();
@@ -36,7 +45,8 @@ std::string remplaceMarquesErreur(const std::string& phrase, const std::string& 
 std::string texteErreurDeNumero(uint16_t n);
 // Shows that text in a task-modal box titled by phrase 617, unless the
 // error display is off (then nothing is shown and it is switched on again)
-// or messages are muted.
+// or messages are muted. A report of 535 names the limit met when it is
+// known, and stays silent inside a line whose runner reports it.
 void afficheErreurDeNumero(uint16_t n);
 // Asks phrase 4415 with a Yes/No box titled by phrase 11307; true for Yes.
 bool demandeConfirmation();

@@ -78,6 +78,10 @@ struct ListeLiee {
     int premiereVisible = -1;
     bool developpee = false; // a tree shows every branch open
     bool chasseFixe = false; // the cells in a fixed-width font: the blanks they begin with align them
+    // The scroll bars stay shown while the lines pass the list's frame,
+    // rather than the toolkit's overlay indicators that show only while the
+    // pointer moves: a list the user only reads says so that it scrolls.
+    bool barresPermanentes = false;
     // Not 0: the user may drag the list's selected lines onto another list
     // of the form that has a tag too; the drop sends the window WM_COMMAND
     // with the tag of the list the lines came from.

@@ -199,6 +199,16 @@ bool creePrototypeDeReponses(TfigureKalmetra& f, const TReponsesPrototype& repon
         return echec(erreur, true);
 
     const std::string texte = texteDuBloc(f, titre, donnes, nombre, resultat, reponses.phraseModele);
+    // The reader ends a block at the first line after its first that holds
+    // the bracketed title: a title written in the definition (a segment
+    // [AB] of a block titled AB) would cut the block there.
+    const std::string crochets = "[" + titre + "]";
+    const std::size_t premiere = texte.find(crochets);
+    if (premiere != std::string::npos && texte.find(crochets, premiere + 1) < texte.rfind(crochets)) {
+        etape = 1;
+        nomErreur1() = titre;
+        return echec(kErreurTitreDansDefinition, true);
+    }
     table.prototypes[std::size_t(emplacement)].reset(new TPrototype);
     TPrototype& p = *table.prototypes[std::size_t(emplacement)];
     p.proprietaire = &f;

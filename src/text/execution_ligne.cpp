@@ -159,6 +159,7 @@ std::string nettoieLigne(std::string_view ligne) {
 uint16_t executeLigne(ExecutantLigne& x, std::string_view texte, uint8_t redessine, uint8_t modeLecture) {
     ++etatExecutionLigne().lignesExecutees;
     etatErreurs().derniereErreur = 0;
+    etatErreurs().limiteAtteinte = 0;
     TLigneFigure l;
     l.modeLecture = modeLecture;
     l.redessine = redessine;

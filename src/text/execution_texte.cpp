@@ -162,7 +162,7 @@ uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texteEntier
         }
         if (erreur != 0 || ligne.empty()) continue;
 
-        const uint16_t resultat = executeLigneDeFigure(&f, ligne, 0, mode);
+        const uint16_t resultat = executeLigneDuLecteur(&f, ligne, mode);
         switch (resultat) {
         case 0:
             break;
@@ -259,12 +259,24 @@ void noteFichierNonLu(int16_t numero) {
 }
 
 void afficheLigneNonExecutee(const std::string& ligne, uint16_t resultat) {
-    const bool pleine = resultat == kStructureSaturee || etatErreurs().derniereErreur == kStructureSaturee;
-    afficheMessage(ligne, phraseDeNumero(pleine ? kPhraseFigurePleine : kPhraseLigneIncorrecte));
+    EtatErreurs& e = etatErreurs();
+    const bool pleine = resultat == kStructureSaturee || e.derniereErreur == kStructureSaturee;
+    // What the run of the text reports last: a full figure, once said here.
+    if (pleine) e.derniereErreur = kStructureSaturee;
+    const uint16_t phrase = !pleine                 ? kPhraseLigneIncorrecte
+                            : e.limiteAtteinte != 0 ? e.limiteAtteinte
+                                                    : kPhraseFigurePleine;
+    afficheMessage(ligne, phraseDeNumero(phrase));
+}
+
+uint16_t executeLigneDuLecteur(TfigureKalmetra* f, std::string_view ligne, uint8_t mode) {
+    const GardeValeur<int> silence(etatErreurs().plenitudeDiteParLeLecteur,
+                                   etatErreurs().plenitudeDiteParLeLecteur + 1);
+    return executeLigneDeFigure(f, ligne, 0, mode);
 }
 
 uint16_t executeLigneEtSignaleErreur(TfigureKalmetra& f, std::string_view ligne, uint8_t mode) {
-    const uint16_t resultat = executeLigneDeFigure(&f, ligne, 0, mode);
+    const uint16_t resultat = executeLigneDuLecteur(&f, ligne, mode);
     if (resultat != 0 && resultat != kLigneCommentaire && resultat != kDescriptionInterface)
         afficheLigneNonExecutee(std::string(ligne), resultat);
     return resultat;
@@ -309,7 +321,7 @@ void executeTexteFigureParNumero(int16_t numero) {
     std::string ligne;
     while (lisLigneSuivante(lignes, p, ligne, compteur)) {
         if (ligne.empty()) continue;
-        if (const uint16_t r = executeLigneDeFigure(f, ligne, 0, 1); r != 0) {
+        if (const uint16_t r = executeLigneDuLecteur(f, ligne, 1); r != 0) {
             afficheLigneNonExecutee(ligne, r);
             break;
         }

@@ -27,9 +27,15 @@ constexpr uint16_t kPhraseFigurePleine = 9995;
 
 // Says that the line was not run: "Phrase incorrecte." over the line, or,
 // when it failed on 535 (a table of the figure is full: its result, or the
-// error its run reported), that the figure is full, since the line itself
-// is correct.
+// error its run reported), the limit it met: the expression's 40 operations
+// when that was it, else that the figure is full, since the line itself is
+// correct.
 void afficheLigneNonExecutee(const std::string& ligne, uint16_t resultat);
+
+// One line run by a runner that reports it with afficheLigneNonExecutee
+// when it fails: the error report of 535 made inside the line stays silent,
+// so that a correct line refused by a full figure gets one verdict.
+uint16_t executeLigneDuLecteur(TfigureKalmetra* f, std::string_view ligne, uint8_t mode);
 
 // The flag that stored extra lines wait for their run.
 inline uint8_t& lignesDiffereesEnAttente(TfigureKalmetra& f) {

@@ -5,6 +5,7 @@
 
 #include "base/garde.h"
 #include "base/texte.h"
+#include "model/calcul/style_courbe.h"
 #include "model/objets_figure.h"
 #include "model/procedures_texte.h"
 #include "text/prototypes_texte.h"
@@ -84,11 +85,8 @@ void appliqueStyleDuResultat(TfigureKalmetra& f, const TPrototype& p, const std:
     const int i = numeroObjetDeNotation(f, nom);
     if (i <= kObjetsPredefinis || !estObjetDessinable(objet(f, i))) return;
     const TfigureKalmetra& g = *p.figureInterne;
-    TObjetFigure& o = objet(f, i);
-    const TObjetFigure& r = objet(g, g.nombreObjets);
-    o.style = r.style;
-    for (int k = 0; k < 3; ++k)
-        o.sourcesCouleur[k] = 0;
+    const uint8_t sansSources[3] = {0, 0, 0};
+    copieStyleDansObjet(f, i, objet(g, g.nombreObjets).style, sansSources);
 }
 
 } // namespace

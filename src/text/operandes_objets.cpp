@@ -82,7 +82,12 @@ void litElements(const TfigureKalmetra& f, std::string_view texte, uint8_t mode,
     while (!estRefus(erreur) && elements.suivant(element)) {
         const uint16_t avant = erreur;
         uint8_t n = 0;
-        numeroObjetDeNomEtGenre(f, element, mode, erreur, n);
+        // A list of separators alone names nothing: a datum is missing,
+        // not an object of an empty name.
+        if (element.empty())
+            erreur = kErreurDonneeManquante;
+        else
+            numeroObjetDeNomEtGenre(f, element, mode, erreur, n);
         if (!estRefus(erreur) && modifiables && mode > 1) {
             const TObjetFigure& o = objet(f, n);
             if (accesInterdit(o) || (estProtege(o) && protectionRefuse(n, mode, protection))) {

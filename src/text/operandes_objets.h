@@ -72,7 +72,7 @@ EtatOperandes& etatOperandes();
 void reinitialiseOperandes();
 
 // Object lists. Each item is looked up as written ((AB), [AB], [AB),
-// vec(u) included): 537, 600.
+// vec(u) included): 537, 600; 539 for a list of separators alone.
 void litListeObjetsSansControle(const TfigureKalmetra& f, std::string_view texte, uint8_t mode,
                                 TListeObjets& liste, uint8_t& nombre, uint16_t& erreur);
 // Duplicates refused (655); with the host-text flag an unknown item is skipped.

@@ -427,7 +427,18 @@ TEST_F(Cli, EveryCommandReportsAFailingLineInTheSameWords) {
     struct Cas {
         std::string figure;
         std::string fin; // the report's last line, after the file's name
+        int lignes = 3;  // the report's lines
     };
+    // A correct line that a limit refuses gets one line that names the
+    // limit, not three verdicts: v, a sum of 42 terms, has 41 operations
+    // (one past an expression's 40); the 238th number of a figure passes its
+    // 250 objects.
+    std::string somme = "v = 1";
+    for (int k = 0; k < 41; ++k)
+        somme += "+0";
+    std::string pleine = "Kalmetra figure (English)\r\n";
+    for (int k = 1; k <= 238; ++k)
+        pleine += "n" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
     const Cas cas[] = {
         {"Figure Kalmetra\r\na = 1\r\nM milieu du segment [AZ]\r\n",
          "ligne 3: texte incorrect non appliqu\xC3\xA9.\n"},
@@ -435,17 +446,26 @@ TEST_F(Cli, EveryCommandReportsAFailingLineInTheSameWords) {
          "line 3: incorrect text not applied.\n"},
         {"Kalmetra Figur (Deutsch)\r\na = 1\r\nM Mittelpunkt der Strecke [AZ]\r\n",
          "Zeile 3: fehlerhafter Text nicht angewandt.\n"},
+        {"Kalmetra figure (English)\r\n" + somme + "\r\n",
+         "line 2: An expression has at most 40 operations: " + somme + "\n", 1},
+        {pleine, "line 239: The figure is full (objects, values or expressions), line not run: n238 = 238\n", 1},
+        // An English text without its header line is read as French: the
+        // report (which km32 show puts in its box) ends with why.
+        {"A point with coordinates (0,0,0) in coordinate system Rxyz\r\n",
+         "hint: the file has no header line (Figure Kalmetra, Kalmetra figure (English) or Kalmetra Figur "
+         "(Deutsch)), so it is read as French\n"},
     };
     const std::string image = "/tmp/km32-cli-rapport-" + std::to_string(::getpid()) + ".png";
     for (const Cas& c : cas) {
         const FichierEssai f("rapport", c.figure);
         const Resultat valeurs = lance("values " + f.arg());
         EXPECT_EQ(valeurs.statut, 1) << valeurs.sortie;
-        // Two messages of the library, then the closing line, each naming the file and the line.
+        // Two messages of the library, then the closing line, each naming
+        // the file and the line; the one message of a limit alone.
         const std::string fin = "km32: " + f.nom + ": " + c.fin;
         ASSERT_GE(valeurs.sortie.size(), fin.size()) << valeurs.sortie;
         EXPECT_EQ(valeurs.sortie.substr(valeurs.sortie.size() - fin.size()), fin) << valeurs.sortie;
-        EXPECT_EQ(std::count(valeurs.sortie.begin(), valeurs.sortie.end(), '\n'), 3) << valeurs.sortie;
+        EXPECT_EQ(std::count(valeurs.sortie.begin(), valeurs.sortie.end(), '\n'), c.lignes) << valeurs.sortie;
         const std::string autres[] = {
             "text " + f.arg(),
             "test " + f.arg() + " \"Test: point A on (AB)\"",

@@ -163,17 +163,35 @@ const std::vector<CasAnnexe>& cas() {
              if (TFenetreEditeur* e = fenetreEditeur()) ListedesphrasesClick(*e);
          },
          [] { return fenetreEditeur() ? fenetreEditeur()->fenetre : 0u; }, rien},
-        {"reminders with both labels",
+        {"reminders with both labels and a line longer than the window",
          [](int16_t n) {
+             // A point whose definition is wider than the figure's window:
+             // three coordinates of thirteen terms each.
+             std::string somme = "a*a";
+             for (int k = 1; k < 13; ++k)
+                 somme += "+a*a";
+             KMExecuteLigneFig(n, ("w point with coordinates (" + somme + "," + somme + "," + somme +
+                                   ") in coordinate system Rxyz")
+                                      .c_str());
              TfigureKalmetra& f = *figureDeNumero(n);
              // A blocked free real and an undefined point bring both labels.
              const int a = numeroObjetDeNotation(f, "a"), b = numeroObjetDeNotation(f, "B");
              ASSERT_TRUE(a > 0 && b > 0);
+             ASSERT_GT(numeroObjetDeNotation(f, "w"), 0);
              changeDrapeauObjet(objet(f, a), 8, true);
              objet(f, b).nonDefini = 1;
              KMAfficheRappels(n);
          },
-         [] { return fenetreRappels() ? fenetreRappels()->fenetre : 0u; }, rien},
+         [] { return fenetreRappels() ? fenetreRappels()->fenetre : 0u; }, rien,
+         [](const std::vector<ControleVu>& vus) {
+             // The long line is cut at the list's edge: its scroll bar shows
+             // that it goes on, at every font size.
+             std::vector<std::string> m;
+             for (const ControleVu& c : vus)
+                 if (c.genre == "list" && !c.barreHorizontale)
+                     m.push_back("the list of reminders shows no horizontal scroll bar");
+             return m;
+         }},
         {"object picker",
          [](int16_t n) {
              // "Copy the reminders of the objects chosen", from the figure's menu.

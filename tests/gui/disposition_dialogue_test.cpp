@@ -11,6 +11,7 @@
 
 #include "disposition_reelle.h"
 #include "host/fenetres/dialogue/fenetre_dialogue.h"
+#include "base/texte.h"
 #include "platform/entrees.h"
 #include "platform/fenetres.h"
 #include "platform/messages.h"
@@ -44,17 +45,11 @@ const CasDialogue kCas[] = {
     {21, "a subtitle over an expression under its prompt"},
 };
 
-// What the dialog paints under its controls: the subtitle, the prompts of
-// its lists and rows, the palette's cells.
+// What the dialog paints under its controls: the palette's cells. (Its
+// prompts are the toolkit's labels, checked as controls: at 1.5 times they
+// grow with the fields and buttons, where the painted ones stayed small.)
 std::vector<ZonePeinte> zonesPeintes(const TFenDialog& d) {
     std::vector<ZonePeinte> z;
-    for (const TListeDialogue* l : {&d.listeOptions, &d.listeUnites})
-        if (l->visible && !l->cadreInvite.estVide()) z.push_back({"prompt of a list", l->cadreInvite});
-    for (int k = 1; k <= kChampsDialogue; ++k) {
-        const TChampDialogue& c = d.champs[std::size_t(k)];
-        if (c.visible && !c.cadreInvite.estVide())
-            z.push_back({"prompt of line " + std::to_string(k), c.cadreInvite});
-    }
     if (d.paletteActive)
         for (const p::Rectangle& r : d.palette.cellules)
             z.push_back({"palette cell", r});
@@ -87,6 +82,22 @@ TEST_P(DispositionDialogue, EveryKindOfRowStandsApartHoldsItsTextAndKeepsItsOrde
         EXPECT_EQ(defautsDisposition(vus, zonesPeintes(*d), client), std::vector<std::string>{})
             << enTexte(defautsDisposition(vus, zonesPeintes(*d), client));
 
+        // Each prompt is a label of its own text, in the box the layout
+        // gave it (which holds the text at the toolkit's scale: see above).
+        std::vector<std::pair<std::string, p::Rectangle>> invites;
+        for (const TListeDialogue* l : {&d->listeOptions, &d->listeUnites})
+            if (l->visible && !l->invite.empty()) invites.emplace_back(l->invite, l->cadreInvite);
+        for (int k = 1; k <= kChampsDialogue; ++k) {
+            const TChampDialogue& c = d->champs[std::size_t(k)];
+            if (c.visible && !c.invite.empty()) invites.emplace_back(c.invite, c.cadreInvite);
+        }
+        for (const auto& [invite, cadre] : invites) {
+            const ControleVu* vu = nullptr;
+            for (const ControleVu& c : vus)
+                if (c.genre == "label" && c.texte == utf8DeWindows1252(texteEtiquetteInvite(invite))) vu = &c;
+            ASSERT_NE(vu, nullptr) << invite;
+            EXPECT_EQ(vu->cadre, cadre) << invite;
+        }
         // The rows go down in the lines' order; each prompt stands on the
         // left of its entry and level with it, or above it.
         int basPrecedent = 0;

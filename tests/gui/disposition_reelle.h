@@ -31,6 +31,10 @@ struct ControleVu {
     // width against its own); 0 when the control has no text to check.
     int largeurNecessaire = 0, hauteurNecessaire = 0;
     int largeurObtenue = 0, hauteurObtenue = 0;
+    // A list: its horizontal scroll bar is shown, in a strip of its own
+    // (not the toolkit's overlay indicator, which shows only while the
+    // pointer moves).
+    bool barreHorizontale = false;
 };
 
 // A text or picture the model paints under its controls, in the form

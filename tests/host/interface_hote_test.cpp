@@ -540,7 +540,9 @@ TEST_F(InterfaceHote, AFigureFileIsInstalledOnlyWhenItsTextRuns) {
 // A correct line that a full figure cannot take (its 500 expressions of
 // parameters: three per point of given coordinates) is not called an
 // incorrect phrase: the box over the line says that the figure is full,
-// on every road that runs lines, and the figure stays as it was.
+// on every road that runs lines, and it is the one box: no "Out of memory."
+// before it, no "incorrect text not applied." after it. The figure stays
+// as it was.
 TEST_F(InterfaceHote, ACorrectLineAFullFigureCannotTakeSaysTheFigureIsFull) {
     struct Langue {
         int16_t numero;
@@ -573,6 +575,7 @@ TEST_F(InterfaceHote, ACorrectLineAFullFigureCannotTakeSaysTheFigureIsFull) {
                 if (d.texte == ligne && d.titre == phraseDeNumero(9995)) pleine = true;
             }
             EXPECT_TRUE(pleine);
+            EXPECT_EQ(p::boitesDemandees().size(), 1u) << p::boitesDemandees().front().texte;
         };
 
         // A text one point longer, read into a new figure: it stops at its
@@ -598,6 +601,22 @@ TEST_F(InterfaceHote, ACorrectLineAFullFigureCannotTakeSaysTheFigureIsFull) {
         attendFiguresPleine(point(167));
         EXPECT_EQ(texteDe(n), avant);
         KMDetruitFigure(n);
+
+        // A sum of 42 terms in a figure of one object: its expression has
+        // 41 operations, one past its 40, and that is the limit the one
+        // box names, not a full figure.
+        std::string somme = "v = 1";
+        for (int k = 0; k < 41; ++k)
+            somme += "+0";
+        const int16_t u = KMCreeFigEtRenvoieNumero(hote, nullptr, texteDeLignes({l.entete, "a = 2"}).c_str(), nullptr);
+        ASSERT_GT(u, 0);
+        p::boitesDemandees().clear();
+        KMExecuteLigneFig(u, somme.c_str());
+        EXPECT_EQ(KMLigneEnErreur(u), 1);
+        ASSERT_EQ(p::boitesDemandees().size(), 1u);
+        EXPECT_EQ(p::boitesDemandees().front().texte, somme);
+        EXPECT_EQ(p::boitesDemandees().front().titre, phraseDeNumero(9944));
+        KMDetruitFigure(u);
     }
     KMappliqueLangue(1);
 }

@@ -204,29 +204,43 @@ namespace {
 namespace p = platform;
 
 // The hyperbola's locus of a host's figure, first drawn with its points
-// apart, then made joined by each road a user has: the host's line, the
-// style palette's brush on the locus in the figure, and the palette's
-// reminders picker. Each samples the locus again, so that it breaks at the
-// gap of its point at once: no segment of it crosses the line x = 0 (a
-// locus joined on the samples taken apart ran one across the gap).
+// apart, then made joined, created, copied or shown by each road a user
+// has: the whole text, the host's line, the style palette's brush on the
+// locus in the figure, the palette's reminders picker, the key command that
+// shows it, undo and redo, the iteration key that copies it, and a
+// prototype whose result it is. Each samples the curve again, so that it
+// breaks at the gap of its point at once: no segment of it crosses the line
+// x = 0 (a locus joined on the samples taken apart ran one across the gap).
 class LieuReStyle : public BancFenetres {
   protected:
-    std::vector<bool> ruptures() {
+    struct Echantillon {
+        bool rupture = false;
+        double x = 0; // in model units
+    };
+    // The samples that curve nom kept.
+    std::vector<Echantillon> echantillons(const std::string& nom) {
         TfigureKalmetra& f = fig();
-        const TObjetFigure& o = objet(f, numero("L"));
-        std::vector<bool> r;
-        for (int k = 0; k < int(valeurObjet(f, numero("L"), 2)); ++k)
-            r.push_back((*f.echantillons)[std::size_t(o.premierEchantillon + k)].rupture != 0);
+        const int c = numero(nom);
+        EXPECT_NE(c, 0) << nom;
+        std::vector<Echantillon> r;
+        if (c == 0 || objet(f, c).nonDefini) return r;
+        const TObjetFigure& o = objet(f, c);
+        for (int k = 0; k < int(valeurObjet(f, c, 2)); ++k) {
+            const Techantillon& e = (*f.echantillons)[std::size_t(o.premierEchantillon + k)];
+            r.push_back({e.rupture != 0, e.x / f.echelle});
+        }
         return r;
     }
-    // Segments of L's colour drawn across the line x = 0 of the plane oxy.
-    int traversees() {
+    // Segments of curve nom's colour drawn across the line x = 0 of the
+    // plane oxy.
+    int traversees(const std::string& nom) {
         TfigureKalmetra& f = fig();
+        reconstruitDessin(f);
         const p::Point o = ecran({0, 0, 0}), h = ecran({0, 1, 0});
         auto gauche = [&](const p::Point& q) {
             return double(h.x - o.x) * double(q.y - o.y) - double(h.y - o.y) * double(q.x - o.x) > 0;
         };
-        const p::Couleur couleur = couleurDuStyle(objet(f, numero("L")).style);
+        const p::Couleur couleur = couleurDuStyle(objet(f, numero(nom)).style);
         int n = 0;
         for (const p::Primitive& q : peintureEnregistree(f)) {
             if (q.type != p::TypePrimitive::Polyligne || q.etat.stylo.couleur != couleur ||
@@ -252,31 +266,73 @@ class LieuReStyle : public BancFenetres {
     }
 };
 
+// The hyperbola of the rows, its points apart.
+const char* const kHyperboleNonLiee = "a réel libre de [-1,1]\r\n"
+                                      "Q point de coordonnées (a,1/a,0) dans le repère Rxyz\r\n"
+                                      "L lieu du point Q, pilote a (21 points)\r\n"
+                                      "Dessin de L: rouge, points non liés\r\n";
+
+// A prototype whose result is the hyperbola (c/a): its points apart unless
+// the block styles its result with the line given.
+std::string blocHyperbole(const std::string& ligneStyle) {
+    return "Début de [Branches]\r\n"
+           "c réel donné\r\n"
+           "a réel libre de [-1,1]\r\n"
+           "Q point de coordonnées (a,c/a,0) dans le repère Rxyz\r\n"
+           "L lieu du point Q, pilote a (21 points)\r\n" +
+           ligneStyle +
+           "Description de l'interface\r\n"
+           "L branches de c\r\n"
+           "Nombre:\r\n"
+           "Lieu:\r\n"
+           "Fin de [Branches]\r\n";
+}
+
 TEST_F(LieuReStyle, ALocusMadeJoinedByAnyRoadIsSampledAgainAndBreaksAtItsGap) {
     struct Route {
         const char* quoi;
-        std::function<void()> joint;
+        std::string figure;         // the host's figure before the road
+        std::function<void()> joint; // the road
+        std::string courbe;         // the joined curve it leaves
+        double pas;                 // the step of x between two samples
+        std::size_t nombre;         // the samples the curve keeps
     };
-    const Route routes[] = {
-        {"the host's line",
-         [&] { KMExecuteLigneFigEtRedessine(n, windows1252DeUtf8("Dessin de L: points liés").c_str()); }},
-        {"the brush, solid thin (23), on the locus",
-         [&] {
-             TFenetreStyle& s = ouvreParCommande(kCommandeStyles, paletteStyles);
-             clicPalette(s, 23);
-             const p::Point e = ecran({-0.5, -2, 0});
-             KMMouseDown(n, 1, 0, float(e.x), float(e.y));
-             p::distribueJusquAuRepos();
-         }},
-        {"the brush, solid thick (24), on the locus",
-         [&] {
-             TFenetreStyle& s = ouvreParCommande(kCommandeStyles, paletteStyles);
-             clicPalette(s, 24);
-             const p::Point e = ecran({-0.5, -2, 0});
-             KMMouseDown(n, 1, 0, float(e.x), float(e.y));
-             p::distribueJusquAuRepos();
-         }},
-        {"the palette's reminders picker, solid thin (23)",
+    auto brosse = [&](uint8_t code) {
+        TFenetreStyle& s = ouvreParCommande(kCommandeStyles, paletteStyles);
+        clicPalette(s, code);
+        const p::Point e = ecran({-0.5, -2, 0});
+        KMMouseDown(n, 1, 0, float(e.x), float(e.y));
+        p::distribueJusquAuRepos();
+    };
+    auto ligne = [&](const char* utf8) { KMExecuteLigneFigEtRedessine(n, windows1252DeUtf8(utf8).c_str()); };
+    // The locus of the iteration's figure: T = ((n-10)/4, sqrt(a(n-10)²/16-1)-1, 0)
+    // for the integers n of [0,20], with a point only where a(n-10)² >= 16.
+    // The iteration copies b, T and L with a replaced by b: T1 takes b = 0.6,
+    // so its locus L1 keeps n = 0..4 and 16..20 (|n-10| >= 16/0.6 squared
+    // root, 5.2), with a gap in the middle.
+    const std::string iteration = "n entier libre de [0,20]\r\n"
+                                  "Objet libre n, paramètre: 0\r\n"
+                                  "a=0.3\r\n"
+                                  "b=a+0.3\r\n"
+                                  "T point de coordonnées ((n-10)/4,sqrt(a*(n-10)*(n-10)/16-1)-1,0) "
+                                  "dans le repère Rxyz\r\n"
+                                  "L lieu du point T, pilote n (21 points)\r\n"
+                                  "Dessin de L: rouge, points liés\r\n"
+                                  "it (touche I) itération: b, T, L en remplaçant a respectivement par b\r\n";
+    const std::vector<Route> routes = {
+        {"the whole text", "a réel libre de [-1,1]\r\n"
+                           "Q point de coordonnées (a,1/a,0) dans le repère Rxyz\r\n"
+                           "L lieu du point Q, pilote a (21 points)\r\n"
+                           "Dessin de L: rouge, points liés\r\n",
+         [] {}, "L", 0.1, 20},
+        {"the host's line", kHyperboleNonLiee, [&] { ligne("Dessin de L: points liés"); }, "L", 0.1, 20},
+        {"the host's lines that create the locus joined",
+         "a réel libre de [-1,1]\r\nQ point de coordonnées (a,1/a,0) dans le repère Rxyz\r\n",
+         [&] { ligne("L lieu du point Q, pilote a (21 points)\r\nDessin de L: rouge, points liés"); }, "L", 0.1,
+         20},
+        {"the brush, solid thin (23), on the locus", kHyperboleNonLiee, [&] { brosse(23); }, "L", 0.1, 20},
+        {"the brush, solid thick (24), on the locus", kHyperboleNonLiee, [&] { brosse(24); }, "L", 0.1, 20},
+        {"the palette's reminders picker, solid thin (23)", kHyperboleNonLiee,
          [&] {
              TFenetreStyle& s = ouvreParCommande(kCommandeStyles, paletteStyles);
              clicPalette(s, 23);
@@ -285,35 +341,60 @@ TEST_F(LieuReStyle, ALocusMadeJoinedByAnyRoadIsSampledAgainAndBreaksAtItsGap) {
              p::distribueJusquAuRepos();
              TFenRaPour* c = choixRappels();
              ASSERT_NE(c, nullptr);
-             int32_t ligne = -1;
+             int32_t rang = -1;
              for (std::size_t k = 0; k < c->objets.size(); ++k)
-                 if (c->objets[k] == numero("L")) ligne = int32_t(k);
-             ASSERT_GE(ligne, 0);
-             p::envoieMessage(c->fenetre, p::WM_COMMAND, kTagRappelsClic, ligne);
+                 if (c->objets[k] == numero("L")) rang = int32_t(k);
+             ASSERT_GE(rang, 0);
+             p::envoieMessage(c->fenetre, p::WM_COMMAND, kTagRappelsClic, rang);
              p::envoieMessage(c->fenetre, p::WM_COMMAND, kTagRappelsOk, 0);
              p::distribueJusquAuRepos();
-         }},
+         },
+         "L", 0.1, 20},
+        {"the key command that shows the locus, joined while hidden",
+         std::string(kHyperboleNonLiee) + "Dessin de L: non dessiné\r\nK (touche M) dessin en bloc de L\r\n",
+         [&] {
+             ligne("Dessin de L: points liés");
+             ASSERT_EQ(KMKeyPress(n, 'm'), 1);
+         },
+         "L", 0.1, 20},
+        {"undo of the brush's joining, then redo", kHyperboleNonLiee,
+         [&] {
+             brosse(23);
+             KMMessage m{p::WM_COMMAND, 93, 0, 0};
+             traiteMessageKMParNumero(n, &m);
+             ASSERT_TRUE(pointsNonLies(objet(fig(), numero("L")).style));
+             m = {p::WM_COMMAND, 122, 0, 0};
+             traiteMessageKMParNumero(n, &m);
+         },
+         "L", 0.1, 20},
+        {"the iteration key", iteration, [&] { ASSERT_EQ(KMKeyPress(n, 'i'), 1); }, "L1", 0.25, 10},
+        {"a prototype's instance, made joined by the host's line", blocHyperbole(""),
+         [&] { ligne("B branches de 2\r\nDessin de B: rouge, points liés"); }, "B", 0.1, 20},
+        {"a prototype's instance that takes its result's joined style",
+         blocHyperbole("Dessin de L: rouge, points liés\r\n"), [&] { ligne("B branches de 2"); }, "B", 0.1, 20},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.quoi);
-        const std::string figure = "a réel libre de [-1,1]\r\n"
-                                   "Q point de coordonnées (a,1/a,0) dans le repère Rxyz\r\n"
-                                   "L lieu du point Q, pilote a (21 points)\r\n"
-                                   "Dessin de L: rouge, points non liés\r\n";
         if (n == 0)
-            figureDeTexte(figure);
+            figureDeTexte(r.figure);
         else
-            refaitFigure(figure);
-        ASSERT_TRUE(pointsNonLies(objet(fig(), numero("L")).style));
+            refaitFigure(r.figure);
         r.joint();
-        ASSERT_FALSE(pointsNonLies(objet(fig(), numero("L")).style));
-        const std::vector<bool> b = ruptures();
-        ASSERT_EQ(b.size(), 20u);
-        // The first sample and the first past the gap start a piece; the
+        ASSERT_NE(numero(r.courbe), 0);
+        ASSERT_FALSE(pointsNonLies(objet(fig(), numero(r.courbe)).style));
+        const std::vector<Echantillon> e = echantillons(r.courbe);
+        ASSERT_EQ(e.size(), r.nombre);
+        // A sample starts a piece when it is the first or when a value of
+        // the driver between it and the one before gave no point; the
         // others are joined to the one before them.
-        for (std::size_t k = 0; k < b.size(); ++k)
-            EXPECT_EQ(b[k], k == 0 || k == 10) << k;
-        EXPECT_EQ(traversees(), 0);
+        int pieces = 0;
+        for (std::size_t k = 0; k < e.size(); ++k) {
+            const bool saut = k == 0 || e[k].x - e[k - 1].x > 1.5 * r.pas;
+            EXPECT_EQ(e[k].rupture, saut) << k << " x=" << e[k].x;
+            pieces += saut;
+        }
+        EXPECT_EQ(pieces, 2);
+        EXPECT_EQ(traversees(r.courbe), 0);
         if (TFenetreStyle* s = paletteStyles()) {
             p::envoieMessage(s->fenetre, p::WM_CLOSE, 0, 0);
             p::distribueJusquAuRepos();

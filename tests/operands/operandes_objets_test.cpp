@@ -42,7 +42,8 @@ TEST_F(FigureOperandes, ObjectLists) {
         {"list", litListeObjets, "A X B", 1, false, "A", 537, "X"},
         {"list", litListeObjets, "A X B", 1, true, "A B", 0, ""},
         {"list", litListeObjets, "A X A", 1, true, "A A", 655, "A"},
-        {"list", litListeObjets, ", ,", 1, false, "", 537, ""},
+        // Separators alone: a datum is missing, not an object of an empty name.
+        {"list", litListeObjets, ", ,", 1, false, "", 539, ""},
         {"list", litListeObjets, ", ,", 1, true, "", 0, ""},
         {"list", litListeObjets, "", 1, false, "", 0, ""},
         {"list", litListeObjets, "A H", 2, false, "A", 600, "H"},

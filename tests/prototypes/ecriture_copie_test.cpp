@@ -115,6 +115,13 @@ TEST_F(EcritureCopie, PrototypeFaitDObjetsDeLaFigure) {
     EXPECT_FALSE(creePrototypeDeReponses(f, {"Milieu", "A, B", "A", "M milieu de AB"}, etape));
     EXPECT_EQ(etape, 3);
     EXPECT_FALSE(f.tableDesPrototypes);
+    // Titled AB, the block would end at M's segment [AB]: the title is
+    // asked again, with what is wrong with it.
+    EXPECT_FALSE(creePrototypeDeReponses(f, {"AB", "A, B", "M", "M milieu de AB"}, etape));
+    EXPECT_EQ(etape, 1);
+    EXPECT_EQ(dernierMessage(),
+              "Le titre [AB] est écrit dans la définition du prototype, qui finirait là: donnez un autre titre.");
+    EXPECT_FALSE(f.tableDesPrototypes);
 
     ASSERT_TRUE(creePrototypeDeReponses(f, {"Milieu", "A, B", "M", "M milieu de AB"}, etape))
         << dernierMessage();

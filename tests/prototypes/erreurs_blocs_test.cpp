@@ -19,6 +19,18 @@ std::vector<std::string> milieuAvec(std::size_t k, const std::vector<std::string
     return b;
 }
 
+// The words of error 699, a block without its interface part.
+const char* const kSansInterface =
+    "Le prototype n'a pas de partie « Description de l'interface » avant sa ligne de fin.";
+
+// The midpoint block with its first line replaced too.
+std::vector<std::string> milieuAvec(std::size_t k, const std::vector<std::string>& remplacement,
+                                    const std::vector<std::string>& premiere) {
+    std::vector<std::string> b = milieuAvec(k, remplacement);
+    b[0] = premiere[0];
+    return b;
+}
+
 // Line numbers: the header is line 1, the "Début de" line 2, the
 // description line 6 and the model phrase line 7 of the midpoint block.
 struct CasErreur {
@@ -37,7 +49,13 @@ TEST_F(ErreursBlocs, ChaqueErreurDuLecteurAvecSaLigneEtSonMessage) {
         {"titre sans crochets", milieuAvec(0, {"Début de Milieu"}), 2, 693, nullptr},
         {"fin manquante", milieuAvec(9, {"Fin de [Milie]"}), 2, 694, nullptr},
         {"bloc de 5000 caractères", tropLong, 2, 695, nullptr},
-        {"sans description de l'interface", milieuAvec(4, {}), 2, 699, nullptr},
+        // 699 has no phrase of its own: it is worded, not "numéro de phrase
+        // non présent sur la liste".
+        {"sans description de l'interface", milieuAvec(4, {}), 2, 699, kSansInterface},
+        // The title in brackets inside the definition ends the block there,
+        // before its interface part.
+        {"titre écrit dans la définition", milieuAvec(9, {"Fin de [AB]"}, {"Début de [AB]"}), 2, 699,
+         kSansInterface},
         {"aucun objet créé", milieuAvec(3, {}), 2, 696, nullptr},
         {"objet donné après un objet créé",
          milieuAvec(1, {"C point de coordonnées (1,2,3) dans le repère Rxyz", "A point donné"}), 2, 697,

@@ -123,6 +123,34 @@ INSTANTIATE_TEST_SUITE_P(Listes, ListeEnEchec,
                              // name leaves every object as it was.
                              CasListe{"Objets protégés: A, Z", 537, "Z", aPasProtege, aProtege}));
 
+// A list of objects made of separators alone names nothing: the line is
+// refused because a datum is missing (539), not for an object of an empty
+// name (537), and the figure keeps no new object. A creation line fails
+// as every refused creation does (563) after its error.
+TEST_F(BancTexte, AListOfSeparatorsAloneLacksADatum) {
+    const struct {
+        const char* ligne;
+        uint16_t resultat;
+    } cas[] = {
+        {"K (touche M) dessin en bloc de ,", kErreurCreation},
+        {"K (touche M) dessin par étapes de , ,", kErreurCreation},
+        {"Objets protégés: ,", kErreurDonneeManquante},
+    };
+    for (const auto& [l, resultat] : cas) {
+        SCOPED_TRACE(l);
+        reinitialiseFigure(f);
+        ASSERT_EQ(lis(kDebut), 0);
+        platform::reinitialiseBoites();
+        {
+            GardeValeur<uint8_t> reelle(executionReelle(), 1);
+            EXPECT_EQ(executeLigneDeFigure(&f, windows1252DeUtf8(l), 0, 1), resultat);
+        }
+        ASSERT_FALSE(platform::boitesDemandees().empty());
+        EXPECT_EQ(platform::boitesDemandees().front().texte, windows1252DeUtf8("Il manque une donnée."));
+        EXPECT_EQ(numero("K"), 0);
+    }
+}
+
 // A failing line is reported once: its error, then the line itself.
 TEST_F(BancTexte, AFailingLineIsReportedOnce) {
     platform::boitesDemandees().clear();

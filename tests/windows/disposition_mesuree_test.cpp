@@ -15,6 +15,7 @@
 #include "banc_fenetres.h"
 #include "drawing/designation.h"
 #include "host/fenetre_mere.h"
+#include "host/fenetres/dialogue/fenetre_dialogue.h"
 #include "host/fenetres/editeur_commentaire.h"
 #include "host/fenetres/editeur_figure.h"
 #include "host/fenetres/fonction_valeurs.h"
@@ -253,7 +254,41 @@ TEST_F(DispositionMesuree, EachWindowGrowsToHoldItsTextsWithoutOverlaps) {
         ASSERT_NE(r, nullptr);
         ASSERT_TRUE(r->indisponibleVisible && r->nonValideVisible);
         EXPECT_EQ(defauts(r->fenetre, {}), std::vector<std::string>{}) << "reminders";
+        // Each label hides the text the window paints under it for the
+        // headless backend: a transparent one showed both, a little apart.
+        const p::FormeLiee forme = p::formeLiee(r->fenetre)->etat();
+        EXPECT_EQ(forme.etiquettes.size(), 2u);
+        for (const p::EtiquetteLiee& l : forme.etiquettes)
+            EXPECT_TRUE(l.fond.has_value()) << l.texte;
         ferme();
+    }
+    {
+        // The construction dialog of a midpoint and of a point on a
+        // segment: every prompt is a label as large as its text at the
+        // larger font, as its entries and buttons are, over the prompt the
+        // dialog paints for the headless backend.
+        for (const uint16_t commande : {uint16_t(128), uint16_t(137), uint16_t(58)}) {
+            SCOPED_TRACE(commande);
+            ouvreDialogueCommande(n, commande);
+            TFenDialog* d = fenetreDialogue();
+            ASSERT_NE(d, nullptr);
+            std::vector<p::Rectangle> peints;
+            if (d->paletteActive) peints = d->palette.cellules;
+            EXPECT_EQ(defauts(d->fenetre, peints), std::vector<std::string>{});
+            const p::FormeLiee forme = p::formeLiee(d->fenetre)->etat();
+            std::size_t invites = 0;
+            for (int k = 1; k <= kChampsDialogue; ++k)
+                invites += d->champs[std::size_t(k)].visible && !d->champs[std::size_t(k)].invite.empty();
+            for (const TListeDialogue* l : {&d->listeOptions, &d->listeUnites})
+                invites += l->visible && !l->invite.empty();
+            EXPECT_GT(invites, 0u);
+            EXPECT_EQ(forme.etiquettes.size(), invites);
+            for (const p::EtiquetteLiee& l : forme.etiquettes)
+                EXPECT_TRUE(l.fond.has_value()) << l.texte;
+            p::envoieMessage(d->fenetre, p::WM_KEYDOWN, p::VK_ESCAPE, 0);
+            p::distribueJusquAuRepos();
+            ASSERT_EQ(fenetreDialogue(), nullptr);
+        }
     }
     {
         choisitRappelPourCommande(n, fenetreDeLaFigure(f), 106, 0, designationDeCommande(106));

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "base/erreur.h"
+#include "base/garde.h"
 #include "model/calcul/calcul_objet.h"
 #include "model/calcul/raisons.h"
 #include "model/couleur_par_scalaires.h"
@@ -276,8 +277,20 @@ void calculeResultatPrototype(TfigureKalmetra& f, int n) {
     if (!copieDonnes(f, n, *p, g)) return;
     for (int k = 1; k <= p->nombreDonnes; ++k)
         objet(g, kObjetsPredefinis + k).nonDefini = 0;
-    for (int j = p->premierCree; j <= g.nombreObjets; ++j)
-        calculeObjet(g, j);
+    {
+        // A curve result is sampled as the instance is drawn: its samples
+        // become the instance's, and where the points are joined they break
+        // only where a joined curve breaks. The inner result keeps its own
+        // style once the run is over.
+        TObjetFigure& resultat = objet(g, g.nombreObjets);
+        const uint16_t propres = uint16_t(kStyleBit11 | kStyleNonDessine);
+        const bool courbe = o.nature == kNatureCourbe && resultat.nature == kNatureCourbe;
+        const uint16_t pendant = courbe ? uint16_t((resultat.style.drapeaux & ~propres) | (o.style.drapeaux & propres))
+                                        : resultat.style.drapeaux;
+        const GardeValeur<uint16_t> style(resultat.style.drapeaux, pendant);
+        for (int j = p->premierCree; j <= g.nombreObjets; ++j)
+            calculeObjet(g, j);
+    }
     if (p->aSourcesCouleur) copieCouleurResultat(f, n, g);
 
     if (p->nombreVariables == 0)

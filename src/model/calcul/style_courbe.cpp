@@ -21,4 +21,13 @@ void appliqueStyleAObjet(TfigureKalmetra& f, int n, uint16_t commande) {
     recalculeCourbeApresStyle(f, n, avant);
 }
 
+void copieStyleDansObjet(TfigureKalmetra& f, int n, const TstyleObjet& style, const uint8_t (&sources)[3]) {
+    TObjetFigure& o = objet(f, n);
+    const TstyleObjet avant = o.style;
+    o.style = style;
+    for (int k = 0; k < 3; ++k)
+        o.sourcesCouleur[k] = sources[k];
+    recalculeCourbeApresStyle(f, n, avant);
+}
+
 } // namespace km32

@@ -3,8 +3,10 @@
 // only while it is drawn, and where its points are not joined its pieces
 // break at every sample. Every road that changes an object's style (a text
 // or host line, the style brush, the reminders window's style, a key
-// command that shows or hides) goes through here, so that a curve restyled
-// by any of them is drawn as it would be read afresh.
+// command that shows or hides, an iteration that copies an object's style,
+// a prototype's instance that takes its result's style) goes through here,
+// so that a curve restyled by any of them is drawn as it would be read
+// afresh.
 #include <cstdint>
 
 #include "model/figure.h"
@@ -19,5 +21,10 @@ void recalculeCourbeApresStyle(TfigureKalmetra& f, int n, const TstyleObjet& ava
 // Applies the palette's style command to object n (its colour sources
 // included), then samples a curve again where the change asks for it.
 void appliqueStyleAObjet(TfigureKalmetra& f, int n, uint16_t commande);
+
+// Gives object n the whole style and colour sources of another object (a
+// copy of it, or the inner result of its prototype), then samples a curve
+// again where the change asks for it.
+void copieStyleDansObjet(TfigureKalmetra& f, int n, const TstyleObjet& style, const uint8_t (&sources)[3]);
 
 } // namespace km32

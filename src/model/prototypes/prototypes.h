@@ -55,6 +55,10 @@ constexpr uint16_t kErreurInviteManquante = 711;
 constexpr uint16_t kErreurSyntaxePrototype = 563;
 constexpr uint16_t kErreurTableSaturee = 535;
 constexpr uint16_t kErreurTitreManquant = 539;
+// "The title [#1] is written inside the definition of the prototype, which
+// would end there" (one of our own phrases): a prototype made from the
+// construction dialog whose title the definition holds.
+constexpr uint16_t kErreurTitreDansDefinition = 9943;
 
 constexpr uint16_t kPhraseDescriptionInterface = 2250;
 constexpr uint16_t kPhraseDebutPrototype = 2252;

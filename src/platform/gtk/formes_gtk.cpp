@@ -428,6 +428,7 @@ GtkWidget* nouvelleListe(Fenetre f, const ListeLiee& l, ControlesFormes& c) {
     if (l.tagDepot != 0) permetGlisserLignes(vue, l.tagDepot);
     GtkWidget* defilant = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(defilant), GTK_SHADOW_IN);
+    if (l.barresPermanentes) gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(defilant), FALSE);
     gtk_container_add(GTK_CONTAINER(defilant), vue);
     GtkWidget* boite = dansUneBoite(defilant, vue);
     g_object_set_data(G_OBJECT(boite), "km32-colonnes", GINT_TO_POINTER(colonnes));

@@ -48,6 +48,10 @@ namespace km32 {
 
 namespace p = platform;
 
+std::string texteEtiquetteInvite(const std::string& invite) {
+    return lectureTexteMath(invite, true);
+}
+
 namespace {
 
 constexpr uint16_t kPhraseSaisieIncomplete = 11306, kPhraseAttentionSaisie = 11307;
@@ -118,10 +122,17 @@ int32_t largeurChamp(int caracteres, int32_t cellule) {
     return p::auMoins(caracteres * cellule + 8, p::tailleChamp(caracteres).largeur);
 }
 
-// A prompt as it is painted: mathematical text at the library's current
-// size (nothing for an empty prompt).
+// A prompt as it is shown: mathematical text at the library's current
+// size, or the toolkit's label of its text when that is larger (a real
+// backend shows the prompt as a label, at the toolkit's scale); nothing for
+// an empty prompt.
 EncombrementTQ mesureInvite(const std::string& invite) {
-    return invite.empty() ? EncombrementTQ{} : EncombrementExpG(invite, tailleFonteTQ());
+    if (invite.empty()) return EncombrementTQ{};
+    EncombrementTQ m = EncombrementExpG(invite, tailleFonteTQ());
+    const p::TailleControle t = p::tailleEtiquette(texteEtiquetteInvite(invite));
+    m.largeur = p::auMoins(m.largeur, t.largeur);
+    m.dessous = m.dessus + p::auMoins(m.hauteur(), t.hauteur);
+    return m;
 }
 
 // The box of the prompt painted with its top left corner at (x, y).
@@ -169,6 +180,7 @@ struct BandeOptions {
 int32_t placeListe(TListeDialogue& l, const std::string& invite, int32_t gauche, int32_t largeur,
                    const BandeOptions& b) {
     const EncombrementTQ m = mesureInvite(invite);
+    l.invite = invite;
     l.cadreInvite = cadreDInvite(invite, gauche, b.haut + (b.hauteurListes - m.hauteur()) / 2);
     const int32_t x = m.largeur > 0 ? l.cadreInvite.droite + 6 : gauche;
     l.cadre = {x, b.haut, x + largeur, b.haut + b.hauteurListes};
@@ -252,6 +264,7 @@ void dispose(TFenDialog& d) {
         c.longueurSelection = uint32_t(c.texte.size());
         c.sousInvite = l.reponseACote == 0;
         const std::string invite = texteInvite(l);
+        c.invite = invite;
         const int32_t hauteurInvite = mesureInvite(invite).hauteur();
         if (c.sousInvite) {
             c.cadreInvite = cadreDInvite(invite, 8, y);

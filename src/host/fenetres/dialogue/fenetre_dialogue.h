@@ -62,6 +62,7 @@ struct TChampDialogue {
     bool sousInvite = false;
     platform::Rectangle cadre;
     platform::Rectangle cadreInvite; // the prompt's text as painted
+    std::string invite;              // the prompt, as mathematical text (empty: none)
 };
 
 // A combo box: its entries and the one chosen.
@@ -71,7 +72,12 @@ struct TListeDialogue {
     bool visible = false;
     platform::Rectangle cadre;
     platform::Rectangle cadreInvite; // its prompt's text as painted, beside it on the left
+    std::string invite;              // the prompt, as mathematical text (empty: none)
 };
+
+// The text of a prompt's label in a real backend: its mathematical text
+// read as plain text on one line, shown at the toolkit's scale.
+std::string texteEtiquetteInvite(const std::string& invite);
 
 struct TFenDialog {
     uint32_t fenetre = 0;

@@ -4,6 +4,7 @@
 
 #include "base/texte.h"
 #include "platform/formes_liees.h"
+#include "sibling/texte_math.h"
 
 namespace km32 {
 
@@ -17,12 +18,25 @@ p::FormeLiee etatForme() {
     p::FormeLiee forme;
     const TFenDialog* d = fenetreDialogue();
     if (!d) return forme;
+    // The prompts as the toolkit's labels, over the ones the model paints
+    // (the headless backend shows those), so that they take the toolkit's
+    // scale as the fields and buttons do; the current line's in red.
+    const auto etiquette = [&](const std::string& invite, const p::Rectangle& cadre, bool courante) {
+        if (invite.empty()) return;
+        forme.etiquettes.push_back({.cadre = cadre,
+                                    .texte = texteEtiquetteInvite(invite),
+                                    .fond = p::kBlanc,
+                                    .encre = courante ? p::Couleur(kRougeTQ) : p::kNoir});
+    };
     for (int k = 1; k <= kChampsDialogue; ++k) {
         const TChampDialogue& c = d->champs[std::size_t(k)];
-        if (c.visible)
-            forme.champs.push_back(
-                {.numero = k, .cadre = c.cadre, .texte = c.texte, .courant = d->ligneCourante == k});
+        if (!c.visible) continue;
+        forme.champs.push_back(
+            {.numero = k, .cadre = c.cadre, .texte = c.texte, .courant = d->ligneCourante == k});
+        etiquette(c.invite, c.cadreInvite, d->ligneCourante == k);
     }
+    for (const TListeDialogue* l : {&d->listeOptions, &d->listeUnites})
+        if (l->visible) etiquette(l->invite, l->cadreInvite, false);
     const auto bouton = [&](uint32_t tag, const p::Rectangle& cadre, const std::string& libelle) {
         if (cadre.largeur() > 0 && cadre.hauteur() > 0)
             forme.boutons.push_back({.tag = tag, .cadre = cadre, .libelle = libelle});
