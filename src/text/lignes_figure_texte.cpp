@@ -15,6 +15,7 @@
 #include "model/services_texte.h"
 #include "model/texte_math.h"
 #include "phrases/phrase.h"
+#include "text/affectation_libres.h"
 #include "text/ligne_relisible.h"
 
 namespace km32 {
@@ -151,7 +152,13 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
     std::string p = nomCoupe(f, i) + ";";
     for (int k = 0; k < place.nombre; ++k) {
         const int decalage = variableIntervalle ? 0 : place.decalages[k];
-        p += (k > 0 ? ";" : "") + texteDeReel(valeurDepuisZero(f, i, decalage));
+        // An integer whose place gives a refused value keeps a stale value:
+        // the line gives what the place stands for, which reads back to the
+        // same place.
+        const double v = variableIntervalle && objet(f, i).nonDefini && bornesConnues(objet(f, i))
+                             ? valeurDeLaPlace(f, i)
+                             : valeurDepuisZero(f, i, decalage);
+        p += (k > 0 ? ";" : "") + texteDeReelRelu(v);
     }
     return ligne(kPhrases[place.nombre], p, 3);
 }
@@ -329,7 +336,8 @@ std::vector<std::string> ecritLignesValeursFonction(const TfigureKalmetra& f, in
     for (int k = 1; k <= n; ++k) {
         if (b.accumulateur.size() > 60) termineLigneValeurs();
         b.accumulateur +=
-            "(" + texteDeReel(table.x[std::size_t(k)]) + "," + texteDeReel(table.y[std::size_t(k)]) + ") ";
+            "(" + texteDeReelReluCompact(table.x[std::size_t(k)]) + "," +
+            texteDeReelReluCompact(table.y[std::size_t(k)]) + ") ";
     }
     termineLigneValeurs();
     return b.lignes;

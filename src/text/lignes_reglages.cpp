@@ -83,6 +83,10 @@ void parametresObjetLibre(TfigureKalmetra& f, TLigneFigure& l) {
         if (!evalue(f, l, k + 2, p[k])) return;
     l.erreur = 0;
     const TObjetFigure& o = objet(f, n);
+    if (!valeursLibresEcrivables(o.codeConstruction, p[0], p[0], p[1], p[2])) {
+        signaleErreurLigne(l, kErreurValeurNonEcrivable, nomObjet(f, n));
+        return;
+    }
     bool ok = true;
     switch (o.codeConstruction) {
     case 1:
