@@ -335,9 +335,8 @@ std::vector<std::string> ecritLignesValeursFonction(const TfigureKalmetra& f, in
     const int n = std::min<int>(table.nombrePoints, kMaxPointsFonctionTable);
     for (int k = 1; k <= n; ++k) {
         if (b.accumulateur.size() > 60) termineLigneValeurs();
-        b.accumulateur +=
-            "(" + texteDeReelReluCompact(table.x[std::size_t(k)]) + "," +
-            texteDeReelReluCompact(table.y[std::size_t(k)]) + ") ";
+        b.accumulateur += "(" + texteDeReelReluCompact(table.x[std::size_t(k)]) + "," +
+                          texteDeReelReluCompact(table.y[std::size_t(k)]) + ") ";
     }
     termineLigneValeurs();
     return b.lignes;
