@@ -88,7 +88,10 @@ void ajouteMot(std::string& mots, const std::string& mot) {
 std::string texteAngleEnDegres(double angle) {
     double degres = angle * 180 / std::numbers::pi;
     const double entier = std::round(degres);
-    if (std::fabs(degres - entier) < 0.000001) degres = entier;
+    // An angle a hair from whole degrees is written whole, unless the whole
+    // degrees read back as another angle: its text would then change at
+    // each reading (1.000001 degrees reads back just under it).
+    if (std::fabs(degres - entier) < 0.000001 && entier * std::numbers::pi / 180 == angle) degres = entier;
     return coupe(texteDeReel(degres), 80);
 }
 
@@ -149,6 +152,8 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
     // the reader turns back into the fraction.
     const bool variableIntervalle =
         code == construction::kEntierLibreIntervalle || code == construction::kReelLibreIntervalle;
+    const bool nombre =
+        variableIntervalle || code == construction::kReelLibre || code == construction::kEntierLibre;
     std::string p = nomCoupe(f, i) + ";";
     for (int k = 0; k < place.nombre; ++k) {
         const int decalage = variableIntervalle ? 0 : place.decalages[k];
@@ -158,7 +163,10 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
         const double v = variableIntervalle && objet(f, i).nonDefini && bornesConnues(objet(f, i))
                              ? valeurDeLaPlace(f, i)
                              : valeurDepuisZero(f, i, decalage);
-        p += (k > 0 ? ";" : "") + texteDeReelRelu(v);
+        // A number keeps the value its line gives: written with every digit
+        // it needs. A point's parameters are worked out again from where
+        // it lies when it is read; eleven decimals keep that text fixed.
+        p += (k > 0 ? ";" : "") + (nombre ? texteDeReelRelu(v) : texteDeReel(v));
     }
     return ligne(kPhrases[place.nombre], p, 3);
 }

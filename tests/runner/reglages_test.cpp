@@ -11,6 +11,7 @@
 #include "platform/hasard.h"
 #include "text/affectation_libres.h"
 #include "text/ecriture_figure.h"
+#include "text/lignes_figure_texte.h"
 #include "text/noms_objets.h"
 
 namespace km32::essai {
@@ -63,6 +64,36 @@ TEST_F(Reglages, ViewLinesSetTheViewFields) {
     EXPECT_EQ(f.reglageNonValidesEcrit, 1);
     EXPECT_EQ(ligne("Angles en degrés par défaut"), 0);
     EXPECT_EQ(f.anglesEnDegresParDefaut, 1);
+}
+
+// The rotation line written from what it read reads back into the same
+// line: angles of many turns (whose degrees would not come back from
+// radians) and an angle a hair more than a millionth of a degree from whole
+// degrees (which read back just under it and was then written whole).
+TEST_F(Reglages, TheRotationLineWrittenReadsBackIntoItself) {
+    const struct {
+        const char* angles;
+        const char* ecrit;
+    } cas[] = {
+        {"30;-45;90", "30;-45;90"},
+        {"400;-725;12345678901234567890", "40;-5;88"}, // 12345678901234567890 = 34293552503429355 turns + 88
+        {"1.00000100000001;0.5;2", "1.000001;0.5;2"},
+        {"1.000001;0;0", "1.000001;0;0"},
+    };
+    const auto ligneDe = [](std::string t) {
+        t.replace(t.find(';'), 1, " horizontale: ");
+        t.replace(t.find(';'), 1, " frontale: ");
+        return "Rotations de Rxyz: verticale: " + t;
+    };
+    for (const auto& c : cas) {
+        ASSERT_EQ(ligne(ligneDe(c.angles)), 0) << c.angles;
+        const std::string attendue = windows1252DeUtf8(ligneDe(c.ecrit));
+        // The line comes after a line break.
+        const std::string ecrite = ecritLigneRotations(f).substr(2);
+        EXPECT_EQ(ecrite, attendue) << c.angles;
+        ASSERT_EQ(executeLigneDeFigure(&f, ecrite, 0, 1), 0);
+        EXPECT_EQ(ecritLigneRotations(f).substr(2), ecrite) << c.angles;
+    }
 }
 
 TEST_F(Reglages, DefaultFrontPlaneStepsAreKeptWithin1And50) {
