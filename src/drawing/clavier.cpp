@@ -17,6 +17,7 @@
 #include "model/calcul/ronds.h"
 #include "model/catalogue.h"
 #include "model/fenetres_figure.h"
+#include "model/nombres_texte.h"
 #include "model/objets_figure.h"
 #include "model/operations.h"
 #include "model/services_dessin.h"
@@ -93,6 +94,8 @@ bool appliquePas(TfigureKalmetra& f, int a, uint8_t d, double s) {
     switch (o.codeConstruction) {
     case c::kReelLibre:
     case c::kEntierLibre:
+        // A value the figure text could not write back is refused.
+        if (!reelEcrivable(valeurDepuisZero(f, a, 0) + signe * s)) return false;
         ajoute(0, signe);
         return true;
     case c::kPointLibreAbscisseEntiere:

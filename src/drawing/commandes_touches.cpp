@@ -214,7 +214,8 @@ void affectationAleatoire(TfigureKalmetra& f, int n) {
         case c::kEntierLibreIntervalle: {
             double lo = valeurDepuisZero(f, p, 1), hi = valeurDepuisZero(f, p, 2);
             if (lo > hi) std::swap(lo, hi);
-            if (std::fabs(lo) > 30000 || std::fabs(hi) > 30000) return;
+            if (std::fabs(lo) > kMaxEntierLibreIntervalle || std::fabs(hi) > kMaxEntierLibreIntervalle)
+                return;
             const int32_t k = platform::entierAuHasard(int32_t(std::lround(hi - lo)) + 1);
             ecritures[nombre++] = {p, 3, hi == lo ? 0.0 : k / (hi - lo)};
             break;

@@ -8,6 +8,7 @@
 #include "base/texte.h"
 #include "host/exports_commun.h"
 #include "host/services_attendus.h"
+#include "model/nombres_texte.h"
 #include "model/objets_figure.h"
 #include "model/table_figures.h"
 #include "text/garde_demarrage.h"
@@ -41,7 +42,9 @@ double valeurScalaire(int16_t n, const char* nom) {
 
 void affecteScalaire(int16_t n, const char* nom, double valeur) {
     TfigureKalmetra* f = figureOuRien(n);
-    if (!f || !std::isfinite(valeur)) return;
+    // A value the figure text could not write back would make every save
+    // fail: it is ignored like one that is not finite.
+    if (!f || !reelEcrivable(valeur)) return;
     const int i = numeroObjetDeNomEtType(*f, texteOuVide(nom), kNatureNombreReel);
     if (i == 0 || objet(*f, i).codeConstruction != kCodeNombreLibre) return;
     // A value after which a stored start line would no longer run is

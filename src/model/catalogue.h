@@ -53,6 +53,9 @@ struct TplaceValeursLibres {
     uint8_t decalages[3] = {0, 0, 0};
 };
 TplaceValeursLibres placeValeursLibres(uint8_t code);
+// The largest size of the value of an integer free in an interval: a
+// place in the interval that gives a larger one leaves it undefined.
+constexpr double kMaxEntierLibreIntervalle = 30000;
 bool aVarianteDeConstruction(uint8_t code);
 // The convex solids and polygons: each has a solid slot, hides what lies
 // behind it when filled, and can limit the drawing of other objects.

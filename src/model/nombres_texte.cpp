@@ -122,6 +122,34 @@ std::string texteDeReel(double x) {
     return t;
 }
 
+namespace {
+std::string texteAuPlusCourt(double x, std::chars_format forme) {
+    // A fixed text of a double holds at most 309 integral digits or 325
+    // decimals with its significant digits.
+    char tampon[400];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, forme);
+    return std::string(tampon, r.ptr);
+}
+} // namespace
+
+std::string texteDeReelRelu(double x) {
+    if (!std::isfinite(x)) return texteNonFini(x);
+    std::string t = texteDeReel(x);
+    if (reelDeTexte(t) == x) return t;
+    return texteAuPlusCourt(x, std::chars_format::fixed);
+}
+
+std::string texteDeReelReluCompact(double x) {
+    std::string t = texteDeReelRelu(x);
+    if (!std::isfinite(x)) return t;
+    std::string e = texteAuPlusCourt(x, std::chars_format::scientific);
+    return e.size() < t.size() ? e : t;
+}
+
+bool reelEcrivable(double x) {
+    return std::isfinite(x) && texteDeReelRelu(x).size() <= kLongueurMaxNombreEcrit;
+}
+
 void texteDeReelChiffres(int n, std::string& texte, double x) {
     n = borneChiffres(n);
     if (x == 0 || std::isnan(x)) {

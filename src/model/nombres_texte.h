@@ -15,6 +15,20 @@ double reelDeTexteVerifie(std::string_view texte, bool& ok);
 // Integral values without decimals, others with at most 11 decimals, no
 // trailing zeros.
 std::string texteDeReel(double x);
+// The written forms of a value that read back as the value itself.
+// texteDeReel's text when it does, else the fewest significant digits
+// that do, in plain decimals (the form an expression reads).
+std::string texteDeReelRelu(double x);
+// The same for the lines that read plain numbers, exponent included: the
+// exponent form ("1e+230", "1.5e-300") when it is shorter.
+std::string texteDeReelReluCompact(double x);
+// The longest number an expression of a saved line is written with: a
+// value whose plain text is longer cannot be kept in a figure, it would
+// make the line too long to read back.
+constexpr std::size_t kLongueurMaxNombreEcrit = 40;
+// x is finite and its plain text fits kLongueurMaxNombreEcrit.
+bool reelEcrivable(double x);
+
 // With n decimals (0 to 11), or "1.23E+06" / "1.20E-06" for large and small values.
 void texteDeReelChiffres(int n, std::string& texte, double x);
 // With n decimals (0 to 11), or "1.5 x 10^(12)" for very large or small values.

@@ -7,8 +7,11 @@
 #include "model/annexes_polygones.h"
 #include "model/calcul/aides_construction.h"
 #include "model/calcul/dependants.h"
+#include "model/calcul/raisons.h"
+#include "model/catalogue.h"
 #include "model/evaluation_expression.h"
 #include "model/expression_erreurs.h"
+#include "model/nombres_texte.h"
 #include "model/objets_figure.h"
 #include "model/operations.h"
 #include "model/services_dessin.h"
@@ -133,6 +136,16 @@ bool variableEntiere(const TfigureKalmetra& f, int k, double a, double b, double
 
 } // namespace
 
+bool bornesConnues(const TObjetFigure& o) {
+    return o.codeConstruction == construction::kEntierLibreIntervalle && o.raison == raison::kHorsLimites;
+}
+
+double valeurDeLaPlace(const TfigureKalmetra& f, int k) {
+    const double a = valeurDepuisZero(f, k, 1), b = valeurDepuisZero(f, k, 2);
+    const double x = a + (b - a) * valeurDepuisZero(f, k, 3);
+    return objet(f, k).codeConstruction == construction::kEntierLibreIntervalle ? plusProche(x) : x;
+}
+
 void nombreEntiersEntreValeurs(const TfigureKalmetra& f, int k, int& nombre, int& plusPetit) {
     const double a = valeurDepuisZero(f, k, 1), b = valeurDepuisZero(f, k, 2);
     const double mini = std::min(a, b), maxi = std::max(a, b);
@@ -149,7 +162,7 @@ void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, doub
                        double& p3, uint16_t& erreur) {
     nomErreur1() = nomObjet(f, k);
     const TObjetFigure& o = objet(f, k);
-    if (o.nonDefini) {
+    if (o.nonDefini && !bornesConnues(o)) {
         erreur = kErreurAffectationImpossible;
         return;
     }
@@ -270,7 +283,23 @@ void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, doub
         erreur = kErreurPasLibre;
         return;
     }
-    if (!ok) erreur = kErreurAffectationImpossible;
+    if (!ok) {
+        erreur = kErreurAffectationImpossible;
+        return;
+    }
+    if (!valeursLibresEcrivables(o.codeConstruction, x, p1, p2, p3)) erreur = kErreurValeurNonEcrivable;
+}
+
+bool valeursLibresEcrivables(uint8_t code, double x, double p1, double p2, double p3) {
+    // A variable of an interval is written by its value, the others by
+    // their parameters.
+    if (code == construction::kEntierLibreIntervalle || code == construction::kReelLibreIntervalle)
+        return reelEcrivable(x);
+    const double p[3] = {p1, p2, p3};
+    const int nombre = placeValeursLibres(code).nombre;
+    for (int k = 0; k < nombre && k < 3; ++k)
+        if (!reelEcrivable(p[k])) return false;
+    return true;
 }
 
 namespace {

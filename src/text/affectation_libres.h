@@ -12,14 +12,34 @@
 namespace km32 {
 
 constexpr uint16_t kErreurAffectationImpossible = 605;
+// "La valeur donnée à #1 est trop grande ou trop fine pour être écrite dans
+// le texte de la figure."
+constexpr uint16_t kErreurValeurNonEcrivable = 9951;
 
 // The new parameters p1 (always) and p2, p3 (where the construction has
 // them) of free object k for the target; 604 for an object that is not a
 // free construction, 605 for a target it cannot take or an undefined
-// object ("#1" is the object's name). The results are used only when the
+// object ("#1" is the object's name), 9951 for a value the figure text
+// could not write back. The results are used only when the
 // error stays 0.
 void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, double z, double& p1, double& p2,
                        double& p3, uint16_t& erreur);
+
+// An integer of an interval is undefined when its place in the interval
+// gives a value the computation refuses (a random place in a wide interval
+// often does); its bounds were read all the same, so a new value is still
+// checked against them and can bring it back. Its value is then
+// valeurDeLaPlace below.
+bool bornesConnues(const TObjetFigure& o);
+// The value the place of interval variable k stands for, also when that
+// value is refused (its stored value is then stale): a + (b - a) t, rounded
+// for an integer.
+double valeurDeLaPlace(const TfigureKalmetra& f, int k);
+
+// The values a free object of the code is written with (the value x of a
+// variable of an interval, else the parameters) all fit a saved line
+// (reelEcrivable): a value that does not is refused where it is entered.
+bool valeursLibresEcrivables(uint8_t code, double x, double p1, double p2, double p3);
 
 // The integers between value 1 and value 2 of k (its interval bounds): how
 // many, and the lowest.

@@ -15,6 +15,7 @@
 #include "model/services_texte.h"
 #include "model/texte_math.h"
 #include "phrases/phrase.h"
+#include "text/affectation_libres.h"
 #include "text/ligne_relisible.h"
 
 namespace km32 {
@@ -87,7 +88,10 @@ void ajouteMot(std::string& mots, const std::string& mot) {
 std::string texteAngleEnDegres(double angle) {
     double degres = angle * 180 / std::numbers::pi;
     const double entier = std::round(degres);
-    if (std::fabs(degres - entier) < 0.000001) degres = entier;
+    // An angle a hair from whole degrees is written whole, unless the whole
+    // degrees read back as another angle: its text would then change at
+    // each reading (1.000001 degrees reads back just under it).
+    if (std::fabs(degres - entier) < 0.000001 && entier * std::numbers::pi / 180 == angle) degres = entier;
     return coupe(texteDeReel(degres), 80);
 }
 
@@ -148,10 +152,21 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
     // the reader turns back into the fraction.
     const bool variableIntervalle =
         code == construction::kEntierLibreIntervalle || code == construction::kReelLibreIntervalle;
+    const bool nombre =
+        variableIntervalle || code == construction::kReelLibre || code == construction::kEntierLibre;
     std::string p = nomCoupe(f, i) + ";";
     for (int k = 0; k < place.nombre; ++k) {
         const int decalage = variableIntervalle ? 0 : place.decalages[k];
-        p += (k > 0 ? ";" : "") + texteDeReel(valeurDepuisZero(f, i, decalage));
+        // An integer whose place gives a refused value keeps a stale value:
+        // the line gives what the place stands for, which reads back to the
+        // same place.
+        const double v = variableIntervalle && objet(f, i).nonDefini && bornesConnues(objet(f, i))
+                             ? valeurDeLaPlace(f, i)
+                             : valeurDepuisZero(f, i, decalage);
+        // A number keeps the value its line gives: written with every digit
+        // it needs. A point's parameters are worked out again from where
+        // it lies when it is read; eleven decimals keep that text fixed.
+        p += (k > 0 ? ";" : "") + (nombre ? texteDeReelRelu(v) : texteDeReel(v));
     }
     return ligne(kPhrases[place.nombre], p, 3);
 }
@@ -328,8 +343,8 @@ std::vector<std::string> ecritLignesValeursFonction(const TfigureKalmetra& f, in
     const int n = std::min<int>(table.nombrePoints, kMaxPointsFonctionTable);
     for (int k = 1; k <= n; ++k) {
         if (b.accumulateur.size() > 60) termineLigneValeurs();
-        b.accumulateur +=
-            "(" + texteDeReel(table.x[std::size_t(k)]) + "," + texteDeReel(table.y[std::size_t(k)]) + ") ";
+        b.accumulateur += "(" + texteDeReelReluCompact(table.x[std::size_t(k)]) + "," +
+                          texteDeReelReluCompact(table.y[std::size_t(k)]) + ") ";
     }
     termineLigneValeurs();
     return b.lignes;

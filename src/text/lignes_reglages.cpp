@@ -83,6 +83,10 @@ void parametresObjetLibre(TfigureKalmetra& f, TLigneFigure& l) {
         if (!evalue(f, l, k + 2, p[k])) return;
     l.erreur = 0;
     const TObjetFigure& o = objet(f, n);
+    if (!valeursLibresEcrivables(o.codeConstruction, p[0], p[0], p[1], p[2])) {
+        signaleErreurLigne(l, kErreurValeurNonEcrivable, nomObjet(f, n));
+        return;
+    }
     bool ok = true;
     switch (o.codeConstruction) {
     case 1:
@@ -303,8 +307,11 @@ void vue(TfigureKalmetra& f, TLigneFigure& l) {
         for (int k = 0; k < 3; ++k)
             if (!evalue(f, l, k + 1, a[k])) return;
         l.erreur = 0;
+        // Whole turns are dropped (exactly, before the conversion): the view
+        // is the same, and an angle of many turns would not come back from
+        // radians to the degrees its line is written in.
         for (int k = 0; k < 3; ++k)
-            f.anglesVue[k] = a[k] * kPi / 180;
+            f.anglesVue[k] = std::fmod(a[k], 360.0) * kPi / 180;
         calculeProjection(f);
         return;
     }

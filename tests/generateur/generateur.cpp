@@ -596,6 +596,21 @@ std::string Generateur::nombre() {
     }
     case 3:
         return "sqrt(" + std::to_string(entier(2, 9)) + ")";
+    case 4: {
+        // Values a saved line must write with all their digits, the borders
+        // of a free integer of an interval, and ones too long for a saved
+        // line (refused where they are given).
+        static const char* const extremes[] = {"23271",
+                                               "30000",
+                                               "-30001",
+                                               "1.00000100000001",
+                                               "0.30000000000000004",
+                                               "12345678901234567890",
+                                               "0.000000000000000000000000000001",
+                                               "1000000000000000000000000000000000000000000001"};
+        if (entier(0, 2) == 0) return extremes[entier(0, 7)];
+        break;
+    }
     default:
         break;
     }
@@ -760,6 +775,13 @@ std::string Generateur::jeton(const std::string& j, int langue, Edition& e,
     }
     if (j == "i12") return std::to_string(entier(1, 2));
     if (j == "I") {
+        // One interval in four is wide: a free integer placed at random in
+        // it often gets a value over 30,000, undefined until a value comes.
+        if (entier(0, 3) == 0) {
+            static const char* const larges[] = {"0,100000", "-100000,100000", "100000,-50000",
+                                                 "-40000,40000", "-30000,30000"};
+            return larges[entier(0, 4)];
+        }
         const int a = entier(-5, 2);
         return std::to_string(a) + "," + std::to_string(a + entier(1, 6));
     }
@@ -811,7 +833,17 @@ std::string Generateur::jeton(const std::string& j, int langue, Edition& e,
         static const char* const m[] = {"2-1-1-9", "5-7", "2-10", "2-1-1-9, 5-7"};
         return m[entier(0, 3)];
     }
-    if (j == "valeurs") return "(0,1) (1," + std::to_string(entier(-3, 3)) + ") (2,5)";
+    if (j == "valeurs") {
+        // Sometimes values at the ends of what a double holds and two
+        // abscissas a hair more than the table's millionth apart.
+        if (entier(0, 3) == 0) {
+            static const char* const extremes[] = {"(1,0) (1.00000100000001,1)", "(1e230,5) (-1e-300,1E300)",
+                                                   "(3,0.30000000000000004) (-30000,30001)",
+                                                   "(2,1.7976931348623157e308)"};
+            return extremes[entier(0, 3)];
+        }
+        return "(0,1) (1," + std::to_string(entier(-3, 3)) + ") (2,5)";
+    }
     if (j == "vue") return "0.1 0.2 0.3";
     if (j == "couleur") {
         // The RGB notation's opening words are the sibling library's phrase,

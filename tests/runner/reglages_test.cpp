@@ -8,8 +8,10 @@
 #include "drawing/commandes_touches.h"
 #include "model/fonctions/fonctions.h"
 #include "model/tables_annexes.h"
+#include "platform/hasard.h"
 #include "text/affectation_libres.h"
 #include "text/ecriture_figure.h"
+#include "text/lignes_figure_texte.h"
 #include "text/noms_objets.h"
 
 namespace km32::essai {
@@ -62,6 +64,36 @@ TEST_F(Reglages, ViewLinesSetTheViewFields) {
     EXPECT_EQ(f.reglageNonValidesEcrit, 1);
     EXPECT_EQ(ligne("Angles en degrés par défaut"), 0);
     EXPECT_EQ(f.anglesEnDegresParDefaut, 1);
+}
+
+// The rotation line written from what it read reads back into the same
+// line: angles of many turns (whose degrees would not come back from
+// radians) and an angle a hair more than a millionth of a degree from whole
+// degrees (which read back just under it and was then written whole).
+TEST_F(Reglages, TheRotationLineWrittenReadsBackIntoItself) {
+    const struct {
+        const char* angles;
+        const char* ecrit;
+    } cas[] = {
+        {"30;-45;90", "30;-45;90"},
+        {"400;-725;12345678901234567890", "40;-5;88"}, // 12345678901234567890 = 34293552503429355 turns + 88
+        {"1.00000100000001;0.5;2", "1.000001;0.5;2"},
+        {"1.000001;0;0", "1.000001;0;0"},
+    };
+    const auto ligneDe = [](std::string t) {
+        t.replace(t.find(';'), 1, " horizontale: ");
+        t.replace(t.find(';'), 1, " frontale: ");
+        return "Rotations de Rxyz: verticale: " + t;
+    };
+    for (const auto& c : cas) {
+        ASSERT_EQ(ligne(ligneDe(c.angles)), 0) << c.angles;
+        const std::string attendue = windows1252DeUtf8(ligneDe(c.ecrit));
+        // The line comes after a line break.
+        const std::string ecrite = ecritLigneRotations(f).substr(2);
+        EXPECT_EQ(ecrite, attendue) << c.angles;
+        ASSERT_EQ(executeLigneDeFigure(&f, ecrite, 0, 1), 0);
+        EXPECT_EQ(ecritLigneRotations(f).substr(2), ecrite) << c.angles;
+    }
 }
 
 TEST_F(Reglages, DefaultFrontPlaneStepsAreKeptWithin1And50) {
@@ -412,6 +444,57 @@ TEST_F(Reglages, UndefinedObjectIsRefusedBeforeItsFreedom) {
     erreur = 0;
     affecteObjetLibre(f, numero("y"), 1, 0, 0, p1, p2, p3, erreur);
     EXPECT_EQ(erreur, kErreurPasLibre);
+}
+
+} // namespace
+} // namespace km32::essai
+
+namespace km32::essai {
+namespace {
+
+// An integer of a wide interval: the random place it takes when it is
+// created often gives a value over 30,000, which leaves it undefined until
+// its parameter line comes. That line gives it its value whatever the draw
+// (here 10 seeds), and the figure written reads back the same under another
+// draw; a value over 30,000 leaves it undefined on both sides, written with
+// the value its line gave.
+TEST_F(BancTexte, AWideIntervalIntegerTakesItsParameterLineWhateverTheRandomDraw) {
+    const std::string texte = windows1252DeUtf8("Figure Kalmetra\r\n"
+                                                "w entier libre de [0,100000]\r\n"
+                                                "Objet libre w, paramètre: 23271\r\n"
+                                                "v entier libre de [100000,-100000]\r\n"
+                                                "Objet libre v, paramètre: 50000\r\n"
+                                                "u = w+1\r\n");
+    // The text read into a new figure under a seed.
+    const auto lue = [](const std::string& t, uint64_t graine) {
+        platform::imposeGraineHasard(graine);
+        auto g = std::make_unique<TfigureKalmetra>();
+        initialiseFigureNeuve(*g);
+        GardeValeur<uint8_t> horsExecution(executionReelle(), 0);
+        EXPECT_EQ(executeTexteDeFigure(*g, t, 1), 0) << graine;
+        return g;
+    };
+    const auto objetDe = [](const TfigureKalmetra& g, const char* nom) -> const TObjetFigure& {
+        return objet(g, numeroObjetDeNotation(g, nom));
+    };
+    for (uint64_t graine = 1; graine <= 10; ++graine) {
+        auto g = lue(texte, graine);
+        EXPECT_EQ(objetDe(*g, "w").nonDefini, 0) << graine;
+        EXPECT_EQ(valeurObjet(*g, numeroObjetDeNotation(*g, "w"), 1), 23271) << graine;
+        EXPECT_EQ(valeurObjet(*g, numeroObjetDeNotation(*g, "u"), 1), 23272) << graine;
+        EXPECT_NE(objetDe(*g, "v").nonDefini, 0) << graine;
+        const std::string ecrit = ecritTexteFigure(*g);
+        EXPECT_NE(ecrit.find("Objet libre w, param\xE8tre: 23271\r\n"), std::string::npos) << ecrit;
+        EXPECT_NE(ecrit.find("Objet libre v, param\xE8tre: 50000\r\n"), std::string::npos) << ecrit;
+
+        auto relue = lue(ecrit, graine + 100);
+        EXPECT_EQ(objetDe(*relue, "w").nonDefini, 0) << graine;
+        EXPECT_EQ(valeurObjet(*relue, numeroObjetDeNotation(*relue, "w"), 1), 23271) << graine;
+        EXPECT_NE(objetDe(*relue, "v").nonDefini, 0) << graine;
+        EXPECT_EQ(ecritTexteFigure(*relue), ecrit) << graine;
+        libereFigure(relue);
+        libereFigure(g);
+    }
 }
 
 } // namespace

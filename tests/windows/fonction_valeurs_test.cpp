@@ -196,6 +196,37 @@ TEST_F(FonctionValeurs, CopyThenPasteGivesThePointsBackToSixDecimals) {
     }
 }
 
+// Points typed at the ends of what a double holds, and two abscissas a
+// hair more than a millionth apart: OK gives the function every point, the
+// figure's text checks, and opened again it holds the same doubles.
+TEST_F(FonctionValeurs, ExtremeAndClosePointsSaveAndComeBackAsTheyWereTyped) {
+    figureDeTexte("A point libre dans l'espace\r\n");
+    confirme(ouvre(), "h",
+             {"1 0", "1.00000100000001 1", "1e230 5", "-1e-300 1e300", "0.30000000000000004 -1E-300",
+              "-1.7976931348623157e308 30000", "-30000 2.2250738585072014e-308"});
+    const Points attendus = {{-1.7976931348623157e308, 30000},
+                             {-30000, 2.2250738585072014e-308},
+                             {-1e-300, 1e300},
+                             {0.1 + 0.2, -1e-300},
+                             {1, 0},
+                             {1.00000100000001, 1},
+                             {1e230, 5}};
+    const TFonctionTable* t = tableDeValeursDeObjet(fig(), numero("h"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(points(*t), attendus);
+    ASSERT_EQ(KMVerifieTexteFigure(n), 0);
+    const uint32_t bloc = KMTexteFigure(n);
+    const std::string texte = KMContenuBloc(bloc);
+    KMLibereBloc(bloc);
+    const int16_t m = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+    ASSERT_GT(m, 0);
+    ASSERT_EQ(KMLigneEnErreur(m), 0) << texte;
+    const TfigureKalmetra& relue = *figureDeNumero(m);
+    const TFonctionTable* r = tableDeValeursDeObjet(relue, numeroObjetDeNotation(relue, "h"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(points(*r), attendus);
+}
+
 TEST_F(FonctionValeurs, ConsecutiveDeletionsAreUndoneInOneStep) {
     figureDeTexte("A point libre dans l'espace\r\n");
     TFenetreValFon& v = ouvre();

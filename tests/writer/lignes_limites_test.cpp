@@ -11,6 +11,8 @@
 // and 250 characters, prototype blocks just under 5,000) in each language:
 // they open, and the figure written in any language reads back.
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,7 +20,10 @@
 #include "../host/banc_hote.h"
 #include "base/texte.h"
 #include "bloc_rempli.h"
+#include "model/fonctions/fonctions.h"
+#include "model/objets_figure.h"
 #include "platform/boites.h"
+#include "platform/entrees.h"
 
 namespace km32::essais {
 namespace {
@@ -516,6 +521,229 @@ TEST_F(LignesLimites, PrototypeBlocksWrittenLongerThanReadStillReadBackInEachLan
             KMDetruitFigure(f);
         }
     }
+}
+
+} // namespace
+} // namespace km32::essais
+
+namespace km32::essais {
+namespace {
+
+// Values from the smallest to the largest a double holds, close pairs and
+// the borders of what a saved line can write. A free number keeps a value
+// only when a saved line writes it back as itself: its plain decimal text
+// (what an expression reads) has at most 40 characters. A table of values
+// reads plain numbers with an exponent, so it takes every finite value.
+struct ValeurExtreme {
+    double valeur;
+    bool libreEcrivable; // a free number may take it
+};
+
+const ValeurExtreme kValeursExtremes[] = {
+    {0, true},         {1e-300, false}, {-1e-300, false},
+    {1e-30, true},     {-1e-30, true},  {1.00000100000001, true},
+    {0.1 + 0.2, true}, // 0.30000000000000004: 11 decimals would lose it
+    {1.0 / 3, true},   {29999.5, true}, {30000, true},
+    {-30000, true},    {30001, true},   {123456789.123456789, true},
+    {1e38, true},      {-1e38, true},   {1e45, false},
+    {1e230, false},    {-1e249, false}, {1e300, false},
+    {-1e300, false},
+};
+
+// The shortest plain decimal text of x, as a line of a file gives it.
+std::string texteDecimal(double x) {
+    char t[400];
+    const auto r = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed);
+    return std::string(t, r.ptr);
+}
+// The shortest text of x with an exponent.
+std::string texteExposant(double x) {
+    char t[40];
+    const auto r = std::to_chars(t, t + sizeof t, x, std::chars_format::scientific);
+    return std::string(t, r.ptr);
+}
+
+class ValeursExtremes : public BancHote {
+  protected:
+    // The figure written, checked and opened again as a new figure; 0 when
+    // its text does not check or does not open whole.
+    int16_t rouvre(int16_t n) {
+        if (KMVerifieTexteFigure(n) != 0) return 0;
+        const std::string t = texteDeBloc(KMTexteFigure(n));
+        const int16_t m = KMCreeFigEtRenvoieNumero(hote, nullptr, t.c_str(), nullptr);
+        if (m <= 0) return 0;
+        if (KMLigneEnErreur(m) != 0) {
+            KMDetruitFigure(m);
+            return 0;
+        }
+        return m;
+    }
+    int16_t ouvre(const std::string& lignes) {
+        const std::string t = "Figure Kalmetra\r\n" + lignes;
+        return KMCreeFigEtRenvoieNumero(hote, nullptr, t.c_str(), nullptr);
+    }
+    std::vector<std::pair<double, double>> table(int16_t n, const char* nom) {
+        const TfigureKalmetra& f = figure(n);
+        const TFonctionTable* t = tableDeValeursDeObjet(f, numeroObjetDeNomEtType(f, nom, kNatureFonction));
+        std::vector<std::pair<double, double>> r;
+        if (!t) return r;
+        for (int k = 1; k <= t->nombrePoints; ++k)
+            r.emplace_back(t->x[std::size_t(k)], t->y[std::size_t(k)]);
+        return r;
+    }
+};
+
+// A free real given each value on each road that changes a figure: its
+// parameter line in a file, the same line from the host, KMAffecteScalaire,
+// and a key step from 0. An accepted value saves and the reopened figure
+// holds the same double; a refused one leaves the figure's text as it was.
+TEST_F(ValeursExtremes, AFreeNumberKeepsOnlyValuesItsSavedLineGivesBack) {
+    KMImposeGraineHasard(67);
+    const auto verifie = [&](int16_t n, double attendue, const std::string& quoi) {
+        EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "x"), attendue) << quoi;
+        const int16_t m = rouvre(n);
+        ASSERT_GT(m, 0) << quoi << "\n" << texteDeBloc(KMTexteFigure(n));
+        EXPECT_EQ(KMValeurScalaireDouble(m, "x"), KMValeurScalaireDouble(n, "x")) << quoi;
+        KMDetruitFigure(m);
+    };
+    for (const ValeurExtreme& c : kValeursExtremes) {
+        const std::string texte = texteDecimal(c.valeur);
+        const std::string quoi = texteExposant(c.valeur);
+        const std::string ligne = "Objet libre x, param\xE8tre: " + texte;
+        const double attendue = c.libreEcrivable ? c.valeur : 2;
+
+        // A file: a refused line is an error of the file, which does not
+        // open. The lines take only values whose text fits a line.
+        const bool dansUneLigne = texte.size() <= 150;
+        int16_t n = 0;
+        if (dansUneLigne) {
+            n = ouvre("x r\xE9"
+                      "el libre\r\n" +
+                      ligne + "\r\n");
+            ASSERT_GT(n, 0);
+            EXPECT_EQ(KMLigneEnErreur(n) == 0, c.libreEcrivable) << quoi;
+            if (c.libreEcrivable) verifie(n, c.valeur, "file " + quoi);
+            KMDetruitFigure(n);
+        }
+
+        // The host's line, KMAffecteScalaire, a key step.
+        n = ouvre("x r\xE9"
+                  "el libre\r\nObjet libre x, param\xE8tre: 2\r\n");
+        ASSERT_EQ(KMLigneEnErreur(n), 0);
+        const std::string avant = texteDeBloc(KMTexteFigure(n));
+        if (dansUneLigne) {
+            platform::boitesDemandees().clear();
+            KMExecuteLigneFig(n, ligne.c_str());
+            EXPECT_EQ(KMLigneEnErreur(n) == 0, c.libreEcrivable) << quoi;
+            if (!c.libreEcrivable) {
+                ASSERT_FALSE(platform::boitesDemandees().empty()) << quoi;
+                EXPECT_NE(platform::boitesDemandees().front().texte.find("trop grande ou trop fine"),
+                          std::string::npos)
+                    << platform::boitesDemandees().front().texte;
+                EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant) << quoi;
+            }
+            verifie(n, attendue, "host line " + quoi);
+        }
+
+        KMExecuteLigneFig(n, "Objet libre x, param\xE8tre: 2");
+        KMAffecteScalaire(n, "x", c.valeur);
+        verifie(n, attendue, "KMAffecteScalaire " + quoi);
+        if (!c.libreEcrivable) {
+            EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant) << quoi;
+        }
+
+        // A step of |value| from 0 up or down to the value (a step has no
+        // sign; its text must fit a line).
+        if (texte.size() > 80 || c.valeur == 0) {
+            KMDetruitFigure(n);
+            continue;
+        }
+        KMExecuteLigneFig(n, "Objet libre x, param\xE8tre: 0");
+        KMExecuteLigneFig(n, "Objet libre actif au clavier: x");
+        KMExecuteLigneFig(
+            n, ("Pas de pilotage au clavier de x: " + texteDecimal(std::fabs(c.valeur)) + " (modifiable)")
+                   .c_str());
+        ASSERT_EQ(KMLigneEnErreur(n), 0) << quoi;
+        const std::string avantPas = texteDeBloc(KMTexteFigure(n));
+        KMKeyDown(n, c.valeur > 0 ? platform::VK_UP : platform::VK_DOWN);
+        platform::distribueJusquAuRepos();
+        if (c.libreEcrivable) {
+            verifie(n, c.valeur, "key step " + quoi);
+        } else {
+            EXPECT_EQ(KMValeurScalaireDouble(n, "x"), 0) << quoi;
+            EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avantPas) << quoi;
+        }
+        KMDetruitFigure(n);
+    }
+}
+
+// The same values, and two abscissas closer than the table keeps apart by
+// a hair, in a table of values from a file and from the host's line: every
+// point saves and comes back as the same doubles.
+TEST_F(ValeursExtremes, ATableOfValuesSavesEveryValueItTakes) {
+    KMImposeGraineHasard(68);
+    std::string fichier, hote;
+    std::vector<std::pair<double, double>> attendus = {{1, 0}, {1.00000100000001, 1}};
+    for (std::size_t k = 0; k < std::size(kValeursExtremes); ++k) {
+        const double y = kValeursExtremes[k].valeur;
+        // Abscissas away from 1 and from each other.
+        const double x = 10 + double(k);
+        attendus.emplace_back(x, y);
+        fichier += " (" + texteExposant(x) + "," + texteExposant(y) + ")";
+    }
+    // Abscissas at both ends of what a double holds.
+    attendus.emplace_back(-1e300, 1e-300);
+    attendus.emplace_back(1e300, -1e-300);
+    fichier += " (-1e300,1e-300) (1E+300,-1.0e-300)";
+    std::sort(attendus.begin(), attendus.end());
+
+    std::string lignes = "g fonction d\xE9"
+                         "finie par valeurs (avec interpolation)\r\n"
+                         "Valeurs pour g: (1,0) (1.00000100000001,1)\r\n";
+    // Lines of at most a few points each: a line must stay under 250.
+    std::string ligne;
+    std::size_t dansLaLigne = 0;
+    const auto points = fichier;
+    std::size_t debut = 0;
+    while ((debut = points.find('(', debut)) != std::string::npos) {
+        const std::size_t fin = points.find(')', debut);
+        ligne += " " + points.substr(debut, fin - debut + 1);
+        debut = fin;
+        if (++dansLaLigne == 4) {
+            lignes += "Valeurs pour g:" + ligne + "\r\n";
+            ligne.clear(), dansLaLigne = 0;
+        }
+    }
+    if (!ligne.empty()) lignes += "Valeurs pour g:" + ligne + "\r\n";
+
+    const int16_t n = ouvre(lignes);
+    ASSERT_GT(n, 0);
+    ASSERT_EQ(KMLigneEnErreur(n), 0) << lignes;
+    EXPECT_EQ(table(n, "g"), attendus);
+    const int16_t m = rouvre(n);
+    ASSERT_GT(m, 0) << texteDeBloc(KMTexteFigure(n));
+    EXPECT_EQ(table(m, "g"), attendus);
+    KMDetruitFigure(m);
+
+    // From the host, the coordinates are expressions: the close pair, and
+    // values that eleven decimals would change.
+    const int16_t h = ouvre("g fonction d\xE9"
+                            "finie par valeurs (avec interpolation)\r\n"
+                            "Valeurs pour g: (0,0)\r\n");
+    ASSERT_EQ(KMLigneEnErreur(h), 0);
+    KMExecuteLigneFig(h, "Valeurs pour g: (1,0) (1.00000100000001,1) (3,0.30000000000000004)");
+    ASSERT_EQ(KMLigneEnErreur(h), 0);
+    KMExecuteLigneFig(h, "Valeurs pour g: (5,0.0000001) (7,12345678901234567890)");
+    ASSERT_EQ(KMLigneEnErreur(h), 0);
+    const std::vector<std::pair<double, double>> depuisHote = {
+        {0, 0}, {1, 0}, {1.00000100000001, 1}, {3, 0.1 + 0.2}, {5, 1e-7}, {7, 12345678901234567890.0}};
+    EXPECT_EQ(table(h, "g"), depuisHote);
+    const int16_t r = rouvre(h);
+    ASSERT_GT(r, 0) << texteDeBloc(KMTexteFigure(h));
+    EXPECT_EQ(table(r, "g"), depuisHote);
+    KMDetruitFigure(r);
+    KMDetruitFigure(h);
+    KMDetruitFigure(n);
 }
 
 } // namespace

@@ -422,7 +422,7 @@ void boutonAjouterClick(TFenetreValFon& v) {
     empile(v, ancienne);
     v.suppressionsGroupees = false;
     rafraichitGrille(v);
-    v.point = v.antecedentTape ? texteDeReel(2 * x - v.dernierAntecedent) + " " : std::string();
+    v.point = v.antecedentTape ? texteDeReelReluCompact(2 * x - v.dernierAntecedent) + " " : std::string();
     v.dernierAntecedent = x;
     v.antecedentTape = true;
 }

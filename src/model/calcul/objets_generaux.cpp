@@ -160,7 +160,7 @@ void entierLibre(TfigureKalmetra& f, int n) {
     const double bas = std::min(a, b), haut = std::max(a, b);
     if (bas < -1e9 || haut > 1e9) return rendIndefini(f, n, raison::kBornesIncorrectes);
     double x = a + (b - a) * valeurObjet(f, n, 4);
-    if (!(std::fabs(x) <= 30000)) return rendIndefini(f, n, raison::kHorsLimites);
+    if (!(std::fabs(x) <= kMaxEntierLibreIntervalle)) return rendIndefini(f, n, raison::kHorsLimites);
     x = std::round(x);
     if (x < bas) x += 1;
     if (x > haut) x -= 1;
