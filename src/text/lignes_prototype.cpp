@@ -5,6 +5,7 @@
 
 #include "base/garde.h"
 #include "base/texte.h"
+#include "model/catalogue.h"
 #include "model/objets_figure.h"
 #include "model/procedures_texte.h"
 #include "text/prototypes_texte.h"
@@ -16,6 +17,7 @@
 #include "text/execution_creation.h"
 #include "text/execution_texte.h"
 #include "text/instantanes_figure.h"
+#include "text/lignes_figure_texte.h"
 #include "text/ligne_figure.h"
 #include "text/ligne_relisible.h"
 #include "text/noms_objets.h"
@@ -248,13 +250,36 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         // A line read without its unit ("d = AB") is written so again.
         GardeValeur<bool> unites(unitesParDefautTues(), true);
         const TfigureKalmetra& g = *p.figureInterne;
-        for (int i = kObjetsPredefinis + 1; i <= g.nombreObjets; ++i) {
+        // Each inner object with the lines the figure writer gives an
+        // object: its definition, its free value and keyboard step, its
+        // style and the values of a function given by values. A style whose
+        // colour comes from later objects follows every definition, as in a
+        // figure. The result's style line is written only when the block
+        // had one: a style line on the last object is what gives instances
+        // the result's style.
+        const int dernier = g.nombreObjets;
+        TEnsembleObjets stylesDiffers;
+        for (int i = kObjetsPredefinis + 1; i <= dernier; ++i) {
+            const TObjetFigure& o = objet(g, i);
             ajouteLigneFigure(ligneDefinitionObjet(g, i));
-            if (g.ensembleParametresLibres.test(std::size_t(i)))
+            if (estObjetLibre(o)) {
                 ajouteLigneFigure(ecritLigneObjetLibre(g, i));
+                ajouteLigneFigure(ecritLignePasClavier(g, i));
+            }
+            if (estObjetDessinable(o) && (i < dernier || p.aLigneStyle)) {
+                const bool apres =
+                    i < o.sourcesCouleur[0] || i < o.sourcesCouleur[1] || i < o.sourcesCouleur[2];
+                if (apres && i < dernier)
+                    stylesDiffers.set(std::size_t(i));
+                else
+                    ajouteLigneFigure(ecritLigneStyleObjet(g, i));
+            }
+            if (o.codeConstruction == construction::kFonctionParValeurs)
+                for (const std::string& l : ecritLignesValeursFonction(g, i))
+                    ajouteLigneFigure(l);
         }
-        if (p.aLigneStyle && g.nombreObjets > kObjetsPredefinis)
-            ajouteLigneFigure(ecritLigneStyleObjet(g, g.nombreObjets));
+        for (int i = kObjetsPredefinis + 1; i < dernier; ++i)
+            if (stylesDiffers.test(std::size_t(i))) ajouteLigneFigure(ecritLigneStyleObjet(g, i));
         if (g.prototypeHorsMenu) ajoute(phraseDeNumero(kPhraseHorsMenu));
         if (g.lignesDifferees) {
             std::string differees = *g.lignesDifferees;
