@@ -235,14 +235,24 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         if (l.compare(0, 2, fin) == 0) l.erase(0, 2);
         if (!l.empty()) texte += l + fin;
     };
+    // The reader ends the block at the first bracketed title after its
+    // first line: a line of the inner figure that names the segment of the
+    // title ("M milieu du segment [AB]" in the block titled AB) writes it
+    // with a blank after the bracket (autre), which the reader of a run of
+    // point names skips.
+    const std::string titre = "[" + p.titre + "]";
     // A line of the inner figure, without its indentation when the block
     // must be shorter (the reader drops leading blanks).
-    auto ajouteLigneFigure = [&](std::string l) {
+    auto ajouteLigneFigure = [&](std::string l, const std::string& autre) {
         if (l.compare(0, 2, fin) == 0) l.erase(0, 2);
         if (forme != FormeBloc::Retraits) l.erase(0, std::min(l.size(), l.find_first_not_of(' ')));
+        for (std::size_t k = l.find(titre); k != std::string::npos; k = l.find(titre, k + autre.size()))
+            l.replace(k, titre.size(), autre);
         ajoute(l);
     };
-    texte += ligneDePhraseAvecParametres(kPhraseDebutPrototype, "[" + p.titre + "]", 0).substr(2) + fin;
+    const std::string titreEspace = "[ " + p.titre + "]";
+    auto ajouteLigne = [&](const std::string& l) { ajouteLigneFigure(l, titreEspace); };
+    texte += ligneDePhraseAvecParametres(kPhraseDebutPrototype, titre, 0).substr(2) + fin;
     if (p.figureInterne) {
         GardeValeur<FormeLignes> lignes(formeLignes(), forme == FormeBloc::Courte   ? FormeLignes::Courte
                                                        : forme == FormeBloc::Serree ? FormeLignes::Serree
@@ -257,14 +267,24 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         // figure. The result's style line is written only when the block
         // had one: a style line on the last object is what gives instances
         // the result's style.
+        // A style line names an unnamed segment by its notation, which
+        // takes no blank: the segment of the title is named by its points
+        // the other way round ("Dessin de [BA]"), which finds it as well.
+        auto ajouteStyle = [&](int i) {
+            const TObjetFigure& o = objet(g, i);
+            std::string autre = titreEspace;
+            if (o.nature == kNatureSegment && o.nombreParents >= 2 && nomObjetNotation(g, i) == titre)
+                autre = "[" + nomObjet(g, parentObjet(g, i, 2)) + nomObjet(g, parentObjet(g, i, 1)) + "]";
+            ajouteLigneFigure(ecritLigneStyleObjet(g, i), autre);
+        };
         const int dernier = g.nombreObjets;
         TEnsembleObjets stylesDiffers;
         for (int i = kObjetsPredefinis + 1; i <= dernier; ++i) {
             const TObjetFigure& o = objet(g, i);
-            ajouteLigneFigure(ligneDefinitionObjet(g, i));
+            ajouteLigne(ligneDefinitionObjet(g, i));
             if (estObjetLibre(o)) {
-                ajouteLigneFigure(ecritLigneObjetLibre(g, i));
-                ajouteLigneFigure(ecritLignePasClavier(g, i));
+                ajouteLigne(ecritLigneObjetLibre(g, i));
+                ajouteLigne(ecritLignePasClavier(g, i));
             }
             if (estObjetDessinable(o) && (i < dernier || p.aLigneStyle)) {
                 const bool apres =
@@ -272,14 +292,14 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
                 if (apres && i < dernier)
                     stylesDiffers.set(std::size_t(i));
                 else
-                    ajouteLigneFigure(ecritLigneStyleObjet(g, i));
+                    ajouteStyle(i);
             }
             if (o.codeConstruction == construction::kFonctionParValeurs)
                 for (const std::string& l : ecritLignesValeursFonction(g, i))
-                    ajouteLigneFigure(l);
+                    ajouteLigne(l);
         }
         for (int i = kObjetsPredefinis + 1; i < dernier; ++i)
-            if (stylesDiffers.test(std::size_t(i))) ajouteLigneFigure(ecritLigneStyleObjet(g, i));
+            if (stylesDiffers.test(std::size_t(i))) ajouteStyle(i);
         if (g.prototypeHorsMenu) ajoute(phraseDeNumero(kPhraseHorsMenu));
         if (g.lignesDifferees) {
             std::string differees = *g.lignesDifferees;
@@ -296,7 +316,7 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         ajoute(inviteDeLigne(p.invites[std::size_t(k)]));
     // The comment as read, its lines ended by CR LF as every other line.
     if (p.aCommentaire) texte += avecRetoursCRLF(p.commentaire) + fin;
-    ajoute(ligneDePhraseAvecParametres(kPhraseFinPrototype, "[" + p.titre + "]", 0));
+    ajoute(ligneDePhraseAvecParametres(kPhraseFinPrototype, titre, 0));
     return texte;
 }
 
@@ -340,6 +360,11 @@ DefautBloc defautDuBloc(const TPrototype& p, const std::string& bloc) {
     const std::string titre = "[" + p.titre + "]";
     const std::size_t marque = bloc.rfind(titre);
     if (marque == std::string::npos || marque + titre.size() >= kLongueurMaxBloc) return DefautBloc::TropLong;
+    // The reader ends the block at the first bracketed title after its
+    // first line: it must be the end line's.
+    const std::size_t premiereFin = bloc.find_first_of("\r\n");
+    if (premiereFin == std::string::npos || bloc.find(titre, premiereFin) != marque)
+        return DefautBloc::LigneIllisible;
     return defautDesLignes(bloc, p.aCommentaire ? avecRetoursCRLF(p.commentaire) : std::string());
 }
 

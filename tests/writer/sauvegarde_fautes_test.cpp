@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 #include <sys/stat.h>
 
 #include "banc_sauvegarde.h"
@@ -785,6 +787,71 @@ TEST_F(SauvegardeFautes, ABlockWithALongCommentOrOneOfLFLinesSavesInEveryLanguag
             EXPECT_EQ(prototypeAuBlocIllisible(*figureDeNumero(f)), nullptr);
             const std::string ecrit = sauveEtRouvre(f, c.nom + std::to_string(langue) + ".k3v");
             EXPECT_NE(ecrit.find("\r\nMilieu:\r\n" + c.ecrit), std::string::npos) << ecrit;
+        }
+        KMDetruitFigure(f);
+    }
+    KMappliqueLangue(1);
+}
+
+// A block whose inner lines name its own title in brackets: the reader
+// would end the block there, so the writer writes the bracket with a blank
+// after it ("[ AB]"), which reads as the same points, and a style line names
+// the segment by its points the other way round ("[BA]"); the text read
+// holds them so too, for the same reason. The file saved in
+// each language opens again by its name into the same figure, and the
+// instance d keeps its value (P (1,2,3) and Q (3,0,1): PQ = 2 sqrt(3)).
+TEST_F(SauvegardeFautes, ABlockWhoseLinesNameItsTitleInBracketsSavesInEveryLanguage) {
+    struct Cas {
+        std::string titre;
+        std::vector<std::string> lignes; // between the given points and the interface
+        std::string modele, utilisation;
+        double d;
+    };
+    const Cas cas[] = {
+        {"AB", {"M milieu du segment AB", "d = AM"}, "d demi de AB", "d demi de PQ", std::sqrt(3.0)},
+        {"AB",
+         {"Segment [ AB]", "Dessin de [BA]: rouge, trait \xE9pais", "d = AB/4"},
+         "d quart de AB",
+         "d quart de PQ",
+         std::sqrt(3.0) / 2},
+        {"0,10",
+         {"n entier libre de [ 0,10]", "Objet libre n, param\xE8tre: 4", "d = n*AB"},
+         "d fois de AB",
+         "d fois de PQ",
+         8 * std::sqrt(3.0)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.lignes.front());
+        std::string texte = "Figure Kalmetra\r\nD\xE9"
+                            "but de [" +
+                            c.titre + "]\r\nA point donn\xE9\r\nB point donn\xE9\r\n";
+        for (const std::string& l : c.lignes)
+            texte += l + "\r\n";
+        texte += "Description de l'interface\r\n" + c.modele + "\r\nA:\r\nB:\r\nd:\r\nFin de [" + c.titre +
+                 "]\r\nP point de coordonn\xE9"
+                 "es (1,2,3) dans le rep\xE8re Rxyz\r\nQ point de coordonn\xE9"
+                 "es (3,0,1) dans le rep\xE8re Rxyz\r\n" +
+                 c.utilisation + "\r\n";
+        KMappliqueLangue(1);
+        const int16_t f = ouvreTexte("titre.k3v", texte);
+        ASSERT_GT(f, 0);
+        ASSERT_NEAR(KMValeurScalaireDouble(f, "d"), c.d, 1e-12);
+        for (const int16_t langue : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "language " << langue);
+            KMappliqueLangue(langue);
+            EXPECT_EQ(prototypeAuBlocIllisible(*figureDeNumero(f)), nullptr);
+            const std::string fichier = (dossier / ("titre" + std::to_string(langue) + ".k3v")).string();
+            const std::string ecrit = sauveEtRouvre(f, "titre" + std::to_string(langue) + ".k3v");
+            // The block ends at its own end line only.
+            const std::size_t debut = ecrit.find("[" + c.titre + "]");
+            ASSERT_NE(debut, std::string::npos) << ecrit;
+            const std::size_t fin = ecrit.find("[" + c.titre + "]", debut + 1);
+            ASSERT_NE(fin, std::string::npos);
+            EXPECT_LT(ecrit.find("\r\n" + c.modele + "\r\n"), fin) << ecrit;
+            const int16_t relue = KMCreeFigEtRenvoieNumero(0, fichier.c_str(), nullptr, "");
+            ASSERT_GT(relue, 0);
+            EXPECT_NEAR(KMValeurScalaireDouble(relue, "d"), c.d, 1e-12);
+            KMDetruitFigure(relue);
         }
         KMDetruitFigure(f);
     }
