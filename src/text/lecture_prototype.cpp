@@ -530,7 +530,13 @@ uint8_t ajoutePrototype(TtableDesPrototypes& table, TfigureKalmetra& f, std::str
     analyseTextePrototype(p, texte, position, erreur, ligneSortie, ligne, signale);
     ligne = ligneSortie;
     if (erreur == 0) return uint8_t(emplacement);
-    if (signale) afficheErreurDeNumero(erreur);
+    if (signale) {
+        // A file being opened swallows the first report, since its failing
+        // line is shown after it; a failing block has no line shown, so its
+        // reason is shown on every road.
+        etatErreurs().affichageErreurs = true;
+        afficheErreurDeNumero(erreur);
+    }
     liberePrototype(table, emplacement);
     return 0;
 }
