@@ -249,14 +249,6 @@ std::string macroDeCode(const std::string& code) {
     return r;
 }
 
-// The prefix of the end line up to the title: "Fin de [".
-std::string debutLigneFin() {
-    std::string fin = phraseDeNumero(kPhraseFinPrototype);
-    const std::size_t p = fin.find("#1");
-    if (p != std::string::npos) fin.erase(p);
-    return fin + "[";
-}
-
 // Steps 6 to 10 of the reader: what the inner figure holds.
 uint16_t analyseFigureInterne(TPrototype& p) {
     const TfigureKalmetra& g = *p.figureInterne;
@@ -345,6 +337,13 @@ uint16_t analyseFigureInterne(TPrototype& p) {
 }
 
 } // namespace
+
+std::string debutLigneFin() {
+    std::string fin = phraseDeNumero(kPhraseFinPrototype);
+    const std::size_t p = fin.find("#1");
+    if (p != std::string::npos) fin.erase(p);
+    return fin + "[";
+}
 
 std::string inviteDeLigne(std::string_view ligne) {
     std::string invite = coupe(ligne, kLongueurMaxInvite);

@@ -28,6 +28,9 @@ namespace km32 {
 
 namespace {
 
+// The reader keeps this many characters of a block's start line.
+constexpr std::size_t kLongueurLignePremiere = 80;
+
 bool estOctetPlace(char c) {
     return c >= 1 && c <= kMaxDonnesPrototype + 1;
 }
@@ -252,7 +255,12 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
     };
     const std::string titreEspace = "[ " + p.titre + "]";
     auto ajouteLigne = [&](const std::string& l) { ajouteLigneFigure(l, titreEspace); };
-    texte += ligneDePhraseAvecParametres(kPhraseDebutPrototype, titre, 0).substr(2) + fin;
+    // The reader keeps 80 characters of the start line and needs the
+    // title's closing bracket among them: a long title in a language of
+    // long words is written in the coded form, the same in every language.
+    std::string debut = ligneDePhraseAvecParametres(kPhraseDebutPrototype, titre, 0).substr(2);
+    if (debut.size() > kLongueurLignePremiere) debut = ligneCodee(kPhraseDebutPrototype, titre).substr(2);
+    texte += debut + fin;
     if (p.figureInterne) {
         GardeValeur<FormeLignes> lignes(formeLignes(), forme == FormeBloc::Courte   ? FormeLignes::Courte
                                                        : forme == FormeBloc::Serree ? FormeLignes::Serree
@@ -343,7 +351,7 @@ bool blocLuValable(const TPrototype& p, const std::string& ecritAvecRetraits) {
 // comment as written, "" when the block has none.
 DefautBloc defautDesLignes(const std::string& texte, const std::string& commentaire) {
     const std::string finFigure = coupe(phraseDeNumero(kPhraseFinFigure), 80);
-    if (!finFigure.empty() && texte.find(finFigure) != std::string::npos) return DefautBloc::LigneIllisible;
+    if (!finFigure.empty() && texte.find(finFigure) != std::string::npos) return DefautBloc::FinDansUnTexte;
     const std::size_t debutCommentaire = commentaire.empty() ? texte.size() : texte.rfind(commentaire);
     for (std::size_t debut = 0; debut < std::min(texte.size(), debutCommentaire);) {
         std::size_t fin = texte.find_first_of("\r\n", debut);
@@ -355,16 +363,23 @@ DefautBloc defautDesLignes(const std::string& texte, const std::string& commenta
 }
 
 // What the reader finds wrong in bloc: 5,000 characters or more from its
-// first line to the "]" of its end line, or a line it does not take.
+// first line to the "]" of its end line, a start line whose title the
+// reader would cut, a prompt it would take for the end line, or a line it
+// does not take.
 DefautBloc defautDuBloc(const TPrototype& p, const std::string& bloc) {
     const std::string titre = "[" + p.titre + "]";
     const std::size_t marque = bloc.rfind(titre);
     if (marque == std::string::npos || marque + titre.size() >= kLongueurMaxBloc) return DefautBloc::TropLong;
+    const std::size_t premiereFin = bloc.find_first_of("\r\n");
+    if (premiereFin == std::string::npos) return DefautBloc::LigneIllisible;
+    if (premiereFin > kLongueurLignePremiere) return DefautBloc::TitreTropLong;
     // The reader ends the block at the first bracketed title after its
     // first line: it must be the end line's.
-    const std::size_t premiereFin = bloc.find_first_of("\r\n");
-    if (premiereFin == std::string::npos || bloc.find(titre, premiereFin) != marque)
-        return DefautBloc::LigneIllisible;
+    if (bloc.find(titre, premiereFin) != marque) return DefautBloc::LigneIllisible;
+    const std::string fin = debutLigneFin();
+    for (int k = 1; k <= p.nombreDonnes + 1 && k <= 10; ++k)
+        if (inviteDeLigne(p.invites[std::size_t(k)]).find(fin) != std::string::npos)
+            return DefautBloc::FinDansUnTexte;
     return defautDesLignes(bloc, p.aCommentaire ? avecRetoursCRLF(p.commentaire) : std::string());
 }
 
@@ -433,6 +448,21 @@ const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f, DefautBloc*
         }
     }
     return nullptr;
+}
+
+std::vector<uint16_t> languesDuBlocLisible(const TPrototype& p) {
+    std::vector<uint16_t> langues;
+    uint16_t& appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
+    // Only the language word changes for the time of each trial: the
+    // phrases follow it, and no pattern table is rebuilt.
+    GardeValeur<uint16_t> garde(appliquee, appliquee);
+    for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
+        appliquee = langue;
+        DefautBloc d = DefautBloc::Aucun;
+        blocEcrit(p, d);
+        if (d == DefautBloc::Aucun) langues.push_back(langue);
+    }
+    return langues;
 }
 
 void ecritTousLesPrototypes(const TfigureKalmetra& f, std::string& texte) {

@@ -23,6 +23,7 @@
 #include "fichier_essai.h"
 #include "texte_noms_allonges.h"
 #include "km32.h"
+#include "model/objets_figure.h"
 #include "platform/boites.h"
 #include "platform/fichiers.h"
 #include "text/ecriture_figure.h"
@@ -521,11 +522,11 @@ TEST_F(SauvegardeFautes, AFigureWithABlockNoFormKeepsUnder5000CharactersIsNotSav
     KMappliqueLangue(2);
     DefautBloc defaut = DefautBloc::Aucun;
     EXPECT_NE(prototypeAuBlocIllisible(*figureDeNumero(anglaise), &defaut), nullptr);
-    EXPECT_EQ(defaut, DefautBloc::LigneIllisible);
+    EXPECT_EQ(defaut, DefautBloc::FinDansUnTexte);
     platform::boitesDemandees().clear();
     refusIllisible(anglaise,
-                   "A line of the block of the construction Milieu would not read back as it is: the "
-                   "file was not written.");
+                   "The construction Milieu holds a text that in this language would end its block or the "
+                   "figure when read back: the file was not written. It saves in French, German.");
     for (const int16_t langue : {1, 3}) {
         KMappliqueLangue(langue);
         sauveEtRouvre(anglaise, "fin" + std::to_string(langue) + ".k3v");
@@ -851,6 +852,97 @@ TEST_F(SauvegardeFautes, ABlockWhoseLinesNameItsTitleInBracketsSavesInEveryLangu
             const int16_t relue = KMCreeFigEtRenvoieNumero(0, fichier.c_str(), nullptr, "");
             ASSERT_GT(relue, 0);
             EXPECT_NEAR(KMValeurScalaireDouble(relue, "d"), c.d, 1e-12);
+            KMDetruitFigure(relue);
+        }
+        KMDetruitFigure(f);
+    }
+    KMappliqueLangue(1);
+}
+
+// A block read in French whose title, prompt or comment the other
+// languages write differently. A title of 66 to 68 characters passes the 80
+// characters the reader keeps of "Beginning of [...]" or "Anfang von
+// [...]": the start line is then written coded (";\;2252;\;[...]"), which
+// every language reads. Where no form reads back, the save is refused with
+// the reason and the languages that save the figure: a title of 69
+// characters is too long even coded in English and German; a prompt holding
+// "End of [" reads in English as a missing prompt, and a comment holding
+// "End of the figure" ends an English text there; "Ende von [" and "Ende
+// der Figur" do so in German. Each file saved reopens by its name into the
+// same figure, whose instance I is the midpoint of P (1,2,3) and Q (3,0,1).
+TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAndNamesThem) {
+    const auto titre = [](std::size_t n) { return "Milieu" + std::string(n - 6, 'x'); };
+    struct Cas {
+        std::string nom, titre, invite, commentaire;
+        std::vector<int16_t> refusees;
+        std::string refusAnglais, refusAllemand; // the box of each refusal
+    };
+    const std::string finAnglaise = "the file was not written. It saves in ";
+    const std::string finAllemande = "die Datei wurde nicht geschrieben. Sie l\xE4sst sich auf ";
+    const Cas cas[] = {
+        {"title of 66", titre(66), "Milieu:", "", {}, "", ""},
+        {"title of 67", titre(67), "Milieu:", "", {}, "", ""},
+        {"title of 68", titre(68), "Milieu:", "", {}, "", ""},
+        {"title of 69", titre(69), "Milieu:", "", {2, 3},
+         "The title of the construction " + titre(69) +
+             " is too long for this language's block start line (80 characters): " + finAnglaise + "French.",
+         "Der Titel der Konstruktion " + titre(69) +
+             " ist f\xFCr die Anfangszeile eines Blocks in dieser Sprache zu lang (80 Zeichen): " + finAllemande +
+             "Franz\xF6sisch speichern."},
+        {"prompt holding End of [", "Milieu", "Milieu (see End of [AB]):", "", {2},
+         "The construction Milieu holds a text that in this language would end its block or the figure when "
+         "read back: " +
+             finAnglaise + "French, German.",
+         ""},
+        {"prompt holding Ende von [", "Milieu", "Milieu (Ende von [AB]):", "", {3}, "",
+         "Die Konstruktion Milieu enth\xE4lt einen Text, der in dieser Sprache beim Wiederlesen ihren Block "
+         "oder die Figur beenden w\xFCrde: " +
+             finAllemande + "Franz\xF6sisch, Englisch speichern."},
+        {"comment holding End of the figure", "Milieu", "Milieu:", "Aide: End of the figure.\r\n", {2},
+         "The construction Milieu holds a text that in this language would end its block or the figure when "
+         "read back: " +
+             finAnglaise + "French, German.",
+         ""},
+        {"comment holding Ende der Figur", "Milieu", "Milieu:", "Aide: Ende der Figur.\r\n", {3}, "",
+         "Die Konstruktion Milieu enth\xE4lt einen Text, der in dieser Sprache beim Wiederlesen ihren Block "
+         "oder die Figur beenden w\xFCrde: " +
+             finAllemande + "Franz\xF6sisch, Englisch speichern."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string texte = "Figure Kalmetra\r\nD\xE9"
+                                  "but de [" +
+                                  c.titre +
+                                  "]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
+                                  "Description de l'interface\r\nM milieu de AB\r\nA:\r\nB:\r\n" +
+                                  c.invite + "\r\n" + c.commentaire + "Fin de [" + c.titre +
+                                  "]\r\nP point de coordonn\xE9"
+                                  "es (1,2,3) dans le rep\xE8re Rxyz\r\nQ point de coordonn\xE9"
+                                  "es (3,0,1) dans le rep\xE8re Rxyz\r\nI milieu de PQ\r\n";
+        KMappliqueLangue(1);
+        const int16_t f = ouvreTexte("fr.k3v", texte);
+        ASSERT_GT(f, 0);
+        for (const int16_t langue : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "language " << langue);
+            KMappliqueLangue(langue);
+            platform::boitesDemandees().clear();
+            if (std::find(c.refusees.begin(), c.refusees.end(), langue) != c.refusees.end()) {
+                EXPECT_NE(prototypeAuBlocIllisible(*figureDeNumero(f)), nullptr);
+                refusIllisible(f, langue == 2 ? c.refusAnglais : c.refusAllemand);
+                continue;
+            }
+            EXPECT_EQ(prototypeAuBlocIllisible(*figureDeNumero(f)), nullptr);
+            const std::string nom = "sauve" + std::to_string(langue) + ".k3v";
+            const std::string ecrit = sauveEtRouvre(f, nom);
+            EXPECT_NE(ecrit.find("[" + c.titre + "]"), std::string::npos);
+            const int16_t relue = KMCreeFigEtRenvoieNumero(0, (dossier / nom).string().c_str(), nullptr, "");
+            ASSERT_GT(relue, 0);
+            const TfigureKalmetra& r = *figureDeNumero(relue);
+            const int i = numeroObjetDeNotation(r, "I");
+            ASSERT_GT(i, 0);
+            EXPECT_DOUBLE_EQ(valeurObjet(r, i, 1), 2);
+            EXPECT_DOUBLE_EQ(valeurObjet(r, i, 2), 1);
+            EXPECT_DOUBLE_EQ(valeurObjet(r, i, 3), 2);
             KMDetruitFigure(relue);
         }
         KMDetruitFigure(f);
