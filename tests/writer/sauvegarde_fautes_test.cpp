@@ -868,14 +868,18 @@ TEST_F(SauvegardeFautes, ABlockWhoseLinesNameItsTitleInBracketsSavesInEveryLangu
 // characters is too long even coded in English and German; a prompt holding
 // "End of [" reads in English as a missing prompt, and a comment holding
 // "End of the figure" ends an English text there; "Ende von [" and "Ende
-// der Figur" do so in German. Each file saved reopens by its name into the
-// same figure, whose instance I is the midpoint of P (1,2,3) and Q (3,0,1).
+// der Figur" do so in German. A model phrase "M of AB", "M mit AB" or "M von
+// AB" would take the figure's own lines of a language ("Rotations of Rxyz:
+// ...", "Drawing of P: red"): those lines are written coded. Each file saved
+// reopens by its name into the same figure, whose instance I is the
+// midpoint of P (1,2,3) and Q (3,0,1).
 TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAndNamesThem) {
     const auto titre = [](std::size_t n) { return "Milieu" + std::string(n - 6, 'x'); };
     struct Cas {
         std::string nom, titre, invite, commentaire;
         std::vector<int16_t> refusees;
         std::string refusAnglais, refusAllemand; // the box of each refusal
+        std::string lien = "milieu de";          // of the model phrase "M ... AB"
     };
     const std::string finAnglaise = "the file was not written. It saves in ";
     const std::string finAllemande = "die Datei wurde nicht geschrieben. Sie l\xE4sst sich auf ";
@@ -907,6 +911,12 @@ TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAnd
          "Die Konstruktion Milieu enth\xE4lt einen Text, der in dieser Sprache beim Wiederlesen ihren Block "
          "oder die Figur beenden w\xFCrde: " +
              finAllemande + "Franz\xF6sisch, Englisch speichern."},
+        // Model phrases that would take the figure's own English or German
+        // lines ("Rotations of Rxyz: ...", "Drawing of C: black", "Drehungen
+        // von Rxyz", "C Punkt mit Koordinaten ..."): those are written coded.
+        {"model phrase M of AB", "Milieu", "Milieu:", "", {}, "", "", "of"},
+        {"model phrase M mit AB", "Milieu", "Milieu:", "", {}, "", "", "mit"},
+        {"model phrase M von AB", "Milieu", "Milieu:", "", {}, "", "", "von"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -914,11 +924,11 @@ TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAnd
                                   "but de [" +
                                   c.titre +
                                   "]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
-                                  "Description de l'interface\r\nM milieu de AB\r\nA:\r\nB:\r\n" +
+                                  "Description de l'interface\r\nM " + c.lien + " AB\r\nA:\r\nB:\r\n" +
                                   c.invite + "\r\n" + c.commentaire + "Fin de [" + c.titre +
                                   "]\r\nP point de coordonn\xE9"
                                   "es (1,2,3) dans le rep\xE8re Rxyz\r\nQ point de coordonn\xE9"
-                                  "es (3,0,1) dans le rep\xE8re Rxyz\r\nI milieu de PQ\r\n";
+                                  "es (3,0,1) dans le rep\xE8re Rxyz\r\nI " + c.lien + " PQ\r\nDessin de P: rouge\r\n";
         KMappliqueLangue(1);
         const int16_t f = ouvreTexte("fr.k3v", texte);
         ASSERT_GT(f, 0);
