@@ -68,7 +68,13 @@ struct Ecriture {
 
     void ajouteTexte(const std::string& t) { texte += t; }
     void ligneVide() { texte += kFinDeLigne; }
-    void ajouteLigneDePhrase(uint16_t phrase) { texte += kFinDeLigne + phraseDeNumero(phrase); }
+    // A bare phrase; coded when a construction of the figure would take it
+    // (the comment heading and the end line excepted: the reader finds
+    // them by their words before any line runs).
+    void ajouteLigneDePhrase(uint16_t phrase) {
+        const std::string l = kFinDeLigne + phraseDeNumero(phrase);
+        texte += phrase == 2251 || phrase == 2245 ? l : ligneHorsPrototypes(l, phrase, "");
+    }
     void ajouteNomALaListe(const std::string& nom, const std::string& separateur = ", ") {
         if (!parametre.empty()) parametre += coupe(separateur, 10);
         parametre += coupe(nom, 80);
@@ -555,6 +561,7 @@ std::string ligneSupplementaireSuivante(std::string_view t, std::size_t& p) {
 }
 
 std::string ecritTexteFigure(const TfigureKalmetra& f) {
+    GardeValeur<const TfigureKalmetra*> enEcriture(figureEnEcriture(), &f);
     Ecriture e{f, {}, {}};
     ecritEntete(e);
     ecritTousLesPrototypes(f, e.texte);

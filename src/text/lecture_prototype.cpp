@@ -249,14 +249,6 @@ std::string macroDeCode(const std::string& code) {
     return r;
 }
 
-// The prefix of the end line up to the title: "Fin de [".
-std::string debutLigneFin() {
-    std::string fin = phraseDeNumero(kPhraseFinPrototype);
-    const std::size_t p = fin.find("#1");
-    if (p != std::string::npos) fin.erase(p);
-    return fin + "[";
-}
-
 // Steps 6 to 10 of the reader: what the inner figure holds.
 uint16_t analyseFigureInterne(TPrototype& p) {
     const TfigureKalmetra& g = *p.figureInterne;
@@ -345,6 +337,13 @@ uint16_t analyseFigureInterne(TPrototype& p) {
 }
 
 } // namespace
+
+std::string debutLigneFin() {
+    std::string fin = phraseDeNumero(kPhraseFinPrototype);
+    const std::size_t p = fin.find("#1");
+    if (p != std::string::npos) fin.erase(p);
+    return fin + "[";
+}
 
 std::string inviteDeLigne(std::string_view ligne) {
     std::string invite = coupe(ligne, kLongueurMaxInvite);
@@ -530,7 +529,13 @@ uint8_t ajoutePrototype(TtableDesPrototypes& table, TfigureKalmetra& f, std::str
     analyseTextePrototype(p, texte, position, erreur, ligneSortie, ligne, signale);
     ligne = ligneSortie;
     if (erreur == 0) return uint8_t(emplacement);
-    if (signale) afficheErreurDeNumero(erreur);
+    if (signale) {
+        // A file being opened swallows the first report, since its failing
+        // line is shown after it; a failing block has no line shown, so its
+        // reason is shown on every road.
+        etatErreurs().affichageErreurs = true;
+        afficheErreurDeNumero(erreur);
+    }
     liberePrototype(table, emplacement);
     return 0;
 }

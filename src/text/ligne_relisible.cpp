@@ -9,6 +9,7 @@
 #include "text/ecriture_figure.h"
 #include "text/execution_ligne.h"
 #include "text/ligne_figure.h"
+#include "model/prototypes/prototypes.h"
 
 namespace km32 {
 
@@ -116,7 +117,11 @@ std::string ligneSerree(uint16_t phrase, const std::string& ligne) {
 
 } // namespace
 
-std::string ligneRelisible(uint16_t phrase, std::string_view parametres, uint8_t indentation) {
+namespace {
+
+// The line as the module's form says, whatever the constructions of the
+// figure being written.
+std::string ligneRelisibleSeule(uint16_t phrase, std::string_view parametres, uint8_t indentation) {
     std::string ligne = ligneDePhraseAvecParametres(phrase, parametres, indentation);
     const bool lue = ligneDansLaLimite(ligne) && argumentsRetrouves(phrase, parametres, ligne);
     if (lue && formeLignes() == FormeLignes::Relisible) return ligne;
@@ -132,6 +137,44 @@ std::string ligneRelisible(uint16_t phrase, std::string_view parametres, uint8_t
     // The shorter form, read or not: where neither is read, the judges
     // measure it and refuse the figure.
     return codee.size() < ligne.size() ? codee : ligne;
+}
+
+} // namespace
+
+const TfigureKalmetra*& figureEnEcriture() {
+    static const TfigureKalmetra* f = nullptr;
+    return f;
+}
+
+bool lignePriseParUnPrototype(std::string_view ligneEcrite) {
+    const TfigureKalmetra* f = figureEnEcriture();
+    if (f == nullptr) return false;
+    const TtableDesPrototypes* table = tableDesPrototypesDe(*f);
+    if (table == nullptr) return false;
+    if (ligneEcrite.compare(0, 2, "\r\n") == 0) ligneEcrite.remove_prefix(2);
+    const std::size_t debut = ligneEcrite.find_first_not_of(' ');
+    if (debut == std::string_view::npos) return false;
+    for (int k = 1; k <= kMaxPrototypes; ++k) {
+        const TPrototype* p = table->prototypes[std::size_t(k)].get();
+        if (p == nullptr || p->nonUtilisable) continue;
+        // As the line executor reads the line before the constructions try it.
+        TLigneFigure l;
+        l.ligne = nettoieLigne(ligneEcrite.substr(debut));
+        prepareLigneFigure(l);
+        l.controleParentheses = 1;
+        if (apparieModeleLigne(l, p->modele)) return true;
+    }
+    return false;
+}
+
+std::string ligneHorsPrototypes(std::string ligne, uint16_t phrase, std::string_view parametres) {
+    if (!lignePriseParUnPrototype(ligne)) return ligne;
+    std::string codee = ligneCodee(phrase, parametres);
+    return lignePriseParUnPrototype(codee) ? ligne : codee;
+}
+
+std::string ligneRelisible(uint16_t phrase, std::string_view parametres, uint8_t indentation) {
+    return ligneHorsPrototypes(ligneRelisibleSeule(phrase, parametres, indentation), phrase, parametres);
 }
 
 bool ligneDansLaLimite(std::string_view ligneEcrite) {

@@ -21,6 +21,8 @@
 
 namespace km32 {
 
+struct TfigureKalmetra;
+
 // How the writer's lines come out.
 enum class FormeLignes : uint8_t {
     Relisible, // the filled phrase, coded when the reader would not take it back (the default)
@@ -42,5 +44,17 @@ std::string ligneRelisible(uint16_t phrase, std::string_view parametres, uint8_t
 bool ligneDansLaLimite(std::string_view ligneEcrite);
 // Whether a written line is in the coded form.
 bool estFormeCodee(std::string_view ligneEcrite);
+
+// The figure whose text is being written, for the time of the writing: a
+// line that the model phrase of one of its constructions would take ("M of
+// AB" takes "Rotations of Rxyz: ...") is written in the coded form, which
+// no model phrase takes, so that it reads back as itself.
+const TfigureKalmetra*& figureEnEcriture();
+// Whether a usable construction of the figure being written would take the
+// line (with or without its leading CR LF).
+bool lignePriseParUnPrototype(std::string_view ligneEcrite);
+// The line, or its coded form (phrase n from its parameters) when a
+// construction of the figure being written would take it.
+std::string ligneHorsPrototypes(std::string ligne, uint16_t phrase, std::string_view parametres);
 
 } // namespace km32

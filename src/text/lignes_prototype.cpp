@@ -6,6 +6,7 @@
 #include "base/garde.h"
 #include "base/texte.h"
 #include "model/calcul/style_courbe.h"
+#include "model/catalogue.h"
 #include "model/objets_figure.h"
 #include "model/procedures_texte.h"
 #include "text/prototypes_texte.h"
@@ -17,6 +18,7 @@
 #include "text/execution_creation.h"
 #include "text/execution_texte.h"
 #include "text/instantanes_figure.h"
+#include "text/lignes_figure_texte.h"
 #include "text/ligne_figure.h"
 #include "text/ligne_relisible.h"
 #include "text/noms_objets.h"
@@ -26,6 +28,9 @@
 namespace km32 {
 
 namespace {
+
+// The reader keeps this many characters of a block's start line.
+constexpr std::size_t kLongueurLignePremiere = 80;
 
 bool estOctetPlace(char c) {
     return c >= 1 && c <= kMaxDonnesPrototype + 1;
@@ -231,14 +236,29 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         if (l.compare(0, 2, fin) == 0) l.erase(0, 2);
         if (!l.empty()) texte += l + fin;
     };
+    // The reader ends the block at the first bracketed title after its
+    // first line: a line of the inner figure that names the segment of the
+    // title ("M milieu du segment [AB]" in the block titled AB) writes it
+    // with a blank after the bracket (autre), which the reader of a run of
+    // point names skips.
+    const std::string titre = "[" + p.titre + "]";
     // A line of the inner figure, without its indentation when the block
     // must be shorter (the reader drops leading blanks).
-    auto ajouteLigneFigure = [&](std::string l) {
+    auto ajouteLigneFigure = [&](std::string l, const std::string& autre) {
         if (l.compare(0, 2, fin) == 0) l.erase(0, 2);
         if (forme != FormeBloc::Retraits) l.erase(0, std::min(l.size(), l.find_first_not_of(' ')));
+        for (std::size_t k = l.find(titre); k != std::string::npos; k = l.find(titre, k + autre.size()))
+            l.replace(k, titre.size(), autre);
         ajoute(l);
     };
-    texte += ligneDePhraseAvecParametres(kPhraseDebutPrototype, "[" + p.titre + "]", 0).substr(2) + fin;
+    const std::string titreEspace = "[ " + p.titre + "]";
+    auto ajouteLigne = [&](const std::string& l) { ajouteLigneFigure(l, titreEspace); };
+    // The reader keeps 80 characters of the start line and needs the
+    // title's closing bracket among them: a long title in a language of
+    // long words is written in the coded form, the same in every language.
+    std::string debut = ligneDePhraseAvecParametres(kPhraseDebutPrototype, titre, 0).substr(2);
+    if (debut.size() > kLongueurLignePremiere) debut = ligneCodee(kPhraseDebutPrototype, titre).substr(2);
+    texte += debut + fin;
     if (p.figureInterne) {
         GardeValeur<FormeLignes> lignes(formeLignes(), forme == FormeBloc::Courte   ? FormeLignes::Courte
                                                        : forme == FormeBloc::Serree ? FormeLignes::Serree
@@ -246,13 +266,46 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         // A line read without its unit ("d = AB") is written so again.
         GardeValeur<bool> unites(unitesParDefautTues(), true);
         const TfigureKalmetra& g = *p.figureInterne;
-        for (int i = kObjetsPredefinis + 1; i <= g.nombreObjets; ++i) {
-            ajouteLigneFigure(ligneDefinitionObjet(g, i));
-            if (g.ensembleParametresLibres.test(std::size_t(i)))
-                ajouteLigneFigure(ecritLigneObjetLibre(g, i));
+        // Each inner object with the lines the figure writer gives an
+        // object: its definition, its free value and keyboard step, its
+        // style and the values of a function given by values. A style whose
+        // colour comes from later objects follows every definition, as in a
+        // figure. The result's style line is written only when the block
+        // had one: a style line on the last object is what gives instances
+        // the result's style.
+        // A style line names an unnamed segment by its notation, which
+        // takes no blank: the segment of the title is named by its points
+        // the other way round ("Dessin de [BA]"), which finds it as well.
+        auto ajouteStyle = [&](int i) {
+            const TObjetFigure& o = objet(g, i);
+            std::string autre = titreEspace;
+            if (o.nature == kNatureSegment && o.nombreParents >= 2 && nomObjetNotation(g, i) == titre)
+                autre = "[" + nomObjet(g, parentObjet(g, i, 2)) + nomObjet(g, parentObjet(g, i, 1)) + "]";
+            ajouteLigneFigure(ecritLigneStyleObjet(g, i), autre);
+        };
+        const int dernier = g.nombreObjets;
+        TEnsembleObjets stylesDiffers;
+        for (int i = kObjetsPredefinis + 1; i <= dernier; ++i) {
+            const TObjetFigure& o = objet(g, i);
+            ajouteLigne(ligneDefinitionObjet(g, i));
+            if (estObjetLibre(o)) {
+                ajouteLigne(ecritLigneObjetLibre(g, i));
+                ajouteLigne(ecritLignePasClavier(g, i));
+            }
+            if (estObjetDessinable(o) && (i < dernier || p.aLigneStyle)) {
+                const bool apres =
+                    i < o.sourcesCouleur[0] || i < o.sourcesCouleur[1] || i < o.sourcesCouleur[2];
+                if (apres && i < dernier)
+                    stylesDiffers.set(std::size_t(i));
+                else
+                    ajouteStyle(i);
+            }
+            if (o.codeConstruction == construction::kFonctionParValeurs)
+                for (const std::string& l : ecritLignesValeursFonction(g, i))
+                    ajouteLigne(l);
         }
-        if (p.aLigneStyle && g.nombreObjets > kObjetsPredefinis)
-            ajouteLigneFigure(ecritLigneStyleObjet(g, g.nombreObjets));
+        for (int i = kObjetsPredefinis + 1; i < dernier; ++i)
+            if (stylesDiffers.test(std::size_t(i))) ajouteStyle(i);
         if (g.prototypeHorsMenu) ajoute(phraseDeNumero(kPhraseHorsMenu));
         if (g.lignesDifferees) {
             std::string differees = *g.lignesDifferees;
@@ -269,7 +322,7 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         ajoute(inviteDeLigne(p.invites[std::size_t(k)]));
     // The comment as read, its lines ended by CR LF as every other line.
     if (p.aCommentaire) texte += avecRetoursCRLF(p.commentaire) + fin;
-    ajoute(ligneDePhraseAvecParametres(kPhraseFinPrototype, "[" + p.titre + "]", 0));
+    ajoute(ligneDePhraseAvecParametres(kPhraseFinPrototype, titre, 0));
     return texte;
 }
 
@@ -296,7 +349,7 @@ bool blocLuValable(const TPrototype& p, const std::string& ecritAvecRetraits) {
 // comment as written, "" when the block has none.
 DefautBloc defautDesLignes(const std::string& texte, const std::string& commentaire) {
     const std::string finFigure = coupe(phraseDeNumero(kPhraseFinFigure), 80);
-    if (!finFigure.empty() && texte.find(finFigure) != std::string::npos) return DefautBloc::LigneIllisible;
+    if (!finFigure.empty() && texte.find(finFigure) != std::string::npos) return DefautBloc::FinDansUnTexte;
     const std::size_t debutCommentaire = commentaire.empty() ? texte.size() : texte.rfind(commentaire);
     for (std::size_t debut = 0; debut < std::min(texte.size(), debutCommentaire);) {
         std::size_t fin = texte.find_first_of("\r\n", debut);
@@ -308,11 +361,23 @@ DefautBloc defautDesLignes(const std::string& texte, const std::string& commenta
 }
 
 // What the reader finds wrong in bloc: 5,000 characters or more from its
-// first line to the "]" of its end line, or a line it does not take.
+// first line to the "]" of its end line, a start line whose title the
+// reader would cut, a prompt it would take for the end line, or a line it
+// does not take.
 DefautBloc defautDuBloc(const TPrototype& p, const std::string& bloc) {
     const std::string titre = "[" + p.titre + "]";
     const std::size_t marque = bloc.rfind(titre);
     if (marque == std::string::npos || marque + titre.size() >= kLongueurMaxBloc) return DefautBloc::TropLong;
+    const std::size_t premiereFin = bloc.find_first_of("\r\n");
+    if (premiereFin == std::string::npos) return DefautBloc::LigneIllisible;
+    if (premiereFin > kLongueurLignePremiere) return DefautBloc::TitreTropLong;
+    // The reader ends the block at the first bracketed title after its
+    // first line: it must be the end line's.
+    if (bloc.find(titre, premiereFin) != marque) return DefautBloc::LigneIllisible;
+    const std::string fin = debutLigneFin();
+    for (int k = 1; k <= p.nombreDonnes + 1 && k <= 10; ++k)
+        if (inviteDeLigne(p.invites[std::size_t(k)]).find(fin) != std::string::npos)
+            return DefautBloc::FinDansUnTexte;
     return defautDesLignes(bloc, p.aCommentaire ? avecRetoursCRLF(p.commentaire) : std::string());
 }
 
@@ -381,6 +446,21 @@ const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f, DefautBloc*
         }
     }
     return nullptr;
+}
+
+std::vector<uint16_t> languesDuBlocLisible(const TPrototype& p) {
+    std::vector<uint16_t> langues;
+    uint16_t& appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
+    // Only the language word changes for the time of each trial: the
+    // phrases follow it, and no pattern table is rebuilt.
+    GardeValeur<uint16_t> garde(appliquee, appliquee);
+    for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
+        appliquee = langue;
+        DefautBloc d = DefautBloc::Aucun;
+        blocEcrit(p, d);
+        if (d == DefautBloc::Aucun) langues.push_back(langue);
+    }
+    return langues;
 }
 
 void ecritTousLesPrototypes(const TfigureKalmetra& f, std::string& texte) {

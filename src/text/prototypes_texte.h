@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/prototypes/prototypes.h"
 
@@ -49,12 +50,21 @@ void ecritTousLesPrototypes(const TfigureKalmetra& f, std::string& texte);
 // Why the reader would not take back a block as the writer writes it.
 enum class DefautBloc : uint8_t {
     Aucun,
-    TropLong,      // 5,000 characters or more in its shortest form
-    LigneIllisible // a line over 250 characters, or the figure's end line inside it
+    TropLong,       // 5,000 characters or more in its shortest form
+    LigneIllisible, // a line over 250 characters, or its bracketed title before its end line
+    TitreTropLong,  // its start line, coded too, passes the 80 characters the reader keeps of it
+    FinDansUnTexte  // a prompt holding the start of the end line ("End of ["), or a text
+                    // holding the figure's end line, of the language applied
 };
 // The first prototype of the table serving f whose block no form writes so
 // that the reader takes it back, or none; defaut, when given, says why.
 const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f, DefautBloc* defaut = nullptr);
+// The languages (1 French, 2 English, 3 German) in which the block of p is
+// written so that the reader takes it back.
+std::vector<uint16_t> languesDuBlocLisible(const TPrototype& p);
+// The start of a block's end line up to its title in the language applied:
+// "Fin de [". A prompt holding it would be read as a missing prompt.
+std::string debutLigneFin();
 
 // ---- Lines that use a prototype ----
 

@@ -66,6 +66,44 @@ constexpr uint16_t kPhraseTexteNonRelu = 9975;
 // "Line #1 of the text written would read back as another figure: #2 would
 // not be the same in it. The file was not written."
 constexpr uint16_t kPhraseAutreFigure = 9956;
+// "The title of the construction #1 is too long for this language's block
+// start line (80 characters): the file was not written. It saves in #2."
+constexpr uint16_t kPhraseTitreTropLong = 9948;
+// "The construction #1 holds a text that in this language would end its
+// block or the figure when read back: ... It saves in #2."
+constexpr uint16_t kPhraseFinDansUnTexte = 9947;
+// The names of the three languages, ";"-separated, in the language applied.
+constexpr uint16_t kPhraseNomsDesLangues = 9946;
+
+// The phrase that says why the block of p is refused, and its parameters:
+// the construction's title, and for a fault of the language applied alone
+// the languages that save it.
+std::pair<uint16_t, std::string> raisonDuBloc(const TPrototype& p, DefautBloc defaut) {
+    std::string titre;
+    // A ";" of the title is no separator of the parameters.
+    for (const char c : p.titre)
+        titre += c == ';' ? '\xFF' : c;
+    if (defaut == DefautBloc::TropLong) return {kPhraseBlocIllisible, titre};
+    if (defaut != DefautBloc::TitreTropLong && defaut != DefautBloc::FinDansUnTexte)
+        return {kPhraseLigneDeBlocIllisible, titre};
+    const std::vector<uint16_t> langues = languesDuBlocLisible(p);
+    if (langues.empty()) return {kPhraseLigneDeBlocIllisible, titre};
+    std::vector<std::string> noms;
+    const std::string tous = phraseDeNumero(kPhraseNomsDesLangues);
+    for (std::size_t debut = 0;;) {
+        const std::size_t pv = tous.find(';', debut);
+        noms.push_back(tous.substr(debut, pv == std::string::npos ? std::string::npos : pv - debut));
+        if (pv == std::string::npos) break;
+        debut = pv + 1;
+    }
+    std::string liste;
+    for (const uint16_t langue : langues) {
+        if (langue < 1 || langue > noms.size()) continue;
+        liste += (liste.empty() ? "" : ", ") + noms[langue - 1];
+    }
+    return {defaut == DefautBloc::TitreTropLong ? kPhraseTitreTropLong : kPhraseFinDansUnTexte,
+            titre + ";" + liste};
+}
 
 // The library's own code for a figure text too long for a figure file: a
 // number no file call gives, so that it is never taken for the system's
@@ -142,10 +180,9 @@ int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f)
     // reader's 5,000 characters, or with a line its reader would not take.
     DefautBloc defaut = DefautBloc::Aucun;
     if (const TPrototype* p = prototypeAuBlocIllisible(f, &defaut)) {
-        const uint16_t phrase =
-            defaut == DefautBloc::TropLong ? kPhraseBlocIllisible : kPhraseLigneDeBlocIllisible;
-        echec(kLigneIllisible, true, p->titre, phrase);
-        afficheMessage(phraseAvecParametres(phrase, p->titre), std::string(nomFichier));
+        const auto [phrase, parametres] = raisonDuBloc(*p, defaut);
+        echec(kLigneIllisible, true, parametres, phrase);
+        afficheMessage(phraseAvecParametres(phrase, parametres), std::string(nomFichier));
         return 1;
     }
     // The net under every other fault of the writer: the text is read back

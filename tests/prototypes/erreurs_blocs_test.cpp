@@ -3,13 +3,27 @@
 // and no table are left behind.
 #include "banc_prototypes.h"
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "km32.h"
+
 #include "model/expression_erreurs.h"
 #include "phrases/phrase.h"
 
 namespace km32::essai {
 namespace {
 
-class ErreursBlocs : public BancPrototypes {};
+class ErreursBlocs : public BancPrototypes {
+  protected:
+    // Whether a box with that text (UTF-8) was shown.
+    static bool boiteMontree(const std::string& texte) {
+        for (const auto& b : platform::boitesDemandees())
+            if (utf8DeWindows1252(b.texte) == texte) return true;
+        return false;
+    }
+};
 
 // The midpoint block with line k (0-based) replaced by the given lines.
 std::vector<std::string> milieuAvec(std::size_t k, const std::vector<std::string>& remplacement) {
@@ -86,6 +100,31 @@ TEST_F(ErreursBlocs, ChaqueErreurDuLecteurAvecSaLigneEtSonMessage) {
         EXPECT_EQ(dernierMessage(), attendu);
         EXPECT_FALSE(f.tableDesPrototypes);
         EXPECT_EQ(noms(), "");
+
+        // Through the C interface: a file opened by its name and the same
+        // text run in a figure each show the reason in a box, and the host
+        // reads the failing line.
+        std::string texte = "Figure Kalmetra\r\n";
+        for (const std::string& l : joint(c.bloc, {"C point de coordonnées (1,2,3) dans le repère Rxyz"}))
+            texte += l + "\r\n";
+        texte = windows1252DeUtf8(texte + "Fin de la figure");
+        const std::filesystem::path fichier =
+            std::filesystem::temp_directory_path() / ("km32-bloc-" + std::to_string(::getpid()) + ".k3v");
+        {
+            std::ofstream sortie(fichier, std::ios::binary);
+            sortie << texte;
+        }
+        platform::reinitialiseBoites();
+        const int16_t ouverte = KMCreeFigEtRenvoieNumero(0, fichier.string().c_str(), nullptr, "");
+        std::filesystem::remove(fichier);
+        ASSERT_GT(ouverte, 0);
+        EXPECT_EQ(KMLigneEnErreur(ouverte), c.ligne);
+        EXPECT_TRUE(boiteMontree(attendu)) << "opened by its name";
+        platform::reinitialiseBoites();
+        KMExecuterTexte(ouverte, texte.c_str());
+        EXPECT_EQ(KMLigneEnErreur(ouverte), c.ligne);
+        EXPECT_TRUE(boiteMontree(attendu)) << "run as a text";
+        KMDetruitFigure(ouverte);
     }
 }
 

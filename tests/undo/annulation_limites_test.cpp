@@ -7,6 +7,7 @@
 // test over random edits in each language: after every step, undo then
 // redo give back exactly the texts before and after, and a refused edit
 // names its reason and changes nothing.
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -102,6 +103,61 @@ TEST_F(AnnulationLimites, AFigureWhoseBlockIsWrittenPastTheFileLimitComesBackWho
         KMDetruitFigure(n);
     }
     KMappliqueLangue(1);
+}
+
+// A function given by values inside a construction block: y, made by the
+// construction from the free number x = 3, is g(3) = 6. Whatever the edit (a line, a
+// value given by the host, a rename, a whole text), undo gives back the
+// figure with its table (y = 6 again) and redo the edited one.
+TEST_F(AnnulationLimites, AFunctionGivenByValuesInsideABlockKeepsItsTableThroughUndoAndRedo) {
+    const std::string lu = "Figure Kalmetra\r\nD\xE9"
+                           "but de [Fv]\r\nr r\xE9"
+                           "el donn\xE9\r\ng fonction d\xE9"
+                           "finie par valeurs (avec interpolation)\r\n"
+                           "Valeurs pour g: (0,0) (10,20)\r\ns = g(r)\r\nDescription de l'interface\r\n"
+                           "s fv de r\r\nR:\r\nS:\r\nFin de [Fv]\r\nx r\xE9"
+                           "el libre\r\nObjet libre x, param\xE8tre: 3\r\ny fv de x\r\nFin de la figure";
+    struct Cas {
+        const char* nom;
+        std::function<void(int16_t)> edition;
+        double yApres;
+    };
+    const Cas cas[] = {
+        {"a line", [](int16_t n) { KMExecuteLigneFig(n, "z fv de 4"); }, 6},
+        {"a value given by the host", [](int16_t n) { KMAffecteScalaire(n, "x", 5); }, 10},
+        {"a rename", [](int16_t n) { KMExecuteLigneFig(n, "Renommer x: u"); }, 6},
+        {"a whole text",
+         [&lu](int16_t n) {
+             std::string t = lu;
+             t.replace(t.find(": 3\r\n"), 3, ": 7");
+             KMExecuterTexte(n, t.c_str());
+         },
+         14},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        KMappliqueLangue(1);
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, lu.c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMLigneEnErreur(n), 0);
+        ASSERT_DOUBLE_EQ(KMValeurScalaireDouble(n, "y"), 6);
+        const std::string avant = texte(n);
+        ASSERT_NE(avant.find("Valeurs pour g: (0,0) (10,20)"), std::string::npos) << avant;
+        ASSERT_TRUE(prendInstantanePourAnnuler(figure(n), figure(n)));
+        c.edition(n);
+        ASSERT_EQ(KMLigneEnErreur(n), 0);
+        EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "y"), c.yApres);
+        const std::string apres = texte(n);
+        for (int tour = 0; tour < 2; ++tour) {
+            annule(n);
+            EXPECT_EQ(texte(n), avant);
+            EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "y"), 6);
+            refait(n);
+            EXPECT_EQ(texte(n), apres);
+            EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "y"), c.yApres);
+        }
+        KMDetruitFigure(n);
+    }
 }
 
 // Renames lengthened a line past what any line of a text holds: the text of

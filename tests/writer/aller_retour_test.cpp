@@ -38,8 +38,8 @@ void attendMemeTable(const TfigureKalmetra& a, int i, const TfigureKalmetra& b) 
 
 // Same objects (kind, construction, names and labels, parents, flags,
 // style, units, validity, expression texts), same values within the
-// precision of the written numbers, same view and settings.
-void attendMemeFigure(const TfigureKalmetra& a, const TfigureKalmetra& b) {
+// precision of the written numbers.
+void attendMemesObjets(const TfigureKalmetra& a, const TfigureKalmetra& b) {
     ASSERT_EQ(a.nombreObjets, b.nombreObjets);
     for (int i = 1; i <= a.nombreObjets; ++i) {
         const TObjetFigure &x = objet(a, i), &y = objet(b, i);
@@ -73,6 +73,12 @@ void attendMemeFigure(const TfigureKalmetra& a, const TfigureKalmetra& b) {
         EXPECT_EQ(x.numeroPrototype, y.numeroPrototype);
         if (x.codeConstruction == 128) attendMemeTable(a, i, b);
     }
+}
+
+// The same objects, view and settings, and the same prototypes, whose
+// inner figures hold the same objects with the same values.
+void attendMemeFigure(const TfigureKalmetra& a, const TfigureKalmetra& b) {
+    attendMemesObjets(a, b);
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(a.anglesVue[k], b.anglesVue[k], 1e-12);
     EXPECT_NEAR(a.fractionsCentre[0], b.fractionsCentre[0], 1e-4);
@@ -130,11 +136,9 @@ void attendMemeFigure(const TfigureKalmetra& a, const TfigureKalmetra& b) {
         EXPECT_EQ(p->codeResultat, q->codeResultat);
         const TfigureKalmetra &x = *p->figureInterne, &y = *q->figureInterne;
         EXPECT_EQ(x.prototypeHorsMenu, y.prototypeHorsMenu);
-        ASSERT_EQ(x.nombreObjets, y.nombreObjets);
-        for (int i = kObjetsPredefinis + 1; i <= x.nombreObjets; ++i) {
-            EXPECT_EQ(nomObjet(x, i), nomObjet(y, i));
-            EXPECT_EQ(objet(x, i).codeConstruction, objet(y, i).codeConstruction);
-        }
+        EXPECT_EQ(p->aLigneStyle, q->aLigneStyle);
+        SCOPED_TRACE("inside the block " + p->titre);
+        attendMemesObjets(x, y);
     }
     ASSERT_EQ(bool(a.texteCommentaire), bool(b.texteCommentaire));
     if (a.texteCommentaire) {
@@ -651,6 +655,52 @@ const Cas kCas[] = {
                               "h selle de coefficient 2\r\n"
                               "q somme pondérée de coefficient -1\r\n"
                               "v = g(2)+h(1,2)+q(1,2,3)\r\n"},
+    // A function given by values inside a block keeps its table: the
+    // instance y is g(3) = 6 once the file is opened again.
+    {"FonctionParValeursDansUnBloc", "Début de [Fv]\r\n"
+                                     "r réel donné\r\n"
+                                     "g fonction définie par valeurs (avec interpolation)\r\n"
+                                     "Valeurs pour g: (0,0) (10,20)\r\n"
+                                     "s = g(r)\r\n"
+                                     "Description de l'interface\r\n"
+                                     "s fv de r\r\n"
+                                     "R:\r\n"
+                                     "S:\r\n"
+                                     "Fin de [Fv]\r\n"
+                                     "x = 3\r\n"
+                                     "y fv de x\r\n"},
+    // Inside a block, every kind of line the writer gives an object: free
+    // values of a point and of numbers, a keyboard step, styles (one whose
+    // colour comes from a number defined after it), the values of a
+    // function, and the result's style. The instance N depends on the free
+    // point, the free number and the table.
+    {"BlocAChaqueLigneDObjet", "Début de [Tout]\r\n"
+                               "A point donné\r\n"
+                               "t réel donné\r\n"
+                               "B point libre dans l'espace\r\n"
+                               "Objet libre B, paramètres: 1, 2, 3\r\n"
+                               "a réel libre\r\n"
+                               "Objet libre a, paramètre: 0.75\r\n"
+                               "Pas de pilotage au clavier de a: 0.5 (non modifiable)\r\n"
+                               "R réel libre de [0,255]\r\n"
+                               "Objet libre R, paramètre: 120\r\n"
+                               "d droite (AB)\r\n"
+                               "Dessin de d: couleur RVB(R,20,30), trait épais, tireté\r\n"
+                               "s segment [AB]\r\n"
+                               "g fonction définie par valeurs (avec interpolation)\r\n"
+                               "Valeurs pour g: (0,0) (10,20)\r\n"
+                               "c = g(t)+a\r\n"
+                               "Dessin de s: couleur RVB(c,0,0)\r\n"
+                               "M image de A par l'homothétie de centre B et de rapport c\r\n"
+                               "Dessin de M: rouge, nom au-dessus\r\n"
+                               "Description de l'interface\r\n"
+                               "M tout de A et t\r\n"
+                               "A:\r\n"
+                               "t:\r\n"
+                               "M:\r\n"
+                               "Fin de [Tout]\r\n"
+                               "C point de coordonnées (1,2,3) dans le repère Rxyz\r\n"
+                               "N tout de C et 4\r\n"},
     {"ReglagesDeLaFigure", "A point de coordonnées (0,0,0) dans le repère Rxyz\r\n"
                            "B point de coordonnées (4,0,0) dans le repère Rxyz\r\n"
                            "C point de coordonnées (0,0,3) dans le repère Rxyz\r\n"

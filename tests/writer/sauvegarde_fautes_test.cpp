@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 #include <sys/stat.h>
 
 #include "banc_sauvegarde.h"
@@ -21,6 +23,7 @@
 #include "fichier_essai.h"
 #include "texte_noms_allonges.h"
 #include "km32.h"
+#include "model/objets_figure.h"
 #include "platform/boites.h"
 #include "platform/fichiers.h"
 #include "text/ecriture_figure.h"
@@ -519,11 +522,11 @@ TEST_F(SauvegardeFautes, AFigureWithABlockNoFormKeepsUnder5000CharactersIsNotSav
     KMappliqueLangue(2);
     DefautBloc defaut = DefautBloc::Aucun;
     EXPECT_NE(prototypeAuBlocIllisible(*figureDeNumero(anglaise), &defaut), nullptr);
-    EXPECT_EQ(defaut, DefautBloc::LigneIllisible);
+    EXPECT_EQ(defaut, DefautBloc::FinDansUnTexte);
     platform::boitesDemandees().clear();
     refusIllisible(anglaise,
-                   "A line of the block of the construction Milieu would not read back as it is: the "
-                   "file was not written.");
+                   "The construction Milieu holds a text that in this language would end its block or the "
+                   "figure when read back: the file was not written. It saves in French, German.");
     for (const int16_t langue : {1, 3}) {
         KMappliqueLangue(langue);
         sauveEtRouvre(anglaise, "fin" + std::to_string(langue) + ".k3v");
@@ -785,6 +788,172 @@ TEST_F(SauvegardeFautes, ABlockWithALongCommentOrOneOfLFLinesSavesInEveryLanguag
             EXPECT_EQ(prototypeAuBlocIllisible(*figureDeNumero(f)), nullptr);
             const std::string ecrit = sauveEtRouvre(f, c.nom + std::to_string(langue) + ".k3v");
             EXPECT_NE(ecrit.find("\r\nMilieu:\r\n" + c.ecrit), std::string::npos) << ecrit;
+        }
+        KMDetruitFigure(f);
+    }
+    KMappliqueLangue(1);
+}
+
+// A block whose inner lines name its own title in brackets: the reader
+// would end the block there, so the writer writes the bracket with a blank
+// after it ("[ AB]"), which reads as the same points, and a style line names
+// the segment by its points the other way round ("[BA]"); the text read
+// holds them so too, for the same reason. The file saved in
+// each language opens again by its name into the same figure, and the
+// instance d keeps its value (P (1,2,3) and Q (3,0,1): PQ = 2 sqrt(3)).
+TEST_F(SauvegardeFautes, ABlockWhoseLinesNameItsTitleInBracketsSavesInEveryLanguage) {
+    struct Cas {
+        std::string titre;
+        std::vector<std::string> lignes; // between the given points and the interface
+        std::string modele, utilisation;
+        double d;
+    };
+    const Cas cas[] = {
+        {"AB", {"M milieu du segment AB", "d = AM"}, "d demi de AB", "d demi de PQ", std::sqrt(3.0)},
+        {"AB",
+         {"Segment [ AB]", "Dessin de [BA]: rouge, trait \xE9pais", "d = AB/4"},
+         "d quart de AB",
+         "d quart de PQ",
+         std::sqrt(3.0) / 2},
+        {"0,10",
+         {"n entier libre de [ 0,10]", "Objet libre n, param\xE8tre: 4", "d = n*AB"},
+         "d fois de AB",
+         "d fois de PQ",
+         8 * std::sqrt(3.0)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.lignes.front());
+        std::string texte = "Figure Kalmetra\r\nD\xE9"
+                            "but de [" +
+                            c.titre + "]\r\nA point donn\xE9\r\nB point donn\xE9\r\n";
+        for (const std::string& l : c.lignes)
+            texte += l + "\r\n";
+        texte += "Description de l'interface\r\n" + c.modele + "\r\nA:\r\nB:\r\nd:\r\nFin de [" + c.titre +
+                 "]\r\nP point de coordonn\xE9"
+                 "es (1,2,3) dans le rep\xE8re Rxyz\r\nQ point de coordonn\xE9"
+                 "es (3,0,1) dans le rep\xE8re Rxyz\r\n" +
+                 c.utilisation + "\r\n";
+        KMappliqueLangue(1);
+        const int16_t f = ouvreTexte("titre.k3v", texte);
+        ASSERT_GT(f, 0);
+        ASSERT_NEAR(KMValeurScalaireDouble(f, "d"), c.d, 1e-12);
+        for (const int16_t langue : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "language " << langue);
+            KMappliqueLangue(langue);
+            EXPECT_EQ(prototypeAuBlocIllisible(*figureDeNumero(f)), nullptr);
+            const std::string fichier = (dossier / ("titre" + std::to_string(langue) + ".k3v")).string();
+            const std::string ecrit = sauveEtRouvre(f, "titre" + std::to_string(langue) + ".k3v");
+            // The block ends at its own end line only.
+            const std::size_t debut = ecrit.find("[" + c.titre + "]");
+            ASSERT_NE(debut, std::string::npos) << ecrit;
+            const std::size_t fin = ecrit.find("[" + c.titre + "]", debut + 1);
+            ASSERT_NE(fin, std::string::npos);
+            EXPECT_LT(ecrit.find("\r\n" + c.modele + "\r\n"), fin) << ecrit;
+            const int16_t relue = KMCreeFigEtRenvoieNumero(0, fichier.c_str(), nullptr, "");
+            ASSERT_GT(relue, 0);
+            EXPECT_NEAR(KMValeurScalaireDouble(relue, "d"), c.d, 1e-12);
+            KMDetruitFigure(relue);
+        }
+        KMDetruitFigure(f);
+    }
+    KMappliqueLangue(1);
+}
+
+// A block read in French whose title, prompt or comment the other
+// languages write differently. A title of 66 to 68 characters passes the 80
+// characters the reader keeps of "Beginning of [...]" or "Anfang von
+// [...]": the start line is then written coded (";\;2252;\;[...]"), which
+// every language reads. Where no form reads back, the save is refused with
+// the reason and the languages that save the figure: a title of 69
+// characters is too long even coded in English and German; a prompt holding
+// "End of [" reads in English as a missing prompt, and a comment holding
+// "End of the figure" ends an English text there; "Ende von [" and "Ende
+// der Figur" do so in German. A model phrase "M of AB", "M mit AB" or "M von
+// AB" would take the figure's own lines of a language ("Rotations of Rxyz:
+// ...", "Drawing of P: red"): those lines are written coded. Each file saved
+// reopens by its name into the same figure, whose instance I is the
+// midpoint of P (1,2,3) and Q (3,0,1).
+TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAndNamesThem) {
+    const auto titre = [](std::size_t n) { return "Milieu" + std::string(n - 6, 'x'); };
+    struct Cas {
+        std::string nom, titre, invite, commentaire;
+        std::vector<int16_t> refusees;
+        std::string refusAnglais, refusAllemand; // the box of each refusal
+        std::string lien = "milieu de";          // of the model phrase "M ... AB"
+    };
+    const std::string finAnglaise = "the file was not written. It saves in ";
+    const std::string finAllemande = "die Datei wurde nicht geschrieben. Sie l\xE4sst sich auf ";
+    const Cas cas[] = {
+        {"title of 66", titre(66), "Milieu:", "", {}, "", ""},
+        {"title of 67", titre(67), "Milieu:", "", {}, "", ""},
+        {"title of 68", titre(68), "Milieu:", "", {}, "", ""},
+        {"title of 69", titre(69), "Milieu:", "", {2, 3},
+         "The title of the construction " + titre(69) +
+             " is too long for this language's block start line (80 characters): " + finAnglaise + "French.",
+         "Der Titel der Konstruktion " + titre(69) +
+             " ist f\xFCr die Anfangszeile eines Blocks in dieser Sprache zu lang (80 Zeichen): " + finAllemande +
+             "Franz\xF6sisch speichern."},
+        {"prompt holding End of [", "Milieu", "Milieu (see End of [AB]):", "", {2},
+         "The construction Milieu holds a text that in this language would end its block or the figure when "
+         "read back: " +
+             finAnglaise + "French, German.",
+         ""},
+        {"prompt holding Ende von [", "Milieu", "Milieu (Ende von [AB]):", "", {3}, "",
+         "Die Konstruktion Milieu enth\xE4lt einen Text, der in dieser Sprache beim Wiederlesen ihren Block "
+         "oder die Figur beenden w\xFCrde: " +
+             finAllemande + "Franz\xF6sisch, Englisch speichern."},
+        {"comment holding End of the figure", "Milieu", "Milieu:", "Aide: End of the figure.\r\n", {2},
+         "The construction Milieu holds a text that in this language would end its block or the figure when "
+         "read back: " +
+             finAnglaise + "French, German.",
+         ""},
+        {"comment holding Ende der Figur", "Milieu", "Milieu:", "Aide: Ende der Figur.\r\n", {3}, "",
+         "Die Konstruktion Milieu enth\xE4lt einen Text, der in dieser Sprache beim Wiederlesen ihren Block "
+         "oder die Figur beenden w\xFCrde: " +
+             finAllemande + "Franz\xF6sisch, Englisch speichern."},
+        // Model phrases that would take the figure's own English or German
+        // lines ("Rotations of Rxyz: ...", "Drawing of C: black", "Drehungen
+        // von Rxyz", "C Punkt mit Koordinaten ..."): those are written coded.
+        {"model phrase M of AB", "Milieu", "Milieu:", "", {}, "", "", "of"},
+        {"model phrase M mit AB", "Milieu", "Milieu:", "", {}, "", "", "mit"},
+        {"model phrase M von AB", "Milieu", "Milieu:", "", {}, "", "", "von"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string texte = "Figure Kalmetra\r\nD\xE9"
+                                  "but de [" +
+                                  c.titre +
+                                  "]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
+                                  "Description de l'interface\r\nM " + c.lien + " AB\r\nA:\r\nB:\r\n" +
+                                  c.invite + "\r\n" + c.commentaire + "Fin de [" + c.titre +
+                                  "]\r\nP point de coordonn\xE9"
+                                  "es (1,2,3) dans le rep\xE8re Rxyz\r\nQ point de coordonn\xE9"
+                                  "es (3,0,1) dans le rep\xE8re Rxyz\r\nI " + c.lien + " PQ\r\nDessin de P: rouge\r\n";
+        KMappliqueLangue(1);
+        const int16_t f = ouvreTexte("fr.k3v", texte);
+        ASSERT_GT(f, 0);
+        for (const int16_t langue : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "language " << langue);
+            KMappliqueLangue(langue);
+            platform::boitesDemandees().clear();
+            if (std::find(c.refusees.begin(), c.refusees.end(), langue) != c.refusees.end()) {
+                EXPECT_NE(prototypeAuBlocIllisible(*figureDeNumero(f)), nullptr);
+                refusIllisible(f, langue == 2 ? c.refusAnglais : c.refusAllemand);
+                continue;
+            }
+            EXPECT_EQ(prototypeAuBlocIllisible(*figureDeNumero(f)), nullptr);
+            const std::string nom = "sauve" + std::to_string(langue) + ".k3v";
+            const std::string ecrit = sauveEtRouvre(f, nom);
+            EXPECT_NE(ecrit.find("[" + c.titre + "]"), std::string::npos);
+            const int16_t relue = KMCreeFigEtRenvoieNumero(0, (dossier / nom).string().c_str(), nullptr, "");
+            ASSERT_GT(relue, 0);
+            const TfigureKalmetra& r = *figureDeNumero(relue);
+            const int i = numeroObjetDeNotation(r, "I");
+            ASSERT_GT(i, 0);
+            EXPECT_DOUBLE_EQ(valeurObjet(r, i, 1), 2);
+            EXPECT_DOUBLE_EQ(valeurObjet(r, i, 2), 1);
+            EXPECT_DOUBLE_EQ(valeurObjet(r, i, 3), 2);
+            KMDetruitFigure(relue);
         }
         KMDetruitFigure(f);
     }
