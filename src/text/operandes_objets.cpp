@@ -325,7 +325,7 @@ void ensembleObjetsDeNoms(const TfigureKalmetra& f, std::string_view texte, TEns
     Elements elements{normal};
     std::string_view element;
     while (elements.suivant(element)) {
-        const int n = element.empty() ? 0 : numeroObjetDeNotation(f, element.substr(0, 10));
+        const int n = element.empty() ? 0 : numeroObjetDeNotation(f, element);
         if (n > kObjetsPredefinis) ensemble.set(n);
     }
 }
@@ -364,7 +364,7 @@ void nommeNouvelObjet(const TfigureKalmetra& f, uint8_t nature, std::string_view
         return;
     }
     if (numero > f.nombreObjets) {
-        const std::string n = coupe(nom, 10);
+        const std::string n(nom);
         controleNomLibre(f, nature, n, erreur);
         if (erreur == kErreurObjetExisteDeja) {
             // "#1" shows the name and the kind of the first object that holds it.

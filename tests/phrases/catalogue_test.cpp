@@ -60,6 +60,7 @@ const std::vector<Groupe>& groupes() {
         {5001, 5217, {157, 157, 157}, {}},
         {5510, 5703, {19, 0, 0}, {}},
         {9901, 9941, {39, 39, 39}, {{9914, 9914}, {9939, 9939}}},
+        {9952, 9954, {3, 3, 3}, {}},
         {9957, 9976, {18, 18, 18}, {{9958, 9959}}},
         {9985, 9995, {10, 10, 10}, {{9987, 9987}}},
     };
@@ -80,7 +81,7 @@ class Catalogue : public ::testing::TestWithParam<uint16_t> {
 };
 
 TEST_P(Catalogue, CountsPerGroupAndNothingOutsideTheGroups) {
-    const std::size_t total[] = {1720, 1701, 1700};
+    const std::size_t total[] = {1723, 1704, 1703};
     EXPECT_EQ(nombreDePhrases(langue()), total[langue() - 1]);
     std::size_t dansGroupes = 0;
     for (const Groupe& g : groupes()) {
@@ -175,7 +176,7 @@ TEST(CatalogueFrancais, NumbersAreTheSharedListAndTheFrenchOnlyOnes) {
         {4684, 4692}, {4694, 4694}, {4696, 4699}, {4701, 4714}, {4716, 4719}, {4801, 4801}, {5001, 5067},
         {5071, 5076}, {5101, 5105}, {5113, 5113}, {5125, 5128}, {5130, 5151}, {5153, 5170}, {5172, 5176},
         {5181, 5182}, {5184, 5192}, {5196, 5197}, {5201, 5214}, {5216, 5217}, {9901, 9913}, {9915, 9938},
-        {9940, 9941}, {9957, 9957}, {9960, 9976}, {9985, 9986}, {9988, 9995}};
+        {9940, 9941}, {9952, 9954}, {9957, 9957}, {9960, 9976}, {9985, 9986}, {9988, 9995}};
     std::set<int> attendus(std::begin(kFrancaisSeulement), std::end(kFrancaisSeulement));
     for (auto [a, b] : communs)
         for (int n = a; n <= b; ++n)
