@@ -344,20 +344,6 @@ void vue(TfigureKalmetra& f, TLigneFigure& l) {
     }
 }
 
-// Why a new name could never stand in a line: the lines that hold "TESTE"
-// or "TEST:" (in any case) are read as test sentences only, so no other
-// line could name it. 0 when it can; the word goes to "#2".
-uint16_t motDesLignesDansNom(const std::string& nom) {
-    const std::string n = enMajuscules(nom);
-    for (const char* mot : {"TESTE", "TEST:"})
-        if (n.find(mot) != std::string::npos) {
-            nomErreur1() = nom;
-            nomErreur2() = std::string(nom, n.find(mot), std::string_view(mot).size());
-            return kErreurMotDesLignesDansNom;
-        }
-    return 0;
-}
-
 // Whether the rename dialog's answers read as the typed rename line reads
 // them: the line of the language applied, filled with the two answers, must
 // be recognised as that line with the same names (a remark sign or a

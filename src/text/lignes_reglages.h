@@ -19,9 +19,6 @@ struct TLigneFigure;
 constexpr uint16_t kErreurValeurIncorrecte = 624;
 constexpr uint16_t kErreurPilotageInterdit = 621;
 constexpr uint16_t kErreurPasDefinieParValeurs = 673;
-// "The name #1 holds the word #2 of the figure's lines" (one of our own
-// phrases): a name no line but a test sentence could hold.
-constexpr uint16_t kErreurMotDesLignesDansNom = 9952;
 // "This rename is refused: the line #1 would no longer read back as the
 // same objects" (one of our own phrases).
 constexpr uint16_t kErreurRenommageIllisible = 9954;

@@ -153,6 +153,23 @@ bool contientMotReserve(std::string_view nom) {
     return false;
 }
 
+uint16_t motDesLignesDansNom(std::string_view nom) {
+    const std::string n = enMajuscules(nom);
+    for (std::string_view mot : {"TESTE", "TEST:"})
+        if (const std::size_t p = n.find(mot); p != std::string::npos) {
+            nomErreur1() = std::string(nom);
+            nomErreur2() = std::string(nom.substr(p, mot.size()));
+            return kErreurMotDesLignesDansNom;
+        }
+    for (std::string_view mot : {"ET", "AND", "UND"})
+        if (n == mot) {
+            nomErreur1() = std::string(nom);
+            nomErreur2() = std::string(nom);
+            return kErreurMotDesLignesDansNom;
+        }
+    return 0;
+}
+
 void controleNomObjet(uint8_t nature, std::string_view nom, uint16_t& erreur) {
     if (estRefus(erreur)) return;
     nom = nom.substr(0, kLongueurNomCherche);
@@ -199,7 +216,9 @@ void controleNomObjet(uint8_t nature, std::string_view nom, uint16_t& erreur) {
     if (sansMotReserve && contientMotReserve(nom)) {
         nomErreur1() = std::string(nom);
         erreur = kErreurMotReserve;
+        return;
     }
+    if (const uint16_t e = motDesLignesDansNom(nom)) erreur = e;
 }
 
 void oteVecDuNom(std::string& nom, uint16_t& erreur) {

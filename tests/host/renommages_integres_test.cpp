@@ -609,7 +609,8 @@ TEST_F(RenommagesIntegres, ARenameAfterWhichALineWouldReadOtherObjectsIsRefused)
          "Renommer O: oo",
          9953,
          {"oo", "o, o"}},
-        {"e droite d'intersection des plans oxy et oyz", "Renommer oxy: et", 9954, {"et oyz"}},
+        {"e droite d'intersection des plans oxy et oyz", "Renommer oxy: et", 9952, {"et"}},
+        {"e droite d'intersection des plans oxy et oyz", "Renommer oyz: AND", 9952, {"AND"}},
         {"T1 point de coordonn\xE9"
          "es (1,0,0) dans le rep\xE8re Rxyz\r\nr = CT1",
          "Renommer C: E",
