@@ -364,8 +364,8 @@ TEST_F(RenommagesIntegres, EveryBuiltInObjectRenamedReadsBackInEveryOperandByEve
 // text holds it, and reads user points by their own names where that
 // reading fails: with the origin named AQ beside points A and B (no Q, which
 // the name would otherwise read as the run A, Q), [AB] is still the segment
-// of A and B. The midpoints, worked out by hand, hold in the figure and in
-// every figure read back.
+// of A and B, and beside a point Q1, [AQ1] is the segment of A and Q1. The midpoints, worked out by hand,
+// hold in the figure and in every figure read back.
 TEST_F(RenommagesIntegres, ARunOfPointsReadsTheRenamedOriginWholeAndUserPointsOtherwise) {
     struct Cas {
         const char* ligne;
@@ -378,6 +378,13 @@ TEST_F(RenommagesIntegres, ARunOfPointsReadsTheRenamedOriginWholeAndUserPointsOt
         {"M milieu du segment [BAQ]", {1, -0.5, 0}},   // B and o
         {"M milieu du segment [AQ,B]", {1, -0.5, 0}},  // o and B
         {"M milieu du segment [OxA]", {0.5, 1, 1.5}},  // o named Ox, and A
+        // A user point Q1: the run reads the user points first.
+        {"Q1 point de coordonn\xE9"
+         "es (3,0,1) dans le rep\xE8re Rxyz\r\nM milieu du segment [AQ1]",
+         {2, 1, 2}}, // A and Q1
+        {"Q1 point de coordonn\xE9"
+         "es (3,0,1) dans le rep\xE8re Rxyz\r\nM milieu du segment [AQQ1]",
+         {1.5, 0, 0.5}}, // o and Q1
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ligne);
