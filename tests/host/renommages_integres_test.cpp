@@ -650,8 +650,8 @@ TEST_F(RenommagesIntegres, ARenameAfterWhichALineWouldReadOtherObjectsIsRefused)
     }
 }
 
-// A creation after which a renamed built-in object's name would read as a
-// run of user names is refused, naming both; the names that read one way
+// A creation (or a rename of a user object) after which a renamed built-in
+// object's name would read as a run of user names is refused, naming both; the names that read one way
 // are kept and the figure saves and reads back. One row per step: the line
 // and whether it is taken.
 TEST_F(RenommagesIntegres, ACreationThatWouldMakeABuiltInNameReadTwoWaysIsRefused) {
@@ -672,7 +672,9 @@ TEST_F(RenommagesIntegres, ACreationThatWouldMakeABuiltInNameReadTwoWaysIsRefuse
           {"M milieu du segment [PQP]", true},
           {"Q point de coordonn\xE9"
            "es (0,1,0) dans le rep\xE8re Rxyz",
-           false}},
+           false},
+          // A user point renamed so is refused the same way.
+          {"Renommer A: Q", false}},
          "PQ",
          "P, Q"},
         {{{"Renommer time: uv", true}, {"u = 2", true}, {"e = uv+1", true}, {"v = 3", false}}, "uv", "u, v"},
