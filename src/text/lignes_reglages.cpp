@@ -439,7 +439,7 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
         std::size_t j = i;
         while (j < noms.size() && noms[j] != ' ')
             ++j;
-        if (j > i) nouveaux.push_back(coupe(noms.substr(i, j - i), 10));
+        if (j > i) nouveaux.push_back(noms.substr(i, j - i));
         i = j;
     }
     if (nouveaux.size() != nombre) return refuse(kErreurListesInegales, 2);

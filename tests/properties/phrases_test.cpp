@@ -201,11 +201,16 @@ TEST_F(Phrases, ANameLongerThanAnyObjectsNamesNothing) {
     };
     for (const Cas& c : cas)
         EXPECT_EQ(teste(n, c.phrase), c.attendu) << c.phrase;
-    for (const char* ligne : {"Dessin de plan1234567: rouge", "Plan plan1234567 isolé",
-                              "Q projeté orthogonal de A sur le plan plan1234567"}) {
+    // A new name longer than any name may be is refused, not cut.
+    EXPECT_EQ(teste(n, "Teste existence d'un objet ozx"), 0);
+    for (const char* ligne :
+         {"Renommer ozx: plan1234567", "Dessin de plan1234567: rouge", "Plan plan1234567 isolé",
+          "Q projeté orthogonal de A sur le plan plan1234567"}) {
         KMExecuteLigneFig(n, windows1252DeUtf8(ligne).c_str());
         EXPECT_EQ(KMLigneEnErreur(n), 1) << ligne;
     }
+    EXPECT_EQ(teste(n, "Teste existence d'un objet ozx"), 0);
+    EXPECT_EQ(teste(n, "Teste existence d'un objet plan1234567"), 51);
 }
 
 // Round solids are equal when their two base centres and their two radii
