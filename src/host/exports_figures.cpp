@@ -249,7 +249,7 @@ KM32_EXPORT void KMExecuteCommande(int16_t numero, const char* nom) {
     appelFigureSansResultat(numero, [&] {
         km32::TfigureKalmetra* f = km32::figureOuRien(numero);
         if (!f || !nom) return;
-        const int objet = km32::numeroObjetDeNomEtType(*f, km32::coupe(nom, 10), km32::kNatureCommande);
+        const int objet = km32::numeroObjetDeNomEtType(*f, nom, km32::kNatureCommande);
         if (objet != 0) km32::executeCommandeDeTouche(*f, objet);
     });
 }

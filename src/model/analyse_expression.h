@@ -126,6 +126,9 @@ void traduitExpression(const TfigureKalmetra& f, TAnalyseExpression& a, bool gar
 // text is left as it is. decodeMotsCles spells them out again.
 void codeMotsCles(std::string& texte, std::size_t capacite);
 void decodeMotsCles(std::string& texte, std::size_t capacite);
+// The keywords that an expression written as texte holds, as codeMotsCles
+// finds them: their codes in the order of the text.
+std::string motsClesDuTexte(std::string texte);
 // Every superscript two becomes "^2".
 void remplaceCarreParPuissance(std::string& texte, std::size_t capacite);
 

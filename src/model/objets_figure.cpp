@@ -13,6 +13,8 @@ namespace km32 {
 
 namespace {
 constexpr std::size_t kLongueurNom = 80;
+// The longest name an object has (a renamed built-in one): a longer text
+// names no object, it is not cut to a name it begins with.
 constexpr std::size_t kLongueurNomCherche = 10;
 
 bool estLigneADeuxPoints(uint8_t code) {
@@ -187,7 +189,8 @@ int numeroDeNotationParParcours(const TfigureKalmetra& f, std::string_view cherc
 } // namespace
 
 int numeroObjetDeNomEtType(const TfigureKalmetra& f, std::string_view nom, uint8_t nature) {
-    const std::string_view cherche = nom.substr(0, kLongueurNomCherche);
+    if (nom.size() > kLongueurNomCherche) return 0;
+    const std::string_view cherche = nom;
     const IndexNoms* index = indexNomsAJour(f);
     if (index == nullptr) return numeroDeNomEtTypeParParcours(f, cherche, nature);
     int trouve = 0;
@@ -201,7 +204,8 @@ int numeroObjetDeNomEtType(const TfigureKalmetra& f, std::string_view nom, uint8
 }
 
 std::vector<uint8_t> objetsNommes(const TfigureKalmetra& f, std::string_view nom) {
-    const std::string_view cherche = nom.substr(0, kLongueurNomCherche);
+    if (nom.size() > kLongueurNomCherche) return {};
+    const std::string_view cherche = nom;
     const auto parParcours = [&] {
         std::vector<uint8_t> objets;
         for (int n = 1; n <= f.nombreObjets; ++n)
@@ -217,7 +221,8 @@ std::vector<uint8_t> objetsNommes(const TfigureKalmetra& f, std::string_view nom
 }
 
 int numeroObjetDeNotation(const TfigureKalmetra& f, std::string_view nom) {
-    const std::string_view cherche = nom.substr(0, kLongueurNomCherche);
+    if (nom.size() > kLongueurNomCherche) return 0;
+    const std::string_view cherche = nom;
     if (!cherche.empty() && (cherche[0] == '(' || cherche[0] == '['))
         return numeroObjetDeCrochets(f, cherche);
     const IndexNoms* index = indexNomsAJour(f);

@@ -665,7 +665,7 @@ bool testeObjetVariableParTirages(TfigureKalmetra& f, const std::string& nom) {
             reconstruitDessin(f);
         }
     } reconstruit{f, garde};
-    const int i = numeroObjetDeNotation(f, coupe(nom, 10));
+    const int i = numeroObjetDeNotation(f, nom);
     if (i == 0) return false;
     TDescriptionTest d;
     TNomsObjets noms;

@@ -321,7 +321,7 @@ void affecteCible(TfigureKalmetra& f, int k, double x, double y, double z, bool 
 int objetLibre(const TfigureKalmetra& f, const std::string& nom, uint8_t nature, uint8_t mode,
                uint16_t& erreur) {
     uint8_t k = 0;
-    numeroObjetDeNom(f, nature, coupe(nom, 10), erreur, k, mode);
+    numeroObjetDeNom(f, nature, nom, erreur, k, mode);
     if (estRefus(erreur)) return 0;
     if (!estObjetLibre(objet(f, k))) {
         nomErreur1() = coupe(nom, 10);
@@ -354,7 +354,7 @@ void affectePointLibreSurPoint(TfigureKalmetra& f, const std::string& nom, const
     const int k = objetLibre(f, nom, kNaturePoint, modeLecture, erreur);
     if (k == 0) return;
     uint8_t c = 0;
-    numeroObjetDeNom(f, kNaturePoint, coupe(cible, 10), erreur, c, modeLecture);
+    numeroObjetDeNom(f, kNaturePoint, cible, erreur, c, modeLecture);
     if (estRefus(erreur)) return;
     affecteCible(f, k, valeurDepuisZero(f, c, 0), valeurDepuisZero(f, c, 1), valeurDepuisZero(f, c, 2),
                  redessine, erreur);
@@ -368,7 +368,7 @@ void affectePointLibreParCoordonnees(TfigureKalmetra& f, const std::string& nom,
     const int k = objetLibre(f, nom, kNaturePoint, modeLecture, erreur);
     if (k == 0) return;
     uint8_t r = 0;
-    numeroObjetDeNom(f, kNatureRepere, coupe(repere, 10), erreur, r, modeLecture);
+    numeroObjetDeNom(f, kNatureRepere, repere, erreur, r, modeLecture);
     if (estRefus(erreur)) return;
     double c[3] = {0, 0, 0};
     const std::string* textes[3] = {&x, &y, &z};

@@ -312,7 +312,7 @@ void changeDessinDe(TfigureKalmetra& f, TLigneFigure& ligne) {
 
 void limiteDessinsDeLigne(TfigureKalmetra& f, TLigneFigure& ligne) {
     uint8_t convexe = 0;
-    numeroObjetDeNomEtGenre(f, coupe(ligne.arguments[1], 10), ligne.modeLecture, ligne.erreur, convexe);
+    numeroObjetDeNomEtGenre(f, ligne.arguments[1], ligne.modeLecture, ligne.erreur, convexe);
     if (estRefus(ligne.erreur)) {
         afficheErreurDeNumero(ligne.erreur);
         return;

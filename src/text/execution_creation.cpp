@@ -209,17 +209,35 @@ int apparieListesLues(const std::string& integre, std::string premiere, std::str
     return 0;
 }
 
-// The antecedents are read as a run of point names is: the renamed
-// origin's name taken whole first ("D projected point of bi12" has one
-// antecedent), then, when that pairing fails, by name tokens alone (with
-// the origin named AB, "D E images of AB" are those of A and B).
+// Whether every antecedent of the pairs "a;b,c;d," names an object of f.
+bool antecedentsConnus(const TfigureKalmetra& f, const std::string& paires) {
+    std::size_t p = 0;
+    while (p < paires.size()) {
+        const std::size_t pv = paires.find(';', p), v = paires.find(',', p);
+        if (pv == std::string::npos || v == std::string::npos) break;
+        if (numeroObjetDeNotation(f, std::string_view(paires).substr(p, pv - p)) == 0) return false;
+        p = v + 1;
+    }
+    return true;
+}
+
+// The antecedents are read as a run of point names is: by name tokens
+// first, when they pair up and each names an object (user names read as
+// such whatever a built-in point is named: with the origin named AQ and
+// points A and Q1, "D E images of AQ1" are those of A and Q1), then with
+// the renamed origin's name taken whole ("D projected point of bi12" has
+// one antecedent), then by tokens whatever they name.
 int apparieListes(const TfigureKalmetra& f, const std::string& premiere, const std::string& seconde,
                   std::string& paires) {
     const std::string integre = nomPointIntegreHorsJetons(f);
-    const int manque = apparieListesLues(integre, premiere, seconde, paires);
-    if (manque == 0 || integre.empty()) return manque;
     std::string parJetons;
-    if (apparieListesLues(std::string(), premiere, seconde, parJetons) != 0) return manque;
+    const int manqueParJetons = apparieListesLues(std::string(), premiere, seconde, parJetons);
+    if (integre.empty() || (manqueParJetons == 0 && antecedentsConnus(f, parJetons))) {
+        paires = parJetons;
+        return manqueParJetons;
+    }
+    const int manque = apparieListesLues(integre, premiere, seconde, paires);
+    if (manque == 0 || manqueParJetons != 0) return manque;
     paires = parJetons;
     return 0;
 }

@@ -374,7 +374,7 @@ bool affecteObjetsLibresDuDialogue(TfigureKalmetra& f, const std::string& texte,
         // kind with its kind), on its own line: the option list, line 0.
         uint8_t r = 0;
         nomErreur1().clear();
-        numeroObjetDeNom(f, kNatureRepere, coupe(repere, 10), erreur, r, modeLecture);
+        numeroObjetDeNom(f, kNatureRepere, repere, erreur, r, modeLecture);
         if (estRefus(erreur)) {
             if (nomErreur1().empty()) nomErreur1() = coupe(repere, 80);
             afficheErreurDeNumero(erreur);
@@ -407,7 +407,7 @@ bool limiteDessins(TfigureKalmetra& f, const std::string& texte) {
     const std::string nom = champSuivant(reste);
     uint8_t convexe = 0;
     uint16_t erreur = 0;
-    numeroObjetDeNomEtGenre(f, coupe(nom, 10), kModeDialogue, erreur, convexe);
+    numeroObjetDeNomEtGenre(f, nom, kModeDialogue, erreur, convexe);
     if (!estRefus(erreur) && !estConvexeLimitant(objet(f, convexe).codeConstruction))
         erreur = kErreurPasConvexe;
     if (estRefus(erreur)) {

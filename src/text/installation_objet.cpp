@@ -682,12 +682,46 @@ uint16_t verifieNomObjetIntegre(const TfigureKalmetra& f, int i) {
     return erreur;
 }
 
+std::vector<int> objetsLusDansNomIntegre(const TfigureKalmetra& f, int i) {
+    const std::string nom = nomObjet(f, i);
+    if (nom.empty() || nom == nomObjetIntegreParDefaut(i)) return {};
+    std::vector<int> objets;
+    for (std::size_t p = 0; p < nom.size();) {
+        const std::size_t n = longueurJetonNom(std::string_view(nom).substr(p));
+        if (n == 0) return {};
+        const std::string_view jeton = std::string_view(nom).substr(p, n);
+        int j = numeroObjetDeNotation(f, jeton);
+        if (j == 0) j = numeroObjetDeNomEtType(f, jeton, kNatureVecteur);
+        if (j == 0 || j == i) return {};
+        objets.push_back(j);
+        p += n;
+    }
+    if (objets.size() < 2) return {};
+    return objets;
+}
+
 uint16_t verifieNomsFigure(const TfigureKalmetra& f) {
+    uint16_t erreur = 0;
     if (nomsSansFaute(f)) {
         assert(verifieNomsUnParUn(f) == 0);
-        return 0;
+    } else {
+        erreur = verifieNomsUnParUn(f);
     }
-    return verifieNomsUnParUn(f);
+    // A built-in object's name that a run of other names spells out would
+    // be read either way by the lines that name points or numbers one after
+    // another: whichever came last, the rename or the creation, is refused.
+    for (int i = 1; erreur == 0 && i <= kObjetsPredefinis && i <= f.nombreObjets; ++i) {
+        const std::vector<int> objets = objetsLusDansNomIntegre(f, i);
+        if (objets.empty()) continue;
+        std::string noms;
+        for (int j : objets)
+            noms += (noms.empty() ? "" : ", ") + nomObjetOuVecteur(f, j);
+        nomErreur1() = nomObjet(f, i);
+        nomErreur2() = noms;
+        erreur = kErreurNomLuDeDeuxFacons;
+        afficheErreurDeNumero(erreur);
+    }
+    return erreur;
 }
 
 } // namespace km32

@@ -6,6 +6,7 @@
 // commands that used the old definition; the check of the names of the
 // whole figure after each creation.
 #include <cstdint>
+#include <vector>
 
 #include "model/figure.h"
 
@@ -47,8 +48,19 @@ bool suitRedefinitionDansCommandes(TfigureKalmetra& f, int k);
 void verifieRedefinitionDroiteReperee(const TfigureKalmetra& f, int k, uint8_t c, uint16_t& erreur);
 void verifieRedefinitionPlanRepere(const TfigureKalmetra& f, int k, uint8_t c, uint16_t& erreur);
 // The names of all user objects: syntax, sequence prefixes, dummy variables
-// of a plane by equation, duplicates. The first error is shown and returned.
+// of a plane by equation, duplicates; and no built-in object whose name
+// reads as a run of other objects' names (objetsLusDansNomIntegre). The
+// first error is shown and returned.
 uint16_t verifieNomsFigure(const TfigureKalmetra& f);
+// A built-in object renamed to a name that the lines would also read as a
+// run of other objects' names: its name cut into name tokens (a letter and
+// up to three digits or primes, as runs of points are read), when it holds
+// two tokens or more and each of them is the name of another object. Those
+// objects, in the order of the tokens; empty when the name reads one way
+// only (its default name, a name with a character that starts no token, a
+// token that names nothing).
+std::vector<int> objetsLusDansNomIntegre(const TfigureKalmetra& f, int i);
+constexpr uint16_t kErreurNomLuDeDeuxFacons = 9953;
 // The new name of a renamed built-in object i: no other object of that
 // name, and a name the lines can read back as the object (up to four
 // letters, digits and primes from a letter, no function word where an

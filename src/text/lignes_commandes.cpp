@@ -196,7 +196,7 @@ namespace {
 
 void positionAffichage(TfigureKalmetra& f, TLigneFigure& l) {
     uint8_t n = 0;
-    numeroObjetDeNom(f, kNatureAffichage, coupe(argument(l, 1), 10), l.erreur, n, l.modeLecture);
+    numeroObjetDeNom(f, kNatureAffichage, argument(l, 1), l.erreur, n, l.modeLecture);
     if (refusDansLigne(l, argument(l, 1))) return;
     l.erreur = 0;
     double x = 0, y = 0;
@@ -272,7 +272,7 @@ SuiteParametres& suiteParametres() {
 
 void parametresCommande(TfigureKalmetra& f, TLigneFigure& l) {
     uint8_t n = 0;
-    numeroObjetDeNomEtGenre(f, coupe(argument(l, 1), 10), l.modeLecture, l.erreur, n);
+    numeroObjetDeNomEtGenre(f, argument(l, 1), l.modeLecture, l.erreur, n);
     if (refusDansLigne(l, argument(l, 1))) return;
     l.erreur = 0;
     const TObjetFigure& o = objet(f, n);
@@ -313,7 +313,7 @@ void parametresCommande(TfigureKalmetra& f, TLigneFigure& l) {
 // the unit it is counted in and the looping, run as construction 115.
 void pasDePilotage(TfigureKalmetra& f, TLigneFigure& l) {
     uint8_t n = 0;
-    numeroObjetLibreDeNom(f, coupe(argument(l, 1), 10), l.modeLecture, l.erreur, n);
+    numeroObjetLibreDeNom(f, argument(l, 1), l.modeLecture, l.erreur, n);
     if (refusDansLigne(l, argument(l, 1))) return;
     l.erreur = 0;
     std::string texte = argument(l, 2) + ";";
@@ -426,12 +426,12 @@ void optionsDuMenu(TfigureKalmetra& f, TLigneFigure& l) {
 void pointColle(TfigureKalmetra& f, TLigneFigure& l) {
     const uint8_t mode = std::min<uint8_t>(l.modeLecture, 1);
     uint8_t n = 0;
-    numeroObjetLibreDeNom(f, coupe(argument(l, 1), 10), mode, l.erreur, n);
+    numeroObjetLibreDeNom(f, argument(l, 1), mode, l.erreur, n);
     if (!estRefus(l.erreur) && objet(f, n).codeConstruction != 132) l.erreur = kErreurPasLibre;
     if (refusDansLigne(l, argument(l, 1))) return;
     l.erreur = 0;
     uint8_t point = 0;
-    numeroPointDeNom(f, coupe(argument(l, 2), 10), mode, point, l.erreur);
+    numeroPointDeNom(f, argument(l, 2), mode, point, l.erreur);
     if (refusDansLigne(l, argument(l, 2))) return;
     l.erreur = 0;
     objet(f, n).pointColle = point;

@@ -71,15 +71,19 @@ bool lisNomsDeLigneAvec(const TfigureKalmetra& f, const TPrototype& p, TLigneFig
 }
 
 // Points written one after another are read as a run of point names is:
-// the renamed origin's name taken whole first, and by name tokens alone
-// when that reading names an object the figure lacks (with the origin
-// named AB, "M midpoint of AB" is then the midpoint of A and B).
+// by name tokens first, when each names an object of the figure (user
+// names read as such whatever a built-in point is named), then with the
+// renamed origin's name taken whole, when that names only objects the
+// figure has ("M midpoint of AQ" is then the midpoint of the origin and
+// A), and by name tokens whatever they name otherwise.
 bool lisNomsDeLigne(const TfigureKalmetra& f, const TPrototype& p, TLigneFigure& l) {
     assembleArgumentsLigne(l);
     const std::string texte = l.texteArguments;
     const std::string integre = nomPointIntegreHorsJetons(f);
     bool connus = true;
-    if (!integre.empty() && lisNomsDeLigneAvec(f, p, l, texte, integre, connus) && connus) return true;
+    const bool parJetons = lisNomsDeLigneAvec(f, p, l, texte, std::string(), connus);
+    if (integre.empty() || (parJetons && connus)) return parJetons;
+    if (lisNomsDeLigneAvec(f, p, l, texte, integre, connus) && connus) return true;
     return lisNomsDeLigneAvec(f, p, l, texte, std::string(), connus);
 }
 

@@ -28,6 +28,14 @@
 #include "text/renommage_lignes.h"
 #include "text/suppression.h"
 #include "text/execution_texte.h"
+#include "text/reconnaissance.h"
+#include "text/relecture_texte.h"
+#include "text/execution_ligne.h"
+#include "text/execution_creation.h"
+#include "model/analyse_expression.h"
+#include "model/texte_math.h"
+#include "model/services_texte.h"
+#include "phrases/phrase.h"
 
 namespace km32 {
 
@@ -175,7 +183,7 @@ void neplusIsoler(TfigureKalmetra& f) {
 
 void valeursDeFonction(TfigureKalmetra& f, TLigneFigure& l) {
     uint8_t n = 0;
-    numeroObjetDeNom(f, kNatureFonction, coupe(l.arguments[1], 10), l.erreur, n, l.modeLecture);
+    numeroObjetDeNom(f, kNatureFonction, l.arguments[1], l.erreur, n, l.modeLecture);
     // An object of another kind (a number, a point) is no function defined
     // by values either: it is told so, as a function defined otherwise is.
     const bool autreNature = l.erreur == kErreurNeConvientPas && n != 0;
@@ -218,7 +226,7 @@ void valeursDeFonction(TfigureKalmetra& f, TLigneFigure& l) {
 
 void objetActifAuClavier(TfigureKalmetra& f, TLigneFigure& l) {
     uint8_t n = 0;
-    numeroObjetLibreDeNom(f, coupe(l.arguments[1], 10), l.modeLecture, l.erreur, n);
+    numeroObjetLibreDeNom(f, l.arguments[1], l.modeLecture, l.erreur, n);
     if (refusDansLigne(l, l.arguments[1])) return;
     if (estObjetLibreBloque(objet(f, n))) {
         signaleErreurLigne(l, kErreurPilotageInterdit, l.arguments[1]);
@@ -262,8 +270,8 @@ void selectionPourTrace(TfigureKalmetra& f, TLigneFigure& l) {
 void reglageParDefaut(TfigureKalmetra& f, TLigneFigure& l) {
     const bool repere = l.codeLigne == 2214;
     uint8_t n = 0;
-    numeroObjetDeNom(f, repere ? kNatureRepere : kNatureUniteDeLongueur, coupe(l.arguments[1], 10), l.erreur,
-                     n, l.modeLecture);
+    numeroObjetDeNom(f, repere ? kNatureRepere : kNatureUniteDeLongueur, l.arguments[1], l.erreur, n,
+                     l.modeLecture);
     // The reader names the object with its kind when the kind is wrong.
     if (refusDansLigne(l, l.arguments[1], l.erreur != kErreurNeConvientPas)) return;
     l.erreur = 0;
@@ -343,6 +351,75 @@ void vue(TfigureKalmetra& f, TLigneFigure& l) {
     }
 }
 
+// Whether the rename dialog's answers read as the typed rename line reads
+// them: the line of the language applied, filled with the two answers, must
+// be recognised as that line with the same names (a remark sign or a
+// test word makes it another line or none).
+bool renommageLuCommeLaLigne(const std::string& objets, const std::string& noms) {
+    std::string texte = phraseDeNumero(kLigneRenommer);
+    const std::size_t p1 = texte.find("#1");
+    if (p1 != std::string::npos) texte.replace(p1, 2, objets);
+    const std::size_t p2 = texte.find("#2");
+    if (p2 != std::string::npos) texte.replace(p2, 2, noms);
+    TLigneFigure l;
+    l.ligne = nettoieLigne(texte);
+    prepareLigneFigure(l);
+    reconnaitLigne(l);
+    if (l.erreur != 0 || l.codeLigne != kLigneRenommer) return false;
+    const auto mots = [](const std::string& t) {
+        std::vector<std::string> r;
+        std::string m;
+        for (char c : t + " ") {
+            if (c == ' ' || c == ',') {
+                if (!m.empty()) r.push_back(m);
+                m.clear();
+            } else {
+                m += c;
+            }
+        }
+        return r;
+    };
+    return mots(l.arguments[1]) == mots(objets) && mots(l.arguments[2]) == mots(noms);
+}
+
+// The keywords that each expression of the user objects holds as written:
+// a name written next to another (CT1 becoming ET1) can spell one.
+std::vector<std::string> motsClesDesExpressions(const TfigureKalmetra& f) {
+    std::vector<std::string> r;
+    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
+        for (int k = 1; k <= objet(f, i).nombreExpressions; ++k) {
+            std::string t;
+            ligneEnTexteMath(f, numeroExpressionObjet(f, i, k), false, t);
+            r.push_back(motsClesDuTexte(t));
+        }
+    return r;
+}
+
+// The first user object one of whose expressions, written with the new
+// names, holds other keywords than before; 0 when none does.
+int objetAuxMotsClesChanges(const TfigureKalmetra& f, const std::vector<std::string>& avant) {
+    std::size_t n = 0;
+    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
+        for (int k = 1; k <= objet(f, i).nombreExpressions; ++k, ++n) {
+            std::string t;
+            ligneEnTexteMath(f, numeroExpressionObjet(f, i, k), false, t);
+            if (n >= avant.size() || motsClesDuTexte(t) != avant[n]) return i;
+        }
+    return 0;
+}
+
+// Line number n (from 1) of a figure text.
+std::string ligneDuTexte(const std::string& texte, uint16_t n) {
+    std::size_t debut = 0;
+    for (uint16_t k = 1; k < n && debut != std::string::npos; ++k) {
+        debut = texte.find('\n', debut);
+        if (debut != std::string::npos) ++debut;
+    }
+    if (debut == std::string::npos) return {};
+    std::size_t fin = texte.find_first_of("\r\n", debut);
+    return texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+}
+
 } // namespace
 
 uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte) {
@@ -369,10 +446,17 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
         std::size_t j = i;
         while (j < noms.size() && noms[j] != ' ')
             ++j;
-        if (j > i) nouveaux.push_back(coupe(noms.substr(i, j - i), 10));
+        if (j > i) nouveaux.push_back(noms.substr(i, j - i));
         i = j;
     }
     if (nouveaux.size() != nombre) return refuse(kErreurListesInegales, 2);
+    // The dialog takes what the typed line takes.
+    if (modeLecture == kModeLectureDialogue && !renommageLuCommeLaLigne(objets, noms))
+        return refuse(kPhraseIncorrecte, 2);
+    for (const std::string& nom : nouveaux)
+        if (const uint16_t e = motDesLignesDansNom(nom)) return refuse(e, 2);
+    const std::vector<std::string> motsClesAvant = motsClesDesExpressions(f);
+    const std::string texteAvant = textesEnLecture() == 0 ? ecritTexteFigure(f) : std::string();
     // The length of each object's longest line before the rename, for the
     // objects whose lines are already past the reader's limit (a figure read
     // from a text whose renames lengthened them): such an object refuses
@@ -423,8 +507,31 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
     }
     if (jugeLongueurs && differeesDansLaLimite && !renommages.empty() && !lignesDiffereesDansLaLimite(f))
         return tropLongue(renommages.front().second);
+    // An expression that names a renamed object must not spell a keyword
+    // with it.
+    if (const int i = objetAuxMotsClesChanges(f, motsClesAvant)) {
+        nomErreur1() = definitionObjetEnTexte(f, i);
+        return refuse(kErreurRenommageIllisible, 2);
+    }
     erreur = verifieNomsFigure(f);
-    if (erreur == 0) publieVariablesPartagees(f);
+    if (erreur != 0) {
+        if (f.dialogue) f.dialogue->ligneErreur = 2;
+        return erreur;
+    }
+    // The rename is kept only when the figure written with the new names
+    // reads back as the same objects, line by line. A rename line of a text
+    // being read is checked with the whole text, when it is saved.
+    // A figure whose text did not read back before the rename (one read
+    // from a text past the reader's limits) is not judged by it.
+    if (textesEnLecture() == 0) {
+        const std::string texte = ecritTexteFigure(f);
+        const uint16_t ligne = ligneNonRelue(f, texte);
+        if (ligne != 0 && ligneNonRelue(texteAvant) == 0) {
+            nomErreur1() = ligneDuTexte(texte, ligne);
+            return refuse(kErreurRenommageIllisible, 2);
+        }
+    }
+    publieVariablesPartagees(f);
     return erreur;
 }
 

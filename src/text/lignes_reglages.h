@@ -19,6 +19,10 @@ struct TLigneFigure;
 constexpr uint16_t kErreurValeurIncorrecte = 624;
 constexpr uint16_t kErreurPilotageInterdit = 621;
 constexpr uint16_t kErreurPasDefinieParValeurs = 673;
+// "This rename is refused: the line #1 would no longer read back as the
+// same objects" (one of our own phrases).
+constexpr uint16_t kErreurRenommageIllisible = 9954;
+constexpr uint16_t kLigneRenommer = 2276;
 
 // The lines of that group, by line code (2001, 2002, 2202, 2203, 2232, 2205,
 // 2206, 2209, 2214, 2215, 2218, 2234, 2238, 2239, 2240, 2241, 2242, 2247,
@@ -27,7 +31,12 @@ void executeLigneDeReglage(TfigureKalmetra& f, TLigneFigure& ligne);
 
 // Renaming: "objects;new names" (the rename line and the dialog's command).
 // 667 for an object that may not be renamed, 602 for lists of unequal
-// length, the names check of the figure; 0 when done.
+// length, 9952 for a name holding a word that makes a line a test
+// sentence, 616 for dialog answers that the typed line would not read so,
+// the names check of the figure, and 9954 naming the first line that the
+// figure written with the new names would not read back as the same
+// objects (an expression that would spell a keyword with a new name among
+// them); 0 when done. On failure the caller puts the figure back.
 uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte);
 // The rename under a figure snapshot: on failure the figure is as before.
 uint16_t executeLigneAvecRetourArriere(TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte);

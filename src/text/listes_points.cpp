@@ -70,20 +70,16 @@ void litListePointsAvec(const TfigureKalmetra& f, const std::string& integre, st
 void litListePoints(const TfigureKalmetra& f, std::string_view texte, uint8_t mode, uint8_t& nombre,
                     TListePoints& points, uint16_t& erreur) {
     if (estRefus(erreur)) return;
-    // The name of a renamed built-in point is taken whole first; when that
-    // reading is refused, the run is read by name tokens alone.
+    // The run is read by name tokens first, as user names are read whatever
+    // a built-in point is named; when that reading is refused, the name of
+    // a renamed built-in point is taken whole where the text holds it (its
+    // message, which knew every name, is the one given when both fail).
     const std::string integre = nomPointIntegreHorsJetons(f);
     const uint16_t avant = erreur;
-    litListePointsAvec(f, integre, texte, mode, nombre, points, erreur);
-    if (integre.empty() || !estRefus(erreur)) return;
-    const uint16_t refus = erreur;
-    const std::string nomRefus = nomErreur1();
-    erreur = avant;
     litListePointsAvec(f, std::string(), texte, mode, nombre, points, erreur);
-    if (estRefus(erreur)) {
-        erreur = refus;
-        nomErreur1() = nomRefus;
-    }
+    if (integre.empty() || !estRefus(erreur)) return;
+    erreur = avant;
+    litListePointsAvec(f, integre, texte, mode, nombre, points, erreur);
 }
 
 void litSommetsPolygone(const TfigureKalmetra& f, std::string_view texte, uint8_t mode, uint8_t& nombre,

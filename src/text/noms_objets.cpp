@@ -46,10 +46,11 @@ bool estMajusculeOuMinuscule(char c) {
     return estLettre(c);
 }
 
-// The name, cut and trimmed as the lookups read it.
+// The name, trimmed as the lookups read it: whole, so that a name longer
+// than any object's is not taken for the name it begins with.
 std::string nomCherche(std::string_view nom) {
-    std::string n = coupe(nom, kLongueurNomCherche);
-    oteEspacesBouts10(n);
+    std::string n(nom);
+    oteEspacesBouts80(n);
     return n;
 }
 
@@ -152,6 +153,23 @@ bool contientMotReserve(std::string_view nom) {
     return false;
 }
 
+uint16_t motDesLignesDansNom(std::string_view nom) {
+    const std::string n = enMajuscules(nom);
+    for (std::string_view mot : {"TESTE", "TEST:"})
+        if (const std::size_t p = n.find(mot); p != std::string::npos) {
+            nomErreur1() = std::string(nom);
+            nomErreur2() = std::string(nom.substr(p, mot.size()));
+            return kErreurMotDesLignesDansNom;
+        }
+    for (std::string_view mot : {"ET", "AND", "UND"})
+        if (n == mot) {
+            nomErreur1() = std::string(nom);
+            nomErreur2() = std::string(nom);
+            return kErreurMotDesLignesDansNom;
+        }
+    return 0;
+}
+
 void controleNomObjet(uint8_t nature, std::string_view nom, uint16_t& erreur) {
     if (estRefus(erreur)) return;
     nom = nom.substr(0, kLongueurNomCherche);
@@ -198,7 +216,9 @@ void controleNomObjet(uint8_t nature, std::string_view nom, uint16_t& erreur) {
     if (sansMotReserve && contientMotReserve(nom)) {
         nomErreur1() = std::string(nom);
         erreur = kErreurMotReserve;
+        return;
     }
+    if (const uint16_t e = motDesLignesDansNom(nom)) erreur = e;
 }
 
 void oteVecDuNom(std::string& nom, uint16_t& erreur) {
@@ -262,7 +282,7 @@ void numeroObjetDeNom(const TfigureKalmetra& f, uint8_t nature, std::string_view
 void numeroObjetDeNomEtGenre(const TfigureKalmetra& f, std::string_view nom, uint8_t mode, uint16_t& erreur,
                              uint8_t& numero) {
     if (estRefus(erreur)) return;
-    const std::string_view n = nom.substr(0, kLongueurNomCherche);
+    const std::string_view n = nom;
     // An empty name designates nothing (a nameless object is not found by it).
     const int i = n.empty() ? 0 : numeroObjetDeNotation(f, n);
     nomErreur1() = std::string(n);
@@ -282,7 +302,7 @@ void numeroObjetLibreDeNom(const TfigureKalmetra& f, std::string_view nom, uint8
 
 void controleNomLibre(const TfigureKalmetra& f, uint8_t nature, std::string_view nom, uint16_t& erreur) {
     if (estRefus(erreur)) return;
-    const std::string_view n = nom.substr(0, kLongueurNomCherche);
+    const std::string_view n = nom;
     for (uint8_t k : objetsNommes(f, n)) {
         const TObjetFigure& o = objet(f, k);
         if (o.nature == kNatureSegment || o.nature == kNatureDemiDroite) continue;

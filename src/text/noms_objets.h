@@ -43,6 +43,16 @@ constexpr uint16_t kErreurMotReserve = 644;
 // A built-in object's new name holds a character at which the lines stop
 // reading a name (#1 the name, #2 the character).
 constexpr uint16_t kErreurCaractereQuiCoupeLeNom = 9994;
+// "The name #1 holds the word #2 of the figure's lines" (one of our own
+// phrases): see motDesLignesDansNom.
+constexpr uint16_t kErreurMotDesLignesDansNom = 9952;
+
+// Why a name could never stand in the lines, 0 when it can: a line that
+// holds "TESTE" or "TEST:" (in any case) is read as a test sentence only,
+// and the words that join two names in the lines of each language ("et",
+// "and", "und": the planes #1 and #2) would be read as that word. Sets the
+// name as "#1" and the word as "#2" when it refuses.
+uint16_t motDesLignesDansNom(std::string_view nom);
 
 // True when the word holds an error that stops a chain of reads.
 inline bool estRefus(uint16_t erreur) {

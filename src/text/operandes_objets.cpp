@@ -168,11 +168,14 @@ void restePourDesignation(const std::string& t, std::string_view operande, uint1
     }
 }
 
-// Reads a run of point names with lis(integre, erreur): first taking the
-// name of a renamed built-in point whole wherever the text holds it, then,
-// when that reading is refused, by name tokens alone (a segment [AB] of
-// two user points A and B when the origin is named AB). A figure whose
-// built-in point keeps a token name reads once.
+// Reads a run of point names with lis(integre, erreur): first by name
+// tokens alone, as user names are read whatever a built-in point is named
+// (a segment [AQ1] of the user points A and Q1 when the origin is named
+// AQ), then, when that reading is refused, taking the name of a renamed
+// built-in point whole wherever the text holds it ([AQA] of the origin and
+// A). A built-in name that the tokens alone would read as user points is
+// refused when it is given, so the two readings never both succeed. A
+// figure whose built-in point keeps a token name reads once.
 template <class Lecture>
 void litDesignationDePoints(const TfigureKalmetra& f, uint16_t& erreur, Lecture lis) {
     const std::string integre = nomPointIntegreHorsJetons(f);
@@ -181,17 +184,11 @@ void litDesignationDePoints(const TfigureKalmetra& f, uint16_t& erreur, Lecture 
         return;
     }
     const uint16_t avant = erreur;
-    lis(integre, erreur);
-    if (!estRefus(erreur)) return;
-    const uint16_t refus = erreur;
-    const std::string nomRefus = nomErreur1();
-    erreur = avant;
     lis(std::string(), erreur);
-    // Neither reading: the message of the first, which knew every name.
-    if (estRefus(erreur)) {
-        erreur = refus;
-        nomErreur1() = nomRefus;
-    }
+    if (!estRefus(erreur)) return;
+    erreur = avant;
+    // Neither reading: the message of the second, which knew every name.
+    lis(integre, erreur);
 }
 
 // An object of the kind, named exactly by the text, among objects debut..count.
@@ -330,7 +327,7 @@ void ensembleObjetsDeNoms(const TfigureKalmetra& f, std::string_view texte, TEns
     Elements elements{normal};
     std::string_view element;
     while (elements.suivant(element)) {
-        const int n = element.empty() ? 0 : numeroObjetDeNotation(f, element.substr(0, 10));
+        const int n = element.empty() ? 0 : numeroObjetDeNotation(f, element);
         if (n > kObjetsPredefinis) ensemble.set(n);
     }
 }
@@ -369,7 +366,7 @@ void nommeNouvelObjet(const TfigureKalmetra& f, uint8_t nature, std::string_view
         return;
     }
     if (numero > f.nombreObjets) {
-        const std::string n = coupe(nom, 10);
+        const std::string n(nom);
         controleNomLibre(f, nature, n, erreur);
         if (erreur == kErreurObjetExisteDeja) {
             // "#1" shows the name and the kind of the first object that holds it.

@@ -1159,10 +1159,35 @@ Edition Generateur::renommageDelicat(int langue) {
         "\xE7"
         "a",
         "\xD8", "M\xFC", "\xC5ngstr\xF6m", "\xE9l\xE8ve2", "No\xEBl", "\xDFx", "R-1"};
+    // Words of the lines and of the expressions, alone or in a name.
+    static const char* const mots[] = {"et",    "Et",     "ET1",   "and", "Und",
+                                       "teste", "Teste2", "xTEST", "sin", "pi2"};
     Edition e;
     e.langue = langue;
     e.phrase = 2276;
     e.nouveauNom = delicats[entier(0, int(std::size(delicats)) - 1)];
+    switch (entier(0, 5)) {
+    case 0:
+        e.nouveauNom = mots[entier(0, int(std::size(mots)) - 1)];
+        break;
+    case 1:
+    case 2: {
+        // A run of two or three names of the figure's objects (a product
+        // when they are numbers), or of point names it has not given yet
+        // (the later creation of the last of them is then refused).
+        std::string run;
+        const int n = entier(2, 3);
+        for (int k = 0; k < n; ++k) {
+            const Objet* o = entier(0, 1) == 0 ? auHasard("PV") : nullptr;
+            run += o ? o->nom
+                     : std::string(1, kLettresPoints[std::size_t(entier(0, int(sizeof kLettresPoints) - 2))]);
+        }
+        e.nouveauNom = run.substr(0, 10);
+        break;
+    }
+    default:
+        break;
+    }
     for (const Objet& o : objets_)
         if (o.nom == e.nouveauNom) return {};
     for (const auto& [b, n] : integres_)

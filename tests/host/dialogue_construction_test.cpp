@@ -778,8 +778,18 @@ TEST_F(DialogueConstruction, ARefusedRenameFocusesTheFaultyLine) {
         uint16_t erreur;
         uint8_t ligne;
     } cas[] = {
-        {"A Z", "E F", 2, 537, 1}, {"A [AB]", "E F", 2, 667, 1}, {"A B", "E F G", 1, 602, 2},
-        {"A B", "E", 1, 602, 2},   {"Z", "E", 1, 537, 1},        {"A", "E F", 2, 602, 2},
+        {"A Z", "E F", 2, 537, 1},
+        {"A [AB]", "E F", 2, 667, 1},
+        {"A B", "E F G", 1, 602, 2},
+        {"A B", "E", 1, 602, 2},
+        {"Z", "E", 1, 537, 1},
+        {"A", "E F", 2, 602, 2},
+        // What the typed rename line refuses: a name that makes the line a
+        // test sentence.
+        {"ox", "teste", 1, 616, 2},
+        {"ox", "XTeste1", 1, 616, 2},
+        // A built-in named as a run of the user points.
+        {"o", "AB", 1, 9953, 2},
     };
     const std::string avant = ecritTexteFigure(fig());
     for (const auto& c : cas) {

@@ -362,9 +362,10 @@ TEST_F(RenommagesIntegres, EveryBuiltInObjectRenamedReadsBackInEveryOperandByEve
 
 // A run of point names takes the renamed origin's name whole where the
 // text holds it, and reads user points by their own names where that
-// reading fails: with the origin named AB beside points A and B, [AB] is
-// still the segment of A and B. The midpoints, worked out by hand, hold in
-// the figure and in every figure read back.
+// reading fails: with the origin named AQ beside points A and B (no Q, which
+// the name would otherwise read as the run A, Q), [AB] is still the segment
+// of A and B, and beside a point Q1, [AQ1] is the segment of A and Q1. The midpoints, worked out by hand,
+// hold in the figure and in every figure read back.
 TEST_F(RenommagesIntegres, ARunOfPointsReadsTheRenamedOriginWholeAndUserPointsOtherwise) {
     struct Cas {
         const char* ligne;
@@ -372,17 +373,24 @@ TEST_F(RenommagesIntegres, ARunOfPointsReadsTheRenamedOriginWholeAndUserPointsOt
     };
     const Cas cas[] = {
         {"M milieu du segment [AB]", {1.5, 0.5, 1.5}}, // A and B
-        {"M milieu du segment [ABA]", {0.5, 1, 1.5}},  // o and A
-        {"M milieu du segment [AAB]", {0.5, 1, 1.5}},  // A and o
-        {"M milieu du segment [BAB]", {1, -0.5, 0}},   // B and o
-        {"M milieu du segment [AB,B]", {1, -0.5, 0}},  // o and B
+        {"M milieu du segment [AQA]", {0.5, 1, 1.5}},  // o and A
+        {"M milieu du segment [AAQ]", {0.5, 1, 1.5}},  // A and o
+        {"M milieu du segment [BAQ]", {1, -0.5, 0}},   // B and o
+        {"M milieu du segment [AQ,B]", {1, -0.5, 0}},  // o and B
         {"M milieu du segment [OxA]", {0.5, 1, 1.5}},  // o named Ox, and A
+        // A user point Q1: the run reads the user points first.
+        {"Q1 point de coordonn\xE9"
+         "es (3,0,1) dans le rep\xE8re Rxyz\r\nM milieu du segment [AQ1]",
+         {2, 1, 2}}, // A and Q1
+        {"Q1 point de coordonn\xE9"
+         "es (3,0,1) dans le rep\xE8re Rxyz\r\nM milieu du segment [AQQ1]",
+         {1.5, 0, 0.5}}, // o and Q1
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ligne);
         const bool ox = std::string(c.ligne).find("Ox") != std::string::npos;
         const int16_t n = figureDeTexte(kEntete + kBase);
-        KMExecuteLigneFig(n, ox ? "Renommer o: Ox" : "Renommer o: AB");
+        KMExecuteLigneFig(n, ox ? "Renommer o: Ox" : "Renommer o: AQ");
         ASSERT_EQ(KMLigneEnErreur(n), 0) << derniereBoite();
         KMExecuteLigneFig(n, c.ligne);
         ASSERT_EQ(KMLigneEnErreur(n), 0) << derniereBoite();
@@ -563,6 +571,145 @@ TEST_F(RenommagesIntegres, ANameThatWouldNotReadBackIsRefusedWhenTheRenameIsMade
         EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
         EXPECT_EQ(nomObjet(figure(n), 1), "Rxyz");
         EXPECT_EQ(nomObjet(figure(n), 11), "oxy");
+        KMDetruitFigure(n);
+    }
+}
+
+// A rename after which a line of the figure would read other objects is
+// refused, with a message that names the line or the names it would read,
+// and the figure stays as it was: a built-in object named as a run of user
+// names (the plane oxy as ABC beside a projection on the plane of A, B, C;
+// the time as ab beside d = ab, which the reopened figure read as the
+// time), a keyword between two planes, a point renamed so that an
+// expression spells a keyword (CT1 becoming ET1), a word that makes any
+// line a test sentence.
+TEST_F(RenommagesIntegres, ARenameAfterWhichALineWouldReadOtherObjectsIsRefused) {
+    struct Cas {
+        const char* lignes; // after A and B
+        const char* renommer;
+        uint16_t erreur;
+        std::vector<std::string> mots; // words of the message
+    };
+    const std::string cd = "C point de coordonn\xE9"
+                           "es (0,1,1) dans le rep\xE8re Rxyz\r\n"
+                           "D point de coordonn\xE9"
+                           "es (3,1,-2) dans le rep\xE8re Rxyz\r\n";
+    const std::string ab = "a r\xE9"
+                           "el libre de [0,5]\r\nb r\xE9"
+                           "el libre de [0,5]\r\nd = ab\r\n";
+    const Cas cas[] = {
+        {"Q projet\xE9 orthogonal de D sur le plan ABC", "Renommer oxy: ABC", 9953, {"ABC", "A, B, C"}},
+        {"", "Renommer time: ab", 9953, {"ab", "a, b"}},
+        {"", "Renommer vec(j): ab", 9953, {"ab", "a, b"}},
+        {"", "Renommer o: AB", 9953, {"AB", "A, B"}},
+        {"P poly\xE8"
+         "dre convexe de sommets oABC",
+         "Renommer o: AB",
+         9953,
+         {"AB", "A, B"}},
+        {"Droite (AB)", "Renommer ox: AB", 9953, {"AB", "A, B"}},
+        {"", "Renommer Rxyz: BCD", 9953, {"BCD", "B, C, D"}},
+        // The origin renamed away, a user point o, then the origin named
+        // as o twice.
+        {"Renommer o: O\r\no point de coordonn\xE9"
+         "es (1,1,1) dans le rep\xE8re Rxyz",
+         "Renommer O: oo",
+         9953,
+         {"oo", "o, o"}},
+        {"e droite d'intersection des plans oxy et oyz", "Renommer oxy: et", 9952, {"et"}},
+        {"e droite d'intersection des plans oxy et oyz", "Renommer oyz: AND", 9952, {"AND"}},
+        {"T1 point de coordonn\xE9"
+         "es (1,0,0) dans le rep\xE8re Rxyz\r\nr = CT1",
+         "Renommer C: E",
+         9954,
+         {"r = ET1"}},
+        // The typed line holding a test word is read as a test sentence.
+        {"", "Renommer oxy: teste", 616, {}},
+        {"", "Renommer Rxyz: RTeste", 616, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.lignes) + " / " + c.renommer);
+        KMImposeGraineHasard(kGraine);
+        const int16_t n = figureDeTexte(kEntete + kBase + cd + ab + c.lignes + "\r\n");
+        const std::string avant = texteDeBloc(KMTexteFigure(n));
+        platform::reinitialiseBoites();
+        KMExecuteLigneFig(n, c.renommer);
+        EXPECT_EQ(KMLigneEnErreur(n), 1);
+        ASSERT_FALSE(platform::boitesDemandees().empty());
+        std::string message;
+        for (const auto& b : platform::boitesDemandees())
+            message += b.titre + "\n" + b.texte + "\n";
+        std::string phrase = phraseDeNumero(c.erreur);
+        phrase = phrase.substr(0, phrase.find('#'));
+        EXPECT_NE(message.find(phrase), std::string::npos) << message;
+        for (const std::string& mot : c.mots)
+            EXPECT_NE(message.find(mot), std::string::npos) << message;
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
+        EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+        KMDetruitFigure(n);
+    }
+}
+
+// A creation (or a rename of a user object) after which a renamed built-in
+// object's name would read as a run of user names is refused, naming both; the names that read one way
+// are kept and the figure saves and reads back. One row per step: the line
+// and whether it is taken.
+TEST_F(RenommagesIntegres, ACreationThatWouldMakeABuiltInNameReadTwoWaysIsRefused) {
+    struct Pas {
+        const char* ligne;
+        bool pris;
+    };
+    struct Cas {
+        std::vector<Pas> pas;
+        const char* nom;  // the built-in name the refusal names
+        const char* noms; // the user names it names
+    };
+    const Cas cas[] = {
+        {{{"Renommer o: PQ", true},
+          {"P point de coordonn\xE9"
+           "es (1,1,1) dans le rep\xE8re Rxyz",
+           true},
+          {"M milieu du segment [PQP]", true},
+          {"Q point de coordonn\xE9"
+           "es (0,1,0) dans le rep\xE8re Rxyz",
+           false},
+          // A user point renamed so is refused the same way.
+          {"Renommer A: Q", false}},
+         "PQ",
+         "P, Q"},
+        {{{"Renommer time: uv", true}, {"u = 2", true}, {"e = uv+1", true}, {"v = 3", false}}, "uv", "u, v"},
+        {{{"Renommer oxy: bi12", true},
+          {"b r\xE9"
+           "el libre de [0,5]",
+           true},
+          {"I projet\xE9 orthogonal de A sur le plan bi12", true},
+          {"i12 = 2", false}},
+         "bi12",
+         "b, i12"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const int16_t n = figureDeTexte(kEntete + kBase);
+        for (const Pas& p : c.pas) {
+            SCOPED_TRACE(p.ligne);
+            const std::string avant = texteDeBloc(KMTexteFigure(n));
+            platform::reinitialiseBoites();
+            KMExecuteLigneFig(n, p.ligne);
+            if (p.pris) {
+                ASSERT_EQ(KMLigneEnErreur(n), 0) << derniereBoite();
+                continue;
+            }
+            EXPECT_EQ(KMLigneEnErreur(n), 1);
+            std::string phrase = phraseDeNumero(9953);
+            phrase.replace(phrase.find("#1"), 2, c.nom);
+            phrase.replace(phrase.find("#2"), 2, c.noms);
+            std::string messages;
+            for (const auto& boite : platform::boitesDemandees())
+                messages += boite.texte + "\n";
+            EXPECT_NE(messages.find(phrase), std::string::npos) << messages;
+            EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
+        }
+        attendRelueParToutesLesVoies(n);
         KMDetruitFigure(n);
     }
 }

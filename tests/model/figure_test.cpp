@@ -93,10 +93,14 @@ TEST_F(PetiteFigure, LookupsByNotation) {
     EXPECT_EQ(numeroObjetDeNomEtType(f, "AB", kNatureSegment), seg);
     EXPECT_EQ(numeroObjetDeNomEtType(f, "A", kNaturePoint), A);
     EXPECT_EQ(numeroObjetDeNomEtType(f, "A", kNatureDroite), 0);
-    // Only the first 10 characters of a name count.
+    // A name counts on its whole length: a longer text that begins with a
+    // name of 10 characters (the longest a name may be) names nothing.
     const int long10 = point("P123456789", 0, 0, 0);
-    EXPECT_EQ(numeroObjetDeNotation(f, "P123456789XYZ"), long10);
-    EXPECT_EQ(numeroObjetDeNomEtType(f, "P123456789XYZ", kNaturePoint), long10);
+    EXPECT_EQ(numeroObjetDeNotation(f, "P123456789"), long10);
+    EXPECT_EQ(numeroObjetDeNotation(f, "P123456789X"), 0);
+    EXPECT_EQ(numeroObjetDeNotation(f, "P123456789XYZ"), 0);
+    EXPECT_EQ(numeroObjetDeNomEtType(f, "P123456789", kNaturePoint), long10);
+    EXPECT_EQ(numeroObjetDeNomEtType(f, "P123456789XYZ", kNaturePoint), 0);
 }
 
 TEST_F(PetiteFigure, UnitsAndUserObjectQueries) {

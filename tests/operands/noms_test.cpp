@@ -81,16 +81,24 @@ TEST(NomsObjets, SyntaxOfNewNames) {
         {kNaturePoint, "ABCDE", 637, ""},
         {kNaturePoint, "1", 638, ""},
         {kNatureNombreReel, "\xE9t", 638, ""}, // é is no letter A-Z
+        // The words that join two names in the lines of each language.
+        {kNaturePlan, "et", 9952, "et"},
+        {kNaturePlan, "ET", 9952, "ET"},
+        {kNaturePlan, "and", 9952, "and"},
+        {kNatureDroite, "und", 640, ""}, // no line may be named so anyway
+        {kNatureCercle, "Und", 9952, "Und"},
+        {kNaturePlan, "etc", 0, ""},
+        {kNaturePlan, "band", 0, ""},
     };
     for (const auto& c : cas) {
         reinitialiseErreurs();
         uint16_t erreur = 0;
         controleNomObjet(c.nature, c.nom, erreur);
         EXPECT_EQ(erreur, c.erreur) << c.nom << " kind " << int(c.nature);
-        if (c.erreur == 644) {
+        if (c.erreur == 644 || c.erreur == 9952) {
             EXPECT_EQ(nomErreur2(), c.mot) << c.nom;
         }
-        if (c.erreur >= 640 && c.erreur <= 644) {
+        if ((c.erreur >= 640 && c.erreur <= 644) || c.erreur == 9952) {
             EXPECT_EQ(nomErreur1(), c.nom);
         }
     }

@@ -184,6 +184,35 @@ TEST_F(Phrases, FixedFiguresFrameAndCubeSection) {
         EXPECT_EQ(teste(n, c.phrase), c.attendu) << c.phrase;
 }
 
+// A name is compared on its whole length: with the plane oxy renamed to a
+// name of ten characters, a longer text that begins with it names nothing,
+// in the existence test and in the other sentences alike, and in the lines.
+TEST_F(Phrases, ANameLongerThanAnyObjectsNamesNothing) {
+    const int16_t n = figure(kCube);
+    KMExecuteLigneFig(n, "Renommer oxy: plan123456");
+    ASSERT_EQ(KMLigneEnErreur(n), 0);
+    const Cas cas[] = {
+        {"Teste existence d'un objet plan123456", 0},
+        {"Teste existence d'un objet plan1234567", 51},
+        {"Teste parallélisme des plans p et plan123456", 52},
+        {"Teste parallélisme des plans plan123456 et plan123456", 0},
+        {"Teste parallélisme des plans plan1234567 et plan123456", 51},
+        {"Teste parallélisme des plans plan123456 et plan1234567", 51},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(teste(n, c.phrase), c.attendu) << c.phrase;
+    // A new name longer than any name may be is refused, not cut.
+    EXPECT_EQ(teste(n, "Teste existence d'un objet ozx"), 0);
+    for (const char* ligne :
+         {"Renommer ozx: plan1234567", "Dessin de plan1234567: rouge", "Plan plan1234567 isolé",
+          "Q projeté orthogonal de A sur le plan plan1234567"}) {
+        KMExecuteLigneFig(n, windows1252DeUtf8(ligne).c_str());
+        EXPECT_EQ(KMLigneEnErreur(n), 1) << ligne;
+    }
+    EXPECT_EQ(teste(n, "Teste existence d'un objet ozx"), 0);
+    EXPECT_EQ(teste(n, "Teste existence d'un objet plan1234567"), 51);
+}
+
 // Round solids are equal when their two base centres and their two radii
 // agree, as they stand or with the bases exchanged (centres and radii
 // together): a cylinder on [AB] is the cylinder on [BA], a frustum does not
