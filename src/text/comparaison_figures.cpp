@@ -174,6 +174,17 @@ class Comparaison {
         return image(a_, p_, na) == nb;
     }
 
+    // A constant expression's value is the one held in the object's values,
+    // which are compared below: its text is the text it was first given (a
+    // key that doubles a free object's step changes the value alone), so
+    // only expressions that compute their value are compared by their text.
+    bool memeFormule(int i, int j, int k) const {
+        const bool constanteA = expressionParametre(a_, numeroExpressionObjet(a_, i, k)).constante != 0;
+        const bool constanteB = expressionParametre(b_, numeroExpressionObjet(b_, j, k)).constante != 0;
+        if (constanteA != constanteB) return false;
+        return constanteA || formule(a_, i, k) == formule(b_, j, k);
+    }
+
     static std::string formule(const TfigureKalmetra& f, int i, int k) {
         const TExpressionParametre& e = expressionParametre(f, numeroExpressionObjet(f, i, k));
         if (e.debutTexte == 0 || e.debutTexte > f.texteDesFormules.size()) return {};
@@ -200,7 +211,7 @@ class Comparaison {
         for (int k = 1; k <= oa.nombreParents; ++k)
             if (!memeObjet(parentObjet(a_, i, k), parentObjet(b_, j, k))) return false;
         for (int k = 1; k <= oa.nombreExpressions; ++k)
-            if (formule(a_, i, k) != formule(b_, j, k)) return false;
+            if (!memeFormule(i, j, k)) return false;
         if (!memeObjet(oa.uniteLongueur, ob.uniteLongueur) || !memeObjet(oa.objetLimite, ob.objetLimite) ||
             !memeObjet(oa.pointColle, ob.pointColle))
             return false;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "banc_sauvegarde.h"
+#include "drawing/clavier.h"
 #include "fichier_essai.h"
 #include "km32.h"
 #include "model/fonctions/fonction_valeurs.h"
@@ -241,6 +242,25 @@ TEST_F(RelectureFigures, AFixedPointTextThatGivesAnotherFigureIsRefused) {
     EXPECT_EQ(KMVerifieTexteFigure(n), 0);
     EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
     EXPECT_EQ(essais::contenuFichier(fichier), ecritTexteFigure(f));
+}
+
+// The keys that double or halve the active free object's step change its
+// value, not the text of the constant it was given: the figure read back
+// from the step line is the same figure, and the save takes it.
+TEST_F(RelectureFigures, AStepDoubledByTheKeysReadsBackAsTheSameFigure) {
+    const int16_t n = lis("Figure Kalmetra\r\n"
+                          "a r\xE9"
+                          "el libre de [-10,10]\r\n"
+                          "Objet libre actif au clavier: a\r\n");
+    ASSERT_GT(n, 0);
+    TfigureKalmetra& f = *figureDeNumero(n);
+    ASSERT_TRUE(multiplieObjetLibreActif(f, 2));
+    ASSERT_TRUE(multiplieObjetLibreActif(f, 2));
+    const std::string texte = ecritTexteFigure(f);
+    EXPECT_NE(texte.find("Pas de pilotage au clavier de a: 0.4 (modifiable)"), std::string::npos) << texte;
+    std::string objetDifferent;
+    EXPECT_EQ(ligneNonRelue(f, texte, &objetDifferent), 0) << objetDifferent;
+    EXPECT_EQ(KMVerifieTexteFigure(n), 0);
 }
 
 } // namespace
