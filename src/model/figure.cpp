@@ -74,6 +74,10 @@ void changeDrapeauObjet(TObjetFigure& o, uint16_t masque, bool active) {
     else
         o.drapeaux &= uint16_t(~masque);
     if (masque == kDrapeauProtege) o.drapeaux &= uint16_t(~kDrapeauProtegeSaufRedefinition);
+    // A limited recall is a kind of protection, and a text can only say it
+    // with the protection: unprotecting ends it too (else the object would
+    // read back protected again).
+    if (masque == kDrapeauProtege && !active) o.drapeaux &= uint16_t(~kDrapeauProtegeARappelLimite);
 }
 
 uint8_t toucheObjet(const TObjetFigure& o) {

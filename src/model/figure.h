@@ -163,7 +163,8 @@ bool estObjetLibreBloque(const TObjetFigure& o);
 bool estVariableLibre(const TObjetFigure& o);
 bool estObjetDessinable(const TObjetFigure& o);
 // Sets (on) or clears the mask bits; protecting or unprotecting (mask exactly
-// the protected bit) also clears the protected-except-redefinition bit.
+// the protected bit) also clears the protected-except-redefinition bit, and
+// unprotecting clears the limited-recall bit.
 void changeDrapeauObjet(TObjetFigure& o, uint16_t masque, bool active);
 
 // The keyboard key of a command object (first byte of its style; 255 = none).

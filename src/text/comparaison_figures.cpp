@@ -223,6 +223,10 @@ class Comparaison {
         if (i >= kPremierUtilisateur &&
             a_.ensembleTrace.test(std::size_t(i)) != b_.ensembleTrace.test(std::size_t(j)))
             return false;
+        // A block's inner figure is computed again at each use of its
+        // construction, on the objects given then: its values, defined or
+        // not, are those of its last use, not a part of its text.
+        if (profondeur_ > 0) return compareTableDeValeurs(i, j);
         if (!memeBooleen(oa.nonDefini, ob.nonDefini)) return false;
         if (oa.nonDefini) {
             if (oa.raison != ob.raison) return false;
@@ -234,13 +238,14 @@ class Comparaison {
     }
 
     // The style as the style line writes it: whether the colour could be
-    // computed is worked out again, and a colour taken from objects is
-    // their values, not a setting.
+    // computed is worked out again, the mark of an object traced is set
+    // while the trace mode runs (the selection itself is compared), and a
+    // colour taken from objects is their values, not a setting.
     bool compareStyle(int i, const TObjetFigure& oa, const TObjetFigure& ob) const {
         const bool ecrit = (i >= kPremierElement && i <= 10) || i >= kPremierUtilisateur;
         if (i == 1) return estDessine(oa.style) == estDessine(ob.style);
         if (!ecrit) return true;
-        const uint16_t masque = uint16_t(~kStyleCouleurNonValide);
+        const uint16_t masque = uint16_t(~(kStyleCouleurNonValide | kStyleTrace));
         if ((oa.style.drapeaux & masque) != (ob.style.drapeaux & masque) || oa.style.courbe != ob.style.courbe)
             return false;
         const uint8_t* ca = &oa.style.rouge;

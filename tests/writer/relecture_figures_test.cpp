@@ -124,6 +124,11 @@ const Cas kCas[] = {
      [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "v"), 4) = 0.3; }, "", ""},
     {"TheValueOfAVariable",
      [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "v"), 1) = 1.5; }, "v", "v r\xE9"},
+    // The mark of an object traced is set while the trace mode runs: a state
+    // of the session, not of the figure.
+    {"TheTraceModeRuns",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "P")).style.drapeaux |= kStyleTrace; }, "",
+     ""},
     // The clock runs between the two readings: what follows it is not compared.
     {"TheClockMoved",
      [](TfigureKalmetra& a, TfigureKalmetra&) {
@@ -161,7 +166,9 @@ TEST_F(RelectureFigures, TwoFiguresDifferingInOneThingAreToldApartAtTheLineThatW
 }
 
 // Inside a construction block, the first object that differs in the inner
-// figure is named with the block, at the block's first line.
+// figure is named with the block, at the block's first line; the values of
+// the inner figure, which each use of the construction computes again, are
+// not compared.
 TEST_F(RelectureFigures, AnObjectOfABlocksInnerFigureIsNamedWithItsBlock) {
     const char* const texte = "Figure Kalmetra\r\n"
                               "D\xE9"
@@ -185,6 +192,9 @@ TEST_F(RelectureFigures, AnObjectOfABlocksInnerFigureIsNamedWithItsBlock) {
     TPrototype* p = prototypeDe(a, 1);
     ASSERT_TRUE(p && p->figureInterne);
     TfigureKalmetra& interne = *p->figureInterne;
+    // The inner figure's values are those of the construction's last use.
+    valeurObjet(interne, numeroDe(interne, "M"), 1) += 1;
+    EXPECT_TRUE(figuresEgales(a, *figureDeNumero(nb)));
     objet(interne, numeroDe(interne, "M")).style.drapeaux ^= kStyleTirete;
     DifferenceFigures d;
     EXPECT_FALSE(figuresEgales(a, *figureDeNumero(nb), &d));
