@@ -7,6 +7,7 @@
 
 #include "base/erreur.h"
 #include "base/texte.h"
+#include "model/analyse_expression.h"
 #include "model/calcul/calcul_objet.h"
 #include "model/calcul/dependants.h"
 #include "model/evaluation_expression.h"
@@ -17,25 +18,24 @@
 #include "model/operations.h"
 #include "model/services_dessin.h"
 #include "model/services_hote.h"
+#include "model/services_texte.h"
+#include "model/texte_math.h"
+#include "phrases/phrase.h"
 #include "text/affectation_libres.h"
 #include "text/ecriture_figure.h"
 #include "text/executeur_construction.h"
+#include "text/execution_creation.h"
+#include "text/execution_ligne.h"
+#include "text/execution_texte.h"
 #include "text/installation_objet.h"
 #include "text/instantanes_figure.h"
 #include "text/ligne_figure.h"
 #include "text/noms_objets.h"
 #include "text/operandes_objets.h"
-#include "text/renommage_lignes.h"
-#include "text/suppression.h"
-#include "text/execution_texte.h"
 #include "text/reconnaissance.h"
 #include "text/relecture_texte.h"
-#include "text/execution_ligne.h"
-#include "text/execution_creation.h"
-#include "model/analyse_expression.h"
-#include "model/texte_math.h"
-#include "model/services_texte.h"
-#include "phrases/phrase.h"
+#include "text/renommage_lignes.h"
+#include "text/suppression.h"
 
 namespace km32 {
 
@@ -520,14 +520,14 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
     }
     // The rename is kept only when the figure written with the new names
     // reads back as the same objects, line by line. A rename line of a text
-    // being read is checked with the whole text, when it is saved.
-    // A figure whose text did not read back before the rename (one read
-    // from a text past the reader's limits) is not judged by it.
+    // being read is checked with the whole text, when it is saved. A figure
+    // whose text did not read back before the rename (one read from a text
+    // past the reader's limits) is not judged by it.
     if (textesEnLecture() == 0) {
-        const std::string texte = ecritTexteFigure(f);
-        const uint16_t ligne = ligneNonRelue(f, texte);
+        const std::string ecrit = ecritTexteFigure(f);
+        const uint16_t ligne = ligneNonRelue(f, ecrit);
         if (ligne != 0 && ligneNonRelue(texteAvant) == 0) {
-            nomErreur1() = ligneDuTexte(texte, ligne);
+            nomErreur1() = ligneDuTexte(ecrit, ligne);
             return refuse(kErreurRenommageIllisible, 2);
         }
     }

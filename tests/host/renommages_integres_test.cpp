@@ -650,6 +650,37 @@ TEST_F(RenommagesIntegres, ARenameAfterWhichALineWouldReadOtherObjectsIsRefused)
     }
 }
 
+// The words that sit between two names in the lines of some language,
+// given to the plane oxy while lines name it between others: the rename is
+// refused, or the figure reads back with every language applied.
+TEST_F(RenommagesIntegres, AWordOfTheLinesGivenToAPlaneIsRefusedOrReadsBackInEveryLanguage) {
+    const std::string lignes = "e droite d'intersection des plans oxy et oyz\r\n"
+                               "f droite d'intersection des plans oyz et oxy\r\n"
+                               "I projet\xE9 orthogonal de A sur le plan oxy\r\n"
+                               "p plan passant par A et parall\xE8le au plan oxy\r\n"
+                               "S image de A dans la sym\xE9trie par rapport au plan oxy\r\n";
+    for (const char* mot :
+         {"et",   "and",  "und", "en",  "par", "sur",    "x",     "by", "in",   "on",   "with",
+          "into", "from", "mit", "auf", "die", "gleich", "genus", "de", "plan", "Ebene"}) {
+        SCOPED_TRACE(mot);
+        const int16_t n = figureDeTexte(kEntete + kBase + lignes);
+        const std::string avant = texteDeBloc(KMTexteFigure(n));
+        platform::reinitialiseBoites();
+        KMExecuteLigneFig(n, (std::string("Renommer oxy: ") + mot).c_str());
+        if (KMLigneEnErreur(n) != 0) {
+            EXPECT_FALSE(platform::boitesDemandees().empty());
+            EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
+        } else {
+            for (int16_t langue = 1; langue <= 3; ++langue) {
+                KMappliqueLangue(langue);
+                EXPECT_EQ(KMVerifieTexteFigure(n), 0) << "language " << langue;
+            }
+            KMappliqueLangue(1);
+        }
+        KMDetruitFigure(n);
+    }
+}
+
 // A creation (or a rename of a user object) after which a renamed built-in
 // object's name would read as a run of user names is refused, naming both; the names that read one way
 // are kept and the figure saves and reads back. One row per step: the line
