@@ -16,6 +16,7 @@
 #include "model/texte_math.h"
 #include "phrases/phrase.h"
 #include "text/affectation_libres.h"
+#include "text/ecriture_figure.h"
 #include "text/ligne_relisible.h"
 
 namespace km32 {
@@ -141,6 +142,11 @@ std::string ecritLigneImpression(const TfigureKalmetra& f) {
 std::string ecritLigneCopieAjustee(const TfigureKalmetra& f) {
     return ligneImpression(2237, f.texteCopie, f.valeurCopie);
 }
+
+// The longest parameter line reads back: its indentation, the longest
+// phrase's own 31 characters, a name of 80 and three values of the longest
+// text a free value may have.
+static_assert(3 + 31 + 80 + 3 * kLongueurMaxNombreEcrit <= kLongueurMaxLigneLue);
 
 std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
     const uint8_t code = objet(f, i).codeConstruction;
