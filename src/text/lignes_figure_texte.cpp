@@ -172,7 +172,7 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
         // A number keeps the value its line gives: written with every digit
         // it needs. A point's parameters are worked out again from where
         // it lies when it is read; eleven decimals keep that text fixed.
-        p += (k > 0 ? ";" : "") + (nombre ? texteDeReelRelu(v) : texteDeReel(v));
+        p += (k > 0 ? ";" : "") + (nombre ? texteDeReelEcrit(v) : texteDeReel(v));
     }
     return ligne(kPhrases[place.nombre], p, 3);
 }
