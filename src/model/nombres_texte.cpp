@@ -150,6 +150,11 @@ bool reelEcrivable(double x) {
     return std::isfinite(x) && texteDeReelRelu(x).size() <= kLongueurMaxNombreEcrit;
 }
 
+std::string texteDeReelEcrit(double x) {
+    std::string t = texteDeReelRelu(x);
+    return t.size() <= kLongueurMaxNombreEcrit ? t : texteDeReel(x);
+}
+
 void texteDeReelChiffres(int n, std::string& texte, double x) {
     n = borneChiffres(n);
     if (x == 0 || std::isnan(x)) {

@@ -28,6 +28,12 @@ std::string texteDeReelReluCompact(double x);
 constexpr std::size_t kLongueurMaxNombreEcrit = 40;
 // x is finite and its plain text fits kLongueurMaxNombreEcrit.
 bool reelEcrivable(double x);
+// The text a free number's line gives: texteDeReelRelu when it fits
+// kLongueurMaxNombreEcrit, else texteDeReel. Values given by a line, a host
+// or a key are all writable (they are refused otherwise); only a value
+// drawn at random in a very narrow interval falls back to eleven decimals,
+// a text that reads back into itself.
+std::string texteDeReelEcrit(double x);
 
 // With n decimals (0 to 11), or "1.23E+06" / "1.20E-06" for large and small values.
 void texteDeReelChiffres(int n, std::string& texte, double x);

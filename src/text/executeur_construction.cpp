@@ -14,6 +14,7 @@
 #include "model/prototypes/operandes_donnes.h"
 #include "model/style.h"
 #include "platform/hasard.h"
+#include "text/affectation_libres.h"
 #include "text/equation_plan_analyse.h"
 #include "text/etapes_construction.h"
 #include "text/lignes_commandes.h"
@@ -929,6 +930,11 @@ void finCommune(Script& s) {
         if (existe && !objet(s.f, cible).nonDefini) {
             for (int k = 0; k < 3; ++k)
                 s.v(k + 1) = valeurDepuisZero(s.f, cible, k);
+            // Its place becomes its free values, which its line must write.
+            if (!valeursLibresEcrivables(kPointLibreDansEspace, 0, s.v(1), s.v(2), s.v(3))) {
+                nomErreur1() = nomObjet(s.f, cible);
+                s.signale(kErreurValeurNonEcrivable, 1);
+            }
         } else {
             const double zoom = s.f.uniteSurPetiteDimension > 0 ? s.f.uniteSurPetiteDimension : 1.0;
             for (int k = 1; k <= 3; ++k)

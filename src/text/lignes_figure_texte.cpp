@@ -16,6 +16,7 @@
 #include "model/texte_math.h"
 #include "phrases/phrase.h"
 #include "text/affectation_libres.h"
+#include "text/ecriture_figure.h"
 #include "text/ligne_relisible.h"
 
 namespace km32 {
@@ -142,6 +143,11 @@ std::string ecritLigneCopieAjustee(const TfigureKalmetra& f) {
     return ligneImpression(2237, f.texteCopie, f.valeurCopie);
 }
 
+// The longest parameter line reads back: its indentation, the longest
+// phrase's own 31 characters, a name of 80 and three values of the longest
+// text a free value may have.
+static_assert(3 + 31 + 80 + 3 * kLongueurMaxNombreEcrit <= kLongueurMaxLigneLue);
+
 std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
     const uint8_t code = objet(f, i).codeConstruction;
     const TplaceValeursLibres place = placeValeursLibres(code);
@@ -166,7 +172,7 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
         // A number keeps the value its line gives: written with every digit
         // it needs. A point's parameters are worked out again from where
         // it lies when it is read; eleven decimals keep that text fixed.
-        p += (k > 0 ? ";" : "") + (nombre ? texteDeReelRelu(v) : texteDeReel(v));
+        p += (k > 0 ? ";" : "") + (nombre ? texteDeReelEcrit(v) : texteDeReel(v));
     }
     return ligne(kPhrases[place.nombre], p, 3);
 }

@@ -215,6 +215,26 @@ TEST_F(ValeursDeFigure, TextsOfRemovals) {
         for (std::size_t k = 0; k < c.restent.size(); ++k)
             EXPECT_EQ(t.x[k + 1], c.restent[k]) << c.texte;
     }
+    // A table whose ends are at the ends of a double: "-inf" and "+inf" are
+    // those ends, whose decimal texts would not fit an item.
+    const Cas extremes[] = {
+        {"-inf", {-1e-300, 1, 1e230}},
+        {"+inf", {-1e300, -1e-300, 1}},
+        {"-inf..1", {1e230}},
+        {"-1..+inf", {-1e300}},
+    };
+    for (const Cas& c : extremes) {
+        TFonctionTable& t = *tableDeValeursDeObjet(f, numero("g"));
+        t.nombrePoints = 0;
+        for (double x : {1.0, 1e230, -1e-300, -1e300})
+            ajoutePointFonctionTable(t, x, 1);
+        uint16_t erreur = 0;
+        otePointsDeTexte(f, emplacement, c.texte, erreur);
+        EXPECT_EQ(erreur, 0) << c.texte;
+        ASSERT_EQ(t.nombrePoints, c.restent.size()) << c.texte;
+        for (std::size_t k = 0; k < c.restent.size(); ++k)
+            EXPECT_EQ(t.x[k + 1], c.restent[k]) << c.texte;
+    }
 }
 
 // A value line that fails on a point adds none of its points (the line is

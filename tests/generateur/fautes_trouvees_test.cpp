@@ -123,6 +123,39 @@ const CasTrouve kCas[] = {
                                        "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
                                        "Objets prot\xE9g\xE9s \xE0 rappel limit\xE9: A\r\n",
      "D\xE9prot\xE9ger A", Route::Ligne, nullptr},
+    // An integer of a wide interval placed at random beyond 30,000 was
+    // undefined, and its parameter line was then dropped: the value given
+    // was lost, or came back only under another draw.
+    {"WideIntervalIntegerGivenItsValue", "w entier libre de [0,100000]\r\n",
+     "Objet libre w, param\xE8tre: 23271", Route::Ligne, nullptr},
+    {"WideIntervalIntegerGivenAValueBeyond30000", "w entier libre de [100000,-100000]\r\n",
+     "Objet libre w, param\xE8tre: 50000", Route::Ligne, nullptr},
+    // A value of a free number that eleven decimals would change.
+    {"FreeRealGivenAllItsDigits",
+     "x r\xE9"
+     "el libre\r\n",
+     "Objet libre x, param\xE8tre: 0.30000000000000004", Route::Ligne, nullptr},
+    // A value whose text would pass a saved line is refused.
+    {"FreeRealGivenAValueTooLongToWrite",
+     "x r\xE9"
+     "el libre\r\n",
+     "Objet libre x, param\xE8tre: 1000000000000000000000000000000000000000000001", Route::Ligne, nullptr,
+     true},
+    // Two abscissas a hair more than the table's millionth apart, and values
+    // at the ends of what a double holds, given by a text.
+    {"TableWithClosePairAndExtremeValues",
+     "g fonction d\xE9"
+     "finie par valeurs (avec interpolation)\r\n",
+     "Valeurs pour g: (1,0) (1.00000100000001,1) (1e230,5) (-1e-300,1E300)", Route::Texte, nullptr},
+    // A point placed at coordinates too long to write, made a free point in
+    // space: its place would become its free values.
+    {"FreePointInSpaceAtCoordinatesTooLongToWrite",
+     "C point de coordonn\xE9"
+     "es (1000000000000000000000000000000000000000000001,0,0) dans le rep\xE8re Rxyz\r\n",
+     "C point libre dans l'espace", Route::Ligne, nullptr, true},
+    // Angles of many turns, and one a hair from whole degrees.
+    surTroisPoints("RotationOfManyTurns", "Rotations de Rxyz: verticale: 12345678901234567890 horizontale: "
+                                          "1.00000100000001 frontale: 400"),
 };
 
 // The faults the new roads of the generator found that are being mended

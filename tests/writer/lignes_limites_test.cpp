@@ -677,6 +677,23 @@ TEST_F(ValeursExtremes, AFreeNumberKeepsOnlyValuesItsSavedLineGivesBack) {
     }
 }
 
+// A free real placed at random in an interval so narrow that its value
+// has more digits than a saved line holds is written with eleven decimals,
+// a text that reads back into itself: the figure saves under every draw.
+TEST_F(ValeursExtremes, ARandomValueOfAVeryNarrowIntervalStillSaves) {
+    for (uint64_t graine = 1; graine <= 5; ++graine) {
+        KMImposeGraineHasard(graine);
+        const int16_t n = ouvre("x r\xE9"
+                                "el libre de [0,0.000000000000000000000000000001]\r\n"
+                                "y r\xE9"
+                                "el libre de [1,1.0000000000000000000000001]\r\n");
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMLigneEnErreur(n), 0);
+        EXPECT_EQ(KMVerifieTexteFigure(n), 0) << graine << "\n" << texteDeBloc(KMTexteFigure(n));
+        KMDetruitFigure(n);
+    }
+}
+
 // The same values, and two abscissas closer than the table keeps apart by
 // a hair, in a table of values from a file and from the host's line: every
 // point saves and comes back as the same doubles.

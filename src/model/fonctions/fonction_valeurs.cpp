@@ -249,9 +249,21 @@ void otePointsDeTexte(TfigureKalmetra& f, uint8_t emplacement, std::string_view 
         if (c != ' ') s += c;
     if (s.empty()) return;
     s += ',';
-    // The ends of the table as they are before any removal.
-    remplaceTout(s, "-inf", texteDeReel(t->xmin));
-    remplaceTout(s, "+inf", texteDeReel(t->xmax));
+    // The ends of the table as they are before any removal. A bound that
+    // is only "-inf" or "+inf" takes that end itself: the decimal text of
+    // an end of 1e230 would not fit an item, and one of 1e-300 reads as 0.
+    const double xmin = t->xmin, xmax = t->xmax;
+    const auto borne = [&](const std::string& texte, double& v) {
+        if (texte == "-inf" || texte == "+inf") {
+            v = texte == "-inf" ? xmin : xmax;
+            erreur = 0;
+            return;
+        }
+        std::string e = texte;
+        remplaceTout(e, "-inf", texteDeReelRelu(xmin));
+        remplaceTout(e, "+inf", texteDeReelRelu(xmax));
+        evalueExpressionTexte(f, e, 1, erreur, v);
+    };
     while (!s.empty()) {
         const std::size_t virgule = s.find(',');
         std::string element = s.substr(0, virgule);
@@ -267,9 +279,9 @@ void otePointsDeTexte(TfigureKalmetra& f, uint8_t emplacement, std::string_view 
         const std::string premier = element.substr(0, points);
         const std::string second = points == std::string::npos ? premier : element.substr(points + 2);
         double a = 0, b = 0;
-        evalueExpressionTexte(f, premier, 1, erreur, a);
+        borne(premier, a);
         if (erreur != 0) return;
-        evalueExpressionTexte(f, second, 1, erreur, b);
+        borne(second, b);
         if (erreur != 0) return;
         otePointsFonctionTable(*t, a, b);
     }
