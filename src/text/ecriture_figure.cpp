@@ -314,6 +314,23 @@ void ecritListesDObjets(Ecriture& e) {
     }
 }
 
+// The four protection lists.
+void ecritProtections(Ecriture& e) {
+    const auto liste = [&](int debut, auto condition, uint16_t phrase) {
+        const auto noms = nomsNotation(e, debut, [&](const TObjetFigure& o, int) { return condition(o); });
+        if (noms.empty()) return;
+        e.ligneVide();
+        e.listeEnMorceaux(noms, phrase, phrase);
+    };
+    liste(kPremierUtilisateur, estProtegeSimple, 2213);
+    liste(
+        kPremierUtilisateur, [](const TObjetFigure& o) { return protegeARappelLimite(o); }, 2258);
+    liste(
+        kPremierUtilisateur, [](const TObjetFigure& o) { return protegeSaufRedefinition(o); }, 2257);
+    liste(
+        1, [](const TObjetFigure& o) { return accesInterdit(o); }, 2212);
+}
+
 void ecritReglages(Ecriture& e) {
     const TfigureKalmetra& f = e.f;
     if (const std::string l = ecritLigneDoubleCadre(f); !l.empty()) {
@@ -345,19 +362,7 @@ void ecritReglages(Ecriture& e) {
         e.ajouteTexte(ecritLignePasDeRotation(f));
     }
 
-    const auto liste = [&](int debut, auto condition, uint16_t phrase) {
-        const auto noms = nomsNotation(e, debut, [&](const TObjetFigure& o, int) { return condition(o); });
-        if (noms.empty()) return;
-        e.ligneVide();
-        e.listeEnMorceaux(noms, phrase, phrase);
-    };
-    liste(kPremierUtilisateur, estProtegeSimple, 2213);
-    liste(
-        kPremierUtilisateur, [](const TObjetFigure& o) { return protegeARappelLimite(o); }, 2258);
-    liste(
-        kPremierUtilisateur, [](const TObjetFigure& o) { return protegeSaufRedefinition(o); }, 2257);
-    liste(
-        1, [](const TObjetFigure& o) { return accesInterdit(o); }, 2212);
+    ecritProtections(e);
 
     if (f.reglageNonValidesEcrit) e.ajouteLigneDePhrase(f.defautObjetsNonValides ? 2262 : 2261);
     if (f.importationActive) e.ajouteLigneDePhrase(2248);
@@ -394,7 +399,7 @@ void ecritReglages(Ecriture& e) {
     }
 }
 
-void ecritPointsEtEtiquettes(Ecriture& e) {
+void ecritPointsColles(Ecriture& e) {
     const TfigureKalmetra& f = e.f;
     bool premiere = true;
     for (const int i : e.ordre) {
@@ -404,7 +409,11 @@ void ecritPointsEtEtiquettes(Ecriture& e) {
         premiere = false;
         e.ligne(2260, coupe(nomObjet(f, i), 80) + ";" + coupe(nomObjet(f, o.pointColle), 80));
     }
-    premiere = true;
+}
+
+void ecritEtiquettes(Ecriture& e) {
+    const TfigureKalmetra& f = e.f;
+    bool premiere = true;
     for (const int i : e.ordre) {
         const TObjetFigure& o = objet(f, i);
         if (o.nature != kNaturePoint) continue;
@@ -419,6 +428,12 @@ void ecritPointsEtEtiquettes(Ecriture& e) {
             avecMarquesNumeriques(o.style) ? 2002 : 2001,
             nom + ";" + masqueOctets255(std::string_view(parametres).substr(nom.size() + 1)), 0)));
     }
+}
+
+void ecritPointsEtEtiquettes(Ecriture& e) {
+    const TfigureKalmetra& f = e.f;
+    ecritPointsColles(e);
+    ecritEtiquettes(e);
     const std::vector<std::string> options = ecritLignesOptionsInterdites(f);
     if (!options.empty()) e.ligneVide();
     for (const std::string& l : options)
@@ -546,6 +561,15 @@ std::string ligneSupplementaireSuivante(std::string_view t, std::size_t& p) {
     // whole list is not n times each part).
     const std::string ligne = ligneRelisible(phrase, parametres, 0);
     return estFormeCodee(ligne) ? kFinDeLigne + l : ligne;
+}
+
+std::string lignesAnnexesDesObjets(const TfigureKalmetra& f) {
+    Ecriture e{f, {}, {}};
+    ecritListesDObjets(e);
+    ecritProtections(e);
+    ecritPointsColles(e);
+    ecritEtiquettes(e);
+    return e.texte;
 }
 
 std::string ecritTexteFigure(const TfigureKalmetra& f) {

@@ -14,6 +14,12 @@
 namespace km32 {
 
 std::string ecritTexteFigure(const TfigureKalmetra& f);
+// The lines the writer gives objects of f besides their own (steering in a
+// loop, blocked free objects, the active free object, the traced objects,
+// limited drawings, protections, glued points and labels), each led by CR
+// LF, with empty lines between groups: what a construction block writes of
+// its inner figure after its objects.
+std::string lignesAnnexesDesObjets(const TfigureKalmetra& f);
 
 // Text objects and key commands are written in blocks of their own after
 // the objects (true, the default) or in the object loop like every other

@@ -17,6 +17,7 @@
 #include "text/execution_creation.h"
 #include "text/execution_texte.h"
 #include "text/instantanes_figure.h"
+#include "text/ecriture_figure.h"
 #include "text/lignes_figure_texte.h"
 #include "text/ligne_figure.h"
 #include "text/ligne_relisible.h"
@@ -308,6 +309,17 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         }
         for (int i = kObjetsPredefinis + 1; i < dernier; ++i)
             if (stylesDiffers.test(std::size_t(i))) ajouteStyle(i);
+        // Then the lines that name objects of the block: loop steering,
+        // blocked and active free objects, traces, limited drawings,
+        // protections, glued points and labels, one after the other.
+        const std::string annexes = lignesAnnexesDesObjets(g);
+        for (std::size_t debut = 0; debut < annexes.size();) {
+            std::size_t finLigne = annexes.find("\r\n", debut);
+            if (finLigne == std::string::npos) finLigne = annexes.size();
+            const std::string l = annexes.substr(debut, finLigne - debut);
+            if (!l.empty()) ajouteLigne(l);
+            debut = finLigne + 2;
+        }
         if (g.prototypeHorsMenu) ajoute(phraseDeNumero(kPhraseHorsMenu));
         if (g.lignesDifferees) {
             std::string differees = *g.lignesDifferees;

@@ -668,7 +668,8 @@ const Cas kCas[] = {
     // Inside a block, every kind of line the writer gives an object: free
     // values of a point and of numbers, a keyboard step, styles (one whose
     // colour comes from a number defined after it), the values of a
-    // function, and the result's style. The instance N depends on the free
+    // function, the result's style, loop steering, a blocked and the active
+    // free object, a trace, protections, a glued point and a label. The instance N depends on the free
     // point, the free number and the table.
     {"BlocAChaqueLigneDObjet", "Début de [Tout]\r\n"
                                "A point donné\r\n"
@@ -689,6 +690,14 @@ const Cas kCas[] = {
                                "Dessin de s: couleur RVB(c,0,0)\r\n"
                                "M image de A par l'homothétie de centre B et de rapport c\r\n"
                                "Dessin de M: rouge, nom au-dessus\r\n"
+                               "Pilotage en boucle pour: R\r\n"
+                               "Objets libres bloqués: a\r\n"
+                               "Objet libre actif au clavier: B\r\n"
+                               "Sélection pour trace: M\r\n"
+                               "Objets protégés: d\r\n"
+                               "Protéger s sauf d'une redéfinition\r\n"
+                               "Le point B doit coller au point A\r\n"
+                               "A la place de B, afficher: le point B\r\n"
                                "Description de l'interface\r\n"
                                "M tout de A et t\r\n"
                                "A:\r\n"
