@@ -564,7 +564,12 @@ std::string ligneSupplementaireSuivante(std::string_view t, std::size_t& p) {
 }
 
 std::string lignesAnnexesDesObjets(const TfigureKalmetra& f) {
+    // The texts and key commands are written among the other objects: here
+    // come only the display zone with their positions and the parameters
+    // of the key commands.
+    GardeValeur<bool> regroupes(etatEcritureFigure().textesEtTouchesRegroupes, false);
     Ecriture e{f, {}, {}};
+    ecritAffichagesEtTouches(e);
     ecritListesDObjets(e);
     ecritProtections(e);
     ecritPointsColles(e);
