@@ -447,6 +447,8 @@ void ecritTextesPrototypes(const TPrototype& p, std::string& texte) {
 
 const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f, DefautBloc* defaut) {
     if (!f.tableDesPrototypes) return nullptr;
+    // The blocks judged as the writer of f writes them.
+    GardeValeur<const TfigureKalmetra*> enEcriture(figureEnEcriture(), &f);
     const TtableDesPrototypes* table = tableDesPrototypesDe(f);
     if (table == nullptr) return nullptr;
     for (int k = 1; k <= kMaxPrototypes; ++k) {
@@ -464,6 +466,9 @@ const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f, DefautBloc*
 
 std::vector<uint16_t> languesDuBlocLisible(const TPrototype& p) {
     std::vector<uint16_t> langues;
+    GardeValeur<const TfigureKalmetra*> enEcriture(figureEnEcriture(),
+                                                   p.proprietaire != nullptr ? p.proprietaire->proprietairePrototypes
+                                                                             : figureEnEcriture());
     uint16_t& appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
     // Only the language word changes for the time of each trial: the
     // phrases follow it, and no pattern table is rebuilt.
