@@ -317,6 +317,32 @@ void ecritListesDObjets(Ecriture& e) {
     }
 }
 
+// The four protection lists.
+void ecritProtections(Ecriture& e) {
+    const auto liste = [&](int debut, auto condition, uint16_t phrase) {
+        const auto noms = nomsNotation(e, debut, [&](const TObjetFigure& o, int i) { return condition(o, i); });
+        if (noms.empty()) return;
+        e.ligneVide();
+        e.listeEnMorceaux(noms, phrase, phrase);
+    };
+    // The origin and the axes are the built-in objects that start without
+    // protection: a protection line may protect them, and it is written
+    // back; the other built-ins are protected from the start.
+    const auto protegeable = [](int i) {
+        return i >= kPremierUtilisateur || (i >= kPremierElement && i <= kDernierAxe);
+    };
+    liste(
+        kPremierElement, [&](const TObjetFigure& o, int i) { return protegeable(i) && estProtegeSimple(o); }, 2213);
+    liste(
+        kPremierElement,
+        [&](const TObjetFigure& o, int i) { return protegeable(i) && protegeARappelLimite(o); }, 2258);
+    liste(
+        kPremierElement,
+        [&](const TObjetFigure& o, int i) { return protegeable(i) && protegeSaufRedefinition(o); }, 2257);
+    liste(
+        1, [](const TObjetFigure& o, int) { return accesInterdit(o); }, 2212);
+}
+
 void ecritReglages(Ecriture& e) {
     const TfigureKalmetra& f = e.f;
     if (const std::string l = ecritLigneDoubleCadre(f); !l.empty()) {
@@ -348,28 +374,7 @@ void ecritReglages(Ecriture& e) {
         e.ajouteTexte(ecritLignePasDeRotation(f));
     }
 
-    const auto liste = [&](int debut, auto condition, uint16_t phrase) {
-        const auto noms = nomsNotation(e, debut, [&](const TObjetFigure& o, int i) { return condition(o, i); });
-        if (noms.empty()) return;
-        e.ligneVide();
-        e.listeEnMorceaux(noms, phrase, phrase);
-    };
-    // The origin and the axes are the built-in objects that start without
-    // protection: a protection line may protect them, and it is written
-    // back; the other built-ins are protected from the start.
-    const auto protegeable = [](int i) {
-        return i >= kPremierUtilisateur || (i >= kPremierElement && i <= kDernierAxe);
-    };
-    liste(
-        kPremierElement, [&](const TObjetFigure& o, int i) { return protegeable(i) && estProtegeSimple(o); }, 2213);
-    liste(
-        kPremierElement,
-        [&](const TObjetFigure& o, int i) { return protegeable(i) && protegeARappelLimite(o); }, 2258);
-    liste(
-        kPremierElement,
-        [&](const TObjetFigure& o, int i) { return protegeable(i) && protegeSaufRedefinition(o); }, 2257);
-    liste(
-        1, [](const TObjetFigure& o, int) { return accesInterdit(o); }, 2212);
+    ecritProtections(e);
 
     if (f.reglageNonValidesEcrit) e.ajouteLigneDePhrase(f.defautObjetsNonValides ? 2262 : 2261);
     if (f.importationActive) e.ajouteLigneDePhrase(2248);
@@ -406,7 +411,7 @@ void ecritReglages(Ecriture& e) {
     }
 }
 
-void ecritPointsEtEtiquettes(Ecriture& e) {
+void ecritPointsColles(Ecriture& e) {
     const TfigureKalmetra& f = e.f;
     bool premiere = true;
     for (const int i : e.ordre) {
@@ -416,7 +421,11 @@ void ecritPointsEtEtiquettes(Ecriture& e) {
         premiere = false;
         e.ligne(2260, coupe(nomObjet(f, i), 80) + ";" + coupe(nomObjet(f, o.pointColle), 80));
     }
-    premiere = true;
+}
+
+void ecritEtiquettes(Ecriture& e) {
+    const TfigureKalmetra& f = e.f;
+    bool premiere = true;
     for (const int i : e.ordre) {
         const TObjetFigure& o = objet(f, i);
         if (o.nature != kNaturePoint) continue;
@@ -431,6 +440,12 @@ void ecritPointsEtEtiquettes(Ecriture& e) {
             avecMarquesNumeriques(o.style) ? 2002 : 2001,
             nom + ";" + masqueOctets255(std::string_view(parametres).substr(nom.size() + 1)), 0)));
     }
+}
+
+void ecritPointsEtEtiquettes(Ecriture& e) {
+    const TfigureKalmetra& f = e.f;
+    ecritPointsColles(e);
+    ecritEtiquettes(e);
     const std::vector<std::string> options = ecritLignesOptionsInterdites(f);
     if (!options.empty()) e.ligneVide();
     for (const std::string& l : options)
@@ -558,6 +573,20 @@ std::string ligneSupplementaireSuivante(std::string_view t, std::size_t& p) {
     // whole list is not n times each part).
     const std::string ligne = ligneRelisible(phrase, parametres, 0);
     return estFormeCodee(ligne) ? kFinDeLigne + l : ligne;
+}
+
+std::string lignesAnnexesDesObjets(const TfigureKalmetra& f) {
+    // The texts and key commands are written among the other objects: here
+    // come only the display zone with their positions and the parameters
+    // of the key commands.
+    GardeValeur<bool> regroupes(etatEcritureFigure().textesEtTouchesRegroupes, false);
+    Ecriture e{f, {}, {}};
+    ecritAffichagesEtTouches(e);
+    ecritListesDObjets(e);
+    ecritProtections(e);
+    ecritPointsColles(e);
+    ecritEtiquettes(e);
+    return e.texte;
 }
 
 std::string ecritTexteFigure(const TfigureKalmetra& f) {

@@ -14,6 +14,13 @@
 namespace km32 {
 
 std::string ecritTexteFigure(const TfigureKalmetra& f);
+// The lines the writer gives objects of f besides their own (the display
+// zone and the positions of the texts, the parameters of key commands,
+// steering in a loop, blocked free objects, the active free object, the traced objects,
+// limited drawings, protections, glued points and labels), each led by CR
+// LF, with empty lines between groups: what a construction block writes of
+// its inner figure after its objects.
+std::string lignesAnnexesDesObjets(const TfigureKalmetra& f);
 
 // Text objects and key commands are written in blocks of their own after
 // the objects (true, the default) or in the object loop like every other

@@ -170,7 +170,9 @@ bool lignePriseParUnPrototype(std::string_view ligneEcrite) {
 std::string ligneHorsPrototypes(std::string ligne, uint16_t phrase, std::string_view parametres) {
     if (!lignePriseParUnPrototype(ligne)) return ligne;
     std::string codee = ligneCodee(phrase, parametres);
-    return lignePriseParUnPrototype(codee) ? ligne : codee;
+    // Where the coded form is no better, the line stays: the save's check
+    // then names it.
+    return lignePriseParUnPrototype(codee) || !ligneDansLaLimite(codee) ? ligne : codee;
 }
 
 std::string ligneRelisible(uint16_t phrase, std::string_view parametres, uint8_t indentation) {

@@ -18,6 +18,7 @@
 #include "text/execution_creation.h"
 #include "text/execution_texte.h"
 #include "text/instantanes_figure.h"
+#include "text/ecriture_figure.h"
 #include "text/lignes_figure_texte.h"
 #include "text/ligne_figure.h"
 #include "text/ligne_relisible.h"
@@ -310,6 +311,17 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         }
         for (int i = kObjetsPredefinis + 1; i < dernier; ++i)
             if (stylesDiffers.test(std::size_t(i))) ajouteStyle(i);
+        // Then the lines that name objects of the block: loop steering,
+        // blocked and active free objects, traces, limited drawings,
+        // protections, glued points and labels, one after the other.
+        const std::string annexes = lignesAnnexesDesObjets(g);
+        for (std::size_t debut = 0; debut < annexes.size();) {
+            std::size_t finLigne = annexes.find("\r\n", debut);
+            if (finLigne == std::string::npos) finLigne = annexes.size();
+            const std::string l = annexes.substr(debut, finLigne - debut);
+            if (!l.empty()) ajouteLigne(l);
+            debut = finLigne + 2;
+        }
         if (g.prototypeHorsMenu) ajoute(phraseDeNumero(kPhraseHorsMenu));
         if (g.lignesDifferees) {
             std::string differees = *g.lignesDifferees;
@@ -437,6 +449,8 @@ void ecritTextesPrototypes(const TPrototype& p, std::string& texte) {
 
 const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f, DefautBloc* defaut) {
     if (!f.tableDesPrototypes) return nullptr;
+    // The blocks judged as the writer of f writes them.
+    GardeValeur<const TfigureKalmetra*> enEcriture(figureEnEcriture(), &f);
     const TtableDesPrototypes* table = tableDesPrototypesDe(f);
     if (table == nullptr) return nullptr;
     for (int k = 1; k <= kMaxPrototypes; ++k) {
@@ -454,6 +468,9 @@ const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f, DefautBloc*
 
 std::vector<uint16_t> languesDuBlocLisible(const TPrototype& p) {
     std::vector<uint16_t> langues;
+    GardeValeur<const TfigureKalmetra*> enEcriture(figureEnEcriture(),
+                                                   p.proprietaire != nullptr ? p.proprietaire->proprietairePrototypes
+                                                                             : figureEnEcriture());
     uint16_t& appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
     // Only the language word changes for the time of each trial: the
     // phrases follow it, and no pattern table is rebuilt.

@@ -939,8 +939,9 @@ Edition Generateur::renommage(int langue) {
     return e;
 }
 
-// The lines of a prototype block: two given points, a few numbers and a
-// midpoint inside, a description line of words of its own, the three
+// The lines of a prototype block: two given points, a few numbers (in one
+// small block in two, objects with every kind of line the writer gives an
+// object) and a midpoint inside, a description line of words of its own, the three
 // prompts, and a comment of prose lines that brings the block to about
 // `taille` characters as read (0: no comment). One prompt in three is long
 // (over 80 characters, words and blanks): `invite` is that prompt.
@@ -962,6 +963,24 @@ std::string Generateur::bloc(int langue, const std::string& titre, const std::st
             continue;
         }
         l.push_back(p(2201, {std::to_string(k) + "+" + e, "q" + std::to_string(k)}));
+    }
+    // One small block in two also holds an object of each kind of line the
+    // writer gives an object: a free number with its value and keyboard
+    // step, a function given by values and a number from it, a free point
+    // with its coordinates, style, glue and label, and a protection.
+    if (!taille && entier(0, 1) == 0) {
+        l.push_back(p(2196, {"r"}));
+        l.push_back(p(2202, {"r", std::to_string(entier(-20, 20)) + ".25"}));
+        l.push_back(p(2225, {"r", "0.5", tables_.phrase(langue, entier(0, 1) ? 2480 : 2481)}));
+        l.push_back(p(2198, {tables_.phrase(langue, entier(0, 1) ? 2519 : 2520), "g"}));
+        l.push_back(p(2218, {"g", "(0,1) (2," + std::to_string(entier(-9, 9)) + ")"}));
+        l.push_back(p(2201, {"g(r)+AB", "h"}));
+        l.push_back(p(2009, {"E"}));
+        l.push_back(p(2203, {"E", std::to_string(entier(-5, 5)), std::to_string(entier(-5, 5)), "2"}));
+        l.push_back(p(2204, {"E", tables_.phrase(langue, entier(2450, 2459))}));
+        l.push_back(p(2260, {"E", "A"}));
+        l.push_back(p(2001, {"E", "le point E"}));
+        l.push_back(p(2213, {"h"}));
     }
     l.push_back(p(2016, {"[AB]", "M"}));
     l.push_back(p(2250, {}));

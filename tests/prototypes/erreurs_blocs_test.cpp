@@ -23,6 +23,33 @@ class ErreursBlocs : public BancPrototypes {
             if (utf8DeWindows1252(b.texte) == texte) return true;
         return false;
     }
+    // Through the C interface: a file opened by its name and the same
+    // text run in a figure each show the reason in a box, and the host
+    // reads the failing line.
+    static void attendRaisonSurLesRoutesHote(const std::vector<std::string>& lignes, uint16_t ligne,
+                                             const std::string& attendu) {
+        std::string texte = "Figure Kalmetra\r\n";
+        for (const std::string& l : lignes)
+            texte += l + "\r\n";
+        texte = windows1252DeUtf8(texte + "Fin de la figure");
+        const std::filesystem::path fichier =
+            std::filesystem::temp_directory_path() / ("km32-bloc-" + std::to_string(::getpid()) + ".k3v");
+        {
+            std::ofstream sortie(fichier, std::ios::binary);
+            sortie << texte;
+        }
+        platform::reinitialiseBoites();
+        const int16_t ouverte = KMCreeFigEtRenvoieNumero(0, fichier.string().c_str(), nullptr, "");
+        std::filesystem::remove(fichier);
+        ASSERT_GT(ouverte, 0);
+        EXPECT_EQ(KMLigneEnErreur(ouverte), ligne);
+        EXPECT_TRUE(boiteMontree(attendu)) << "opened by its name";
+        platform::reinitialiseBoites();
+        KMExecuterTexte(ouverte, texte.c_str());
+        EXPECT_EQ(KMLigneEnErreur(ouverte), ligne);
+        EXPECT_TRUE(boiteMontree(attendu)) << "run as a text";
+        KMDetruitFigure(ouverte);
+    }
 };
 
 // The midpoint block with line k (0-based) replaced by the given lines.
@@ -101,30 +128,8 @@ TEST_F(ErreursBlocs, ChaqueErreurDuLecteurAvecSaLigneEtSonMessage) {
         EXPECT_FALSE(f.tableDesPrototypes);
         EXPECT_EQ(noms(), "");
 
-        // Through the C interface: a file opened by its name and the same
-        // text run in a figure each show the reason in a box, and the host
-        // reads the failing line.
-        std::string texte = "Figure Kalmetra\r\n";
-        for (const std::string& l : joint(c.bloc, {"C point de coordonnées (1,2,3) dans le repère Rxyz"}))
-            texte += l + "\r\n";
-        texte = windows1252DeUtf8(texte + "Fin de la figure");
-        const std::filesystem::path fichier =
-            std::filesystem::temp_directory_path() / ("km32-bloc-" + std::to_string(::getpid()) + ".k3v");
-        {
-            std::ofstream sortie(fichier, std::ios::binary);
-            sortie << texte;
-        }
-        platform::reinitialiseBoites();
-        const int16_t ouverte = KMCreeFigEtRenvoieNumero(0, fichier.string().c_str(), nullptr, "");
-        std::filesystem::remove(fichier);
-        ASSERT_GT(ouverte, 0);
-        EXPECT_EQ(KMLigneEnErreur(ouverte), c.ligne);
-        EXPECT_TRUE(boiteMontree(attendu)) << "opened by its name";
-        platform::reinitialiseBoites();
-        KMExecuterTexte(ouverte, texte.c_str());
-        EXPECT_EQ(KMLigneEnErreur(ouverte), c.ligne);
-        EXPECT_TRUE(boiteMontree(attendu)) << "run as a text";
-        KMDetruitFigure(ouverte);
+        attendRaisonSurLesRoutesHote(joint(c.bloc, {"C point de coordonnées (1,2,3) dans le repère Rxyz"}),
+                                     c.ligne, attendu);
     }
 }
 
@@ -165,6 +170,7 @@ TEST_F(ErreursBlocs, LigneDeDefinitionEnEchec) {
     EXPECT_EQ(litFigure(milieuAvec(3, {"M milieu du segment [AZ]"})), 5);
     EXPECT_EQ(dernierMessage(), "M milieu du segment [AZ]");
     EXPECT_FALSE(f.tableDesPrototypes);
+    attendRaisonSurLesRoutesHote(milieuAvec(3, {"M milieu du segment [AZ]"}), 5, "M milieu du segment [AZ]");
 }
 
 // A block that fails after a good one leaves the good one in place.

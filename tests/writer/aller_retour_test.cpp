@@ -672,7 +672,9 @@ const Cas kCas[] = {
     // Inside a block, every kind of line the writer gives an object: free
     // values of a point and of numbers, a keyboard step, styles (one whose
     // colour comes from a number defined after it), the values of a
-    // function, and the result's style. The instance N depends on the free
+    // function, the result's style, a text's position in the display zone,
+    // a key command's parameters, loop steering, a blocked and the active
+    // free object, a trace, protections, a glued point and a label. The instance N depends on the free
     // point, the free number and the table.
     {"BlocAChaqueLigneDObjet", "Début de [Tout]\r\n"
                                "A point donné\r\n"
@@ -691,8 +693,21 @@ const Cas kCas[] = {
                                "Valeurs pour g: (0,0) (10,20)\r\n"
                                "c = g(t)+a\r\n"
                                "Dessin de s: couleur RVB(c,0,0)\r\n"
+                               "w affichage du texte: bonjour\r\n"
+                               "Hauteur de la zone des affichages: 60\r\n"
+                               "Position de l'affichage w: (40,20)\r\n"
+                               "v (touche V) vue mémorisée\r\n"
+                               "Paramètres pour v: 0.1 0.2 0.3\r\n"
                                "M image de A par l'homothétie de centre B et de rapport c\r\n"
                                "Dessin de M: rouge, nom au-dessus\r\n"
+                               "Pilotage en boucle pour: R\r\n"
+                               "Objets libres bloqués: a\r\n"
+                               "Objet libre actif au clavier: B\r\n"
+                               "Sélection pour trace: M\r\n"
+                               "Objets protégés: d\r\n"
+                               "Protéger s sauf d'une redéfinition\r\n"
+                               "Le point B doit coller au point A\r\n"
+                               "A la place de B, afficher: le point B\r\n"
                                "Description de l'interface\r\n"
                                "M tout de A et t\r\n"
                                "A:\r\n"

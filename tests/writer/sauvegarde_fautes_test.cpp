@@ -24,6 +24,7 @@
 #include "texte_noms_allonges.h"
 #include "km32.h"
 #include "model/objets_figure.h"
+#include "model/prototypes/prototypes.h"
 #include "platform/boites.h"
 #include "platform/fichiers.h"
 #include "text/ecriture_figure.h"
@@ -957,6 +958,79 @@ TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAnd
         }
         KMDetruitFigure(f);
     }
+    KMappliqueLangue(1);
+}
+
+// A block holding objects with every kind of line the writer gives an
+// object (free values, a keyboard step, styles, a table of values, loop
+// steering, blocked and active free objects, a trace, protections, a glue,
+// a label), opened by its file's name in French and saved in each
+// language: each file reopens with the same block (its inner objects keep
+// their values) and the instance N keeps its value. N is the image of C by
+// the homothety of centre B (1,2,3) and ratio c = g(4) + a = 8 + 0.75.
+TEST_F(SauvegardeFautes, ABlockWithEveryKindOfObjectLineSavesAndReopensWithItsValues) {
+    const std::string texte = "Figure Kalmetra\r\nD\xE9"
+                              "but de [Tout]\r\nA point donn\xE9\r\nt r\xE9"
+                              "el donn\xE9\r\n"
+                              "B point libre dans l'espace\r\nObjet libre B, param\xE8tres: 1, 2, 3\r\n"
+                              "a r\xE9"
+                              "el libre\r\nObjet libre a, param\xE8tre: 0.75\r\n"
+                              "Pas de pilotage au clavier de a: 0.5 (non modifiable)\r\n"
+                              "R r\xE9"
+                              "el libre de [0,255]\r\nObjet libre R, param\xE8tre: 120\r\n"
+                              "d droite (AB)\r\nDessin de d: couleur RVB(R,20,30), trait \xE9pais, tiret\xE9\r\n"
+                              "s segment [AB]\r\n"
+                              "g fonction d\xE9"
+                              "finie par valeurs (avec interpolation)\r\nValeurs pour g: (0,0) (10,20)\r\n"
+                              "c = g(t)+a\r\nDessin de s: couleur RVB(c,0,0)\r\n"
+                              "M image de A par l'homoth\xE9tie de centre B et de rapport c\r\n"
+                              "Dessin de M: rouge, nom au-dessus\r\n"
+                              "Pilotage en boucle pour: R\r\nObjets libres bloqu\xE9s: a\r\n"
+                              "Objet libre actif au clavier: B\r\nS\xE9lection pour trace: M\r\n"
+                              "Objets prot\xE9g\xE9s: d\r\nProt\xE9ger s sauf d'une red\xE9"
+                              "finition\r\n"
+                              "Le point B doit coller au point A\r\nA la place de B, afficher: le point B\r\n"
+                              "Description de l'interface\r\nM tout de A et t\r\nA:\r\nt:\r\nM:\r\nFin de [Tout]\r\n"
+                              "C point de coordonn\xE9"
+                              "es (3,2,3) dans le rep\xE8re Rxyz\r\nN tout de C et 4\r\n";
+    KMappliqueLangue(1);
+    const int16_t f = ouvreTexte("tout.k3v", texte);
+    ASSERT_GT(f, 0);
+    const auto attendN = [](const TfigureKalmetra& g) {
+        const int n = numeroObjetDeNotation(g, "N");
+        ASSERT_GT(n, 0);
+        EXPECT_NEAR(valeurObjet(g, n, 1), 1 + 8.75 * 2, 1e-9);
+        EXPECT_NEAR(valeurObjet(g, n, 2), 2, 1e-9);
+        EXPECT_NEAR(valeurObjet(g, n, 3), 3, 1e-9);
+    };
+    attendN(*figureDeNumero(f));
+    for (const int16_t langue : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "language " << langue);
+        KMappliqueLangue(langue);
+        const std::string nom = "tout" + std::to_string(langue) + ".k3v";
+        sauveEtRouvre(f, nom);
+        const int16_t relue = KMCreeFigEtRenvoieNumero(0, (dossier / nom).string().c_str(), nullptr, "");
+        ASSERT_GT(relue, 0);
+        attendN(*figureDeNumero(relue));
+        const TPrototype* p = prototypeDe(*figureDeNumero(f), 1);
+        const TPrototype* q = prototypeDe(*figureDeNumero(relue), 1);
+        ASSERT_TRUE(p && q && p->figureInterne && q->figureInterne);
+        const TfigureKalmetra &x = *p->figureInterne, &y = *q->figureInterne;
+        ASSERT_EQ(x.nombreObjets, y.nombreObjets);
+        for (int i = kObjetsPredefinis + 1; i <= x.nombreObjets; ++i) {
+            SCOPED_TRACE(nomObjet(x, i));
+            EXPECT_EQ(objet(x, i).drapeaux, objet(y, i).drapeaux);
+            EXPECT_EQ(objet(x, i).style.drapeaux, objet(y, i).style.drapeaux);
+            EXPECT_EQ(texteEtiquetteObjet(x, i), texteEtiquetteObjet(y, i));
+            ASSERT_EQ(objet(x, i).nombreValeurs, objet(y, i).nombreValeurs);
+            for (int k = 1; k <= objet(x, i).nombreValeurs; ++k)
+                EXPECT_NEAR(valeurObjet(x, i, k), valeurObjet(y, i, k), 1e-9) << k;
+        }
+        EXPECT_EQ(x.objetLibreActif, y.objetLibreActif);
+        EXPECT_EQ(x.ensembleTrace, y.ensembleTrace);
+        KMDetruitFigure(relue);
+    }
+    KMDetruitFigure(f);
     KMappliqueLangue(1);
 }
 
