@@ -149,6 +149,44 @@ TEST_F(DocumentShow, UndoKeepsTheOpenedFigureAndTheStarFollowsTheModifiedFlag) {
     EXPECT_TRUE(titreDevient("km32 - figure.k3v *")) << titre();
 }
 
+// Ctrl+M, the name of the free point P, Return: the dialog shows P's own
+// answers; Return again asks whether to redefine P (a box of its own, the
+// caption of the library's questions). No keeps the dialog and the figure;
+// Return there and Yes redefine P with its own answers: the caption shows
+// no star and the file is written the same.
+TEST_F(DocumentShow, CtrlMAsksBeforeRedefiningAndTheSameAnswersLeaveNoStar) {
+    demarreSession(kFigureSegmentEtP, kGraine);
+    if (HasFatalFailure() || IsSkipped()) return;
+    const std::string avant = sauveEtLis();
+    ASSERT_NE(avant.find("P free point on segment [AB]"), std::string::npos) << avant;
+    ASSERT_TRUE(titreDevient("km32 - figure.k3v"));
+    // The dialog shows in the figure's window: the screen changes.
+    const Capture figure = ecranStable();
+    auto change = [&](const Capture& e) {
+        int n = 0;
+        for (int y = 0; y < kHauteur; ++y)
+            for (int x = 0; x < kLargeur; ++x)
+                n += figure.pixel(x, y) != e.pixel(x, y) ? 1 : 0;
+        return n > 3000;
+    };
+    touche("ctrl+m");
+    ASSERT_TRUE(change(ecranStable(change))) << "no dialog";
+    ecran_->xdotool("type --delay 40 P");
+    ecran_->xdotool("key Return");
+    ecran_->xdotool("key Return");
+    std::optional<EcranX::FenetreX> question = boite();
+    ASSERT_TRUE(question.has_value()) << "no question";
+    EXPECT_EQ(question->nom, "Warning!");
+    ASSERT_TRUE(repond("alt+n")) << "the question stayed";
+    // The dialog waits: Return asks again, and Yes redefines P.
+    ecran_->xdotool("key Return");
+    ASSERT_TRUE(repond("alt+y")) << "no second question";
+    EXPECT_FALSE(change(ecranStable([&](const Capture& e) { return !change(e); }))) << "the dialog stayed";
+    EXPECT_EQ(titre(), "km32 - figure.k3v");
+    EXPECT_EQ(sauveEtLis(), avant);
+    EXPECT_EQ(titre(), "km32 - figure.k3v");
+}
+
 // A dialog cancelled by Escape changes nothing: the caption shows no star
 // once the figure's menu opened after it (so the program handled whatever
 // the closing told it); a turn of the view then shows it.
@@ -228,7 +266,7 @@ TEST_F(DocumentShow, ASaveThatFailsSaysWhyAndKeepsTheStar) {
         ASSERT_TRUE(b.has_value()) << "no message on a failed save";
         EXPECT_EQ(b->nom, "km32");
         gardeBoite(std::string("save_failed") + (p.casse == pannes[0].casse ? "" : "_read_only") + ".png");
-        ASSERT_TRUE(repond("Return"));
+        ASSERT_TRUE(repond("alt+y")) << "no second question";
         EXPECT_EQ(titre(), "km32 - figure.k3v *");
         EXPECT_EQ(fs::exists(figure_) ? essais::contenuFichier(figure_) : "", avant);
 
@@ -299,7 +337,7 @@ TEST_F(DocumentShow, ANameOutsideWindows1252IsRefusedBeforeAnythingIsWritten) {
         ASSERT_TRUE(b.has_value()) << "no message on a name outside Windows-1252";
         EXPECT_EQ(b->nom, "km32");
         if (&c == &cas[0]) gardeBoite("save_name_outside_1252.png");
-        ASSERT_TRUE(repond("Return"));
+        ASSERT_TRUE(repond("alt+y")) << "no second question";
         EXPECT_EQ(essais::contenuFichier(figure_), kFigureSegment);
         EXPECT_EQ(essais::contenuFichier(dossier_ / c.devenu), autre);
         std::set<std::string> fichiers;
@@ -365,7 +403,7 @@ TEST_F(DocumentShow, HelpAnswersF1AndTheEditorsHelpButton) {
     ASSERT_TRUE(b.has_value()) << "F1 showed no help";
     EXPECT_EQ(b->nom, "km32 help - Contents");
     gardeBoite("help_contents.png");
-    ASSERT_TRUE(repond("Return"));
+    ASSERT_TRUE(repond("alt+y")) << "no second question";
 
     const int bandeAvant = sombres(0, 0, 620, d.texte.haut);
     commandeDuMenu(4, 3); // Edit > Edit figure text
@@ -374,7 +412,7 @@ TEST_F(DocumentShow, HelpAnswersF1AndTheEditorsHelpButton) {
     b = boite();
     ASSERT_TRUE(b.has_value()) << "the editor's Help button showed no help";
     EXPECT_EQ(b->nom, "km32 help - Figure text editor");
-    ASSERT_TRUE(repond("Return"));
+    ASSERT_TRUE(repond("alt+y")) << "no second question";
 }
 
 TEST_F(DocumentShow, AFrenchFigureGetsHelpAndDialogsInFrench) {
@@ -384,7 +422,7 @@ TEST_F(DocumentShow, AFrenchFigureGetsHelpAndDialogsInFrench) {
     std::optional<EcranX::FenetreX> b = boite();
     ASSERT_TRUE(b.has_value()) << "F1 showed no help";
     EXPECT_EQ(b->nom, "Aide de km32 - Sommaire");
-    ASSERT_TRUE(repond("Return"));
+    ASSERT_TRUE(repond("alt+y")) << "no second question";
     touche("ctrl+shift+s");
     EXPECT_TRUE(attends([&] {
         for (const EcranX::FenetreX& f : autresFenetres())

@@ -241,6 +241,32 @@ TEST_F(EntreesSansInstantane, NoKeyNorCommandPushesTheApplyOutOfTheStore) {
     EXPECT_GT(changeantes, 100);
 }
 
+// '>' and '<' zoom as the menu's Larger (86) and Smaller (87): the same
+// factor, the same text written, and neither takes an undo step.
+TEST_F(EntreesSansInstantane, TheZoomKeysZoomAsTheMenuCommands) {
+    const struct {
+        char touche;
+        uint32_t commande;
+    } cas[] = {{'>', 86}, {'<', 87}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.touche);
+        depart();
+        const std::string avant = texte();
+        const double echelle = fig().uniteSurPetiteDimension;
+        for (int k = 0; k < 3; ++k)
+            caractere(c.touche);
+        const std::string parTouche = texte();
+        const double facteur = c.touche == '>' ? 1.05 : 1 / 1.05;
+        EXPECT_NEAR(fig().uniteSurPetiteDimension, echelle * facteur * facteur * facteur, 1e-9 * echelle);
+        depart();
+        for (int k = 0; k < 3; ++k)
+            commande(c.commande);
+        EXPECT_NE(texte(), avant);
+        EXPECT_EQ(texte(), parTouche);
+        EXPECT_EQ(nombreInstantanesDeFigure(&fig()), 0);
+    }
+}
+
 // Beside the keys, the inputs that stay one undo step each: a drag from its
 // press to its release, and the editor's Apply.
 TEST_F(EntreesSansInstantane, ADragAfterKeyStepsIsOneUndoStep) {
