@@ -326,6 +326,10 @@ TEST_F(LieuReStyle, ALocusMadeJoinedByAnyRoadIsSampledAgainAndBreaksAtItsGap) {
                            "Dessin de L: rouge, points liés\r\n",
          [] {}, "L", 0.1, 20},
         {"the host's line", kHyperboleNonLiee, [&] { ligne("Dessin de L: points liés"); }, "L", 0.1, 20},
+        // The words before a wrong one keep their change: the locus is
+        // joined though the line fails.
+        {"the host's line that joins the locus, then fails on a word", kHyperboleNonLiee,
+         [&] { ligne("Dessin de L: points liés, pourpre"); }, "L", 0.1, 20},
         {"the host's lines that create the locus joined",
          "a réel libre de [-1,1]\r\nQ point de coordonnées (a,1/a,0) dans le repère Rxyz\r\n",
          [&] { ligne("L lieu du point Q, pilote a (21 points)\r\nDessin de L: rouge, points liés"); }, "L", 0.1,
