@@ -330,6 +330,18 @@ TEST_F(LieuReStyle, ALocusMadeJoinedByAnyRoadIsSampledAgainAndBreaksAtItsGap) {
         // joined though the line fails.
         {"the host's line that joins the locus, then fails on a word", kHyperboleNonLiee,
          [&] { ligne("Dessin de L: points liés, pourpre"); }, "L", 0.1, 20},
+        {"the host's lines that hide the locus, join it hidden, then show it", kHyperboleNonLiee,
+         [&] {
+             ligne("Gommer L");
+             ASSERT_FALSE(estDessine(objet(fig(), numero("L")).style));
+             ligne("Dessin de L: points liés");
+             ligne("Dessiner L");
+             ASSERT_TRUE(estDessine(objet(fig(), numero("L")).style));
+         },
+         "L", 0.1, 20},
+        {"the host's line that redefines the joined locus",
+         std::string(kHyperboleNonLiee) + "Dessin de L: points liés\r\n",
+         [&] { ligne("L lieu du point Q, pilote a (21 points)"); }, "L", 0.1, 20},
         {"the host's lines that create the locus joined",
          "a réel libre de [-1,1]\r\nQ point de coordonnées (a,1/a,0) dans le repère Rxyz\r\n",
          [&] { ligne("L lieu du point Q, pilote a (21 points)\r\nDessin de L: rouge, points liés"); }, "L", 0.1,
