@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -115,7 +116,8 @@ TEST_F(DocumentShow, AMissingFileGetsABoxAsAFailingLineDoes) {
 // gets the hint that says why (the error output alone had it: the box
 // had its four lines, it now wraps the hint's three more); a correct line
 // whose expression passes its 40 operations gets one verdict that names
-// that limit (two lines where its three verdicts took four or more). The
+// that limit (two lines where its three verdicts took four or more), and
+// so does a correct line that a full figure refuses. The
 // box's lines of text are counted with the OK button's.
 TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
     if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
@@ -125,6 +127,10 @@ TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
     std::string somme = "v = 1";
     for (int k = 0; k < 41; ++k)
         somme += "+0";
+    // The 238th number passes the figure's 250 objects.
+    std::string pleine = "Kalmetra figure (English)\r\n";
+    for (int k = 1; k <= 238; ++k)
+        pleine += "n" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
     struct Cas {
         const char* quoi;
         std::string texte;
@@ -133,6 +139,7 @@ TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
     const Cas cas[] = {
         {"no header line", "A point with coordinates (0,0,0) in coordinate system Rxyz\r\n", 6, 99},
         {"41 operations", "Kalmetra figure (English)\r\n" + somme + "\r\n", 1, 4},
+        {"a full figure", pleine, 1, 4},
     };
     ecran_ = std::make_unique<EcranX>();
     ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
@@ -151,7 +158,9 @@ TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
             image = ecran_->captureFenetre(b->id);
             return image && !bandesDeTexte(*image, 0, 0, image->largeur, image->hauteur).empty();
         }));
-        garde(*image, std::string("report_") + (c.auPlus < 99 ? "limit" : "header") + ".png");
+        std::string nom = std::string("report_") + c.quoi + ".png";
+        std::replace(nom.begin(), nom.end(), ' ', '_');
+        garde(*image, nom);
         const std::size_t lignes = bandesDeTexte(*image, 0, 0, image->largeur, image->hauteur).size();
         EXPECT_GE(lignes, c.auMoins) << essais::contenuFichier(journal);
         EXPECT_LE(lignes, c.auPlus) << essais::contenuFichier(journal);
