@@ -184,9 +184,9 @@ std::vector<std::string> signaleLigneFautive(const Figure& figure, int ligne) {
     // first line in French words: say why it was read in French, on the
     // error output and in km32 show's box alike.
     if (figure.sansEntete)
-        rapport.push_back(figure.nom +
-                          ": hint: the file has no header line (Figure Kalmetra, Kalmetra figure (English) or "
-                          "Kalmetra Figur (Deutsch)), so it is read as French");
+        rapport.push_back(
+            figure.nom + ": hint: the file has no header line (Figure Kalmetra, Kalmetra figure (English) or "
+                         "Kalmetra Figur (Deutsch)), so it is read as French");
     for (const std::string& l : rapport)
         ecris(stderr, "km32: " + l + "\n");
     return rapport;

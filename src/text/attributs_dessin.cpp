@@ -232,6 +232,27 @@ bool lisCouleurRVB(TfigureKalmetra& f, TObjetFigure& o, TLigneFigure& ligne, std
     return true;
 }
 
+// The words of a drawing line applied to o in their order; the first that
+// is no keyword stops the line with its error, the words before it applied.
+void appliqueMotsDeDessin(TfigureKalmetra& f, TObjetFigure& o, TLigneFigure& ligne) {
+    std::string& liste = ligne.arguments[2];
+    const std::string ouverture = phraseDeNumero(kPhraseCouleurRVB);
+    const std::size_t p = ouverture.empty() ? std::string::npos : liste.find(ouverture);
+    if (p != std::string::npos && !lisCouleurRVB(f, o, ligne, liste, p, ouverture.size())) return;
+    while (!liste.empty()) {
+        std::string mot;
+        uint16_t numero = 0;
+        litMotCle(liste, 255, mot, numero);
+        if (numero == 0) {
+            // An empty item between two commas is no keyword either.
+            nomErreur1() = mot;
+            signaleErreurLigne(ligne, kErreurMotNonReconnu);
+            return;
+        }
+        appliqueMotCle(o, numero);
+    }
+}
+
 } // namespace
 
 EtatAttributsDessin& etatAttributsDessin() {
@@ -255,23 +276,9 @@ void lisParticularitesDeDessin(TfigureKalmetra& f, int n, TLigneFigure& ligne, b
         if (o.nature == kNaturePoint) pose(o, 0x0400);
         if (o.style.courbe == 1) pose(o, 0x0800);
     }
-    std::string& liste = ligne.arguments[2];
-    const std::string ouverture = phraseDeNumero(kPhraseCouleurRVB);
-    const std::size_t p = ouverture.empty() ? std::string::npos : liste.find(ouverture);
-    if (p != std::string::npos && !lisCouleurRVB(f, o, ligne, liste, p, ouverture.size())) return;
-    while (!liste.empty()) {
-        std::string mot;
-        uint16_t numero = 0;
-        litMotCle(liste, 255, mot, numero);
-        if (numero == 0) {
-            // An empty item between two commas is no keyword either.
-            nomErreur1() = mot;
-            signaleErreurLigne(ligne, kErreurMotNonReconnu);
-            return;
-        }
-        appliqueMotCle(o, numero);
-    }
-    // A locus restyled by a lone line breaks at its gaps at once.
+    appliqueMotsDeDessin(f, o, ligne);
+    // A locus restyled by a lone line breaks at its gaps at once, the words
+    // before a wrong one (which keep their change) included.
     recalculeCourbeApresStyle(f, n, avant);
 }
 

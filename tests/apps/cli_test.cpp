@@ -448,7 +448,8 @@ TEST_F(Cli, EveryCommandReportsAFailingLineInTheSameWords) {
          "Zeile 3: fehlerhafter Text nicht angewandt.\n"},
         {"Kalmetra figure (English)\r\n" + somme + "\r\n",
          "line 2: An expression has at most 40 operations: " + somme + "\n", 1},
-        {pleine, "line 239: The figure is full (objects, values or expressions), line not run: n238 = 238\n", 1},
+        {pleine, "line 239: The figure is full (objects, values or expressions), line not run: n238 = 238\n",
+         1},
         // An English text without its header line is read as French: the
         // report (which km32 show puts in its box) ends with why.
         {"A point with coordinates (0,0,0) in coordinate system Rxyz\r\n",

@@ -128,8 +128,9 @@ std::vector<ControleVu> controlesVisibles(uint32_t f) {
             GtkWidget* defilant = gtk_widget_get_parent(vue);
             if (defilant && GTK_IS_SCROLLED_WINDOW(defilant)) {
                 GtkWidget* barre = gtk_scrolled_window_get_hscrollbar(GTK_SCROLLED_WINDOW(defilant));
-                c.barreHorizontale = barre && gtk_widget_get_child_visible(barre) && gtk_widget_get_mapped(barre) &&
-                                     !gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(defilant));
+                c.barreHorizontale =
+                    barre && gtk_widget_get_child_visible(barre) && gtk_widget_get_mapped(barre) &&
+                    !gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(defilant));
             }
         } else if (GTK_IS_COMBO_BOX(vue)) {
             c.genre = "combo";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -108,6 +109,66 @@ TEST_F(DocumentShow, AMissingFileGetsABoxAsAFailingLineDoes) {
     EXPECT_NE(essais::contenuFichier(journal).find("cannot read the figure file '" + absent + "'"),
               std::string::npos)
         << essais::contenuFichier(journal);
+}
+
+// A figure file that fails gets its whole report in km32 show's box, and
+// only that: an English text without its header line, read as French,
+// gets the hint that says why (the error output alone had it: the box
+// had its four lines, it now wraps the hint's three more); a correct line
+// whose expression passes its 40 operations gets one verdict that names
+// that limit (two lines where its three verdicts took four or more), and
+// so does a correct line that a full figure refuses. The
+// box's lines of text are counted with the OK button's.
+TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
+    dossier_ = fs::temp_directory_path() / ("km32_gui_" + std::to_string(getpid()) + "_rapport");
+    fs::remove_all(dossier_);
+    fs::create_directories(dossier_);
+    std::string somme = "v = 1";
+    for (int k = 0; k < 41; ++k)
+        somme += "+0";
+    // The 238th number passes the figure's 250 objects.
+    std::string pleine = "Kalmetra figure (English)\r\n";
+    for (int k = 1; k <= 238; ++k)
+        pleine += "n" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
+    struct Cas {
+        const char* quoi;
+        std::string texte;
+        std::size_t auMoins, auPlus; // the box's lines of text, OK's included
+    };
+    const Cas cas[] = {
+        {"no header line", "A point with coordinates (0,0,0) in coordinate system Rxyz\r\n", 6, 99},
+        {"41 operations", "Kalmetra figure (English)\r\n" + somme + "\r\n", 1, 4},
+        {"a full figure", pleine, 1, 4},
+    };
+    ecran_ = std::make_unique<EcranX>();
+    ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::string fichier = (dossier_ / "figure.k3v").string(),
+                          journal = (dossier_ / "show.log").string();
+        { std::ofstream(fichier, std::ios::binary) << c.texte; }
+        programme_ =
+            ecran_->lance({KM32_CLI, "show", fichier}, journal,
+                          {"GSETTINGS_BACKEND=memory", "HOME=" + dossier_.string(), "NO_AT_BRIDGE=1"});
+        const std::optional<EcranX::FenetreX> b = attendsBoite(60);
+        ASSERT_TRUE(b.has_value()) << essais::contenuFichier(journal);
+        std::optional<Capture> image;
+        ASSERT_TRUE(attends([&] {
+            image = ecran_->captureFenetre(b->id);
+            return image && !bandesDeTexte(*image, 0, 0, image->largeur, image->hauteur).empty();
+        }));
+        std::string nom = std::string("report_") + c.quoi + ".png";
+        std::replace(nom.begin(), nom.end(), ' ', '_');
+        garde(*image, nom);
+        const std::size_t lignes = bandesDeTexte(*image, 0, 0, image->largeur, image->hauteur).size();
+        EXPECT_GE(lignes, c.auMoins) << essais::contenuFichier(journal);
+        EXPECT_LE(lignes, c.auPlus) << essais::contenuFichier(journal);
+        ecran_->xdotool("key Return");
+        int statut = 0;
+        ASSERT_TRUE(ecran_->attendsFin(programme_, statut));
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1) << statut;
+    }
 }
 
 // Ctrl+Z on the figure as opened leaves it whole; a midpoint made with the

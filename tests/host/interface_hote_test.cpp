@@ -608,7 +608,8 @@ TEST_F(InterfaceHote, ACorrectLineAFullFigureCannotTakeSaysTheFigureIsFull) {
         std::string somme = "v = 1";
         for (int k = 0; k < 41; ++k)
             somme += "+0";
-        const int16_t u = KMCreeFigEtRenvoieNumero(hote, nullptr, texteDeLignes({l.entete, "a = 2"}).c_str(), nullptr);
+        const int16_t u =
+            KMCreeFigEtRenvoieNumero(hote, nullptr, texteDeLignes({l.entete, "a = 2"}).c_str(), nullptr);
         ASSERT_GT(u, 0);
         p::boitesDemandees().clear();
         KMExecuteLigneFig(u, somme.c_str());

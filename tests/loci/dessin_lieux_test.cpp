@@ -291,11 +291,11 @@ std::string blocHyperbole(const std::string& ligneStyle) {
 TEST_F(LieuReStyle, ALocusMadeJoinedByAnyRoadIsSampledAgainAndBreaksAtItsGap) {
     struct Route {
         const char* quoi;
-        std::string figure;         // the host's figure before the road
+        std::string figure;          // the host's figure before the road
         std::function<void()> joint; // the road
-        std::string courbe;         // the joined curve it leaves
-        double pas;                 // the step of x between two samples
-        std::size_t nombre;         // the samples the curve keeps
+        std::string courbe;          // the joined curve it leaves
+        double pas;                  // the step of x between two samples
+        std::size_t nombre;          // the samples the curve keeps
     };
     auto brosse = [&](uint8_t code) {
         TFenetreStyle& s = ouvreParCommande(kCommandeStyles, paletteStyles);
@@ -320,16 +320,33 @@ TEST_F(LieuReStyle, ALocusMadeJoinedByAnyRoadIsSampledAgainAndBreaksAtItsGap) {
                                   "Dessin de L: rouge, points liés\r\n"
                                   "it (touche I) itération: b, T, L en remplaçant a respectivement par b\r\n";
     const std::vector<Route> routes = {
-        {"the whole text", "a réel libre de [-1,1]\r\n"
-                           "Q point de coordonnées (a,1/a,0) dans le repère Rxyz\r\n"
-                           "L lieu du point Q, pilote a (21 points)\r\n"
-                           "Dessin de L: rouge, points liés\r\n",
+        {"the whole text",
+         "a réel libre de [-1,1]\r\n"
+         "Q point de coordonnées (a,1/a,0) dans le repère Rxyz\r\n"
+         "L lieu du point Q, pilote a (21 points)\r\n"
+         "Dessin de L: rouge, points liés\r\n",
          [] {}, "L", 0.1, 20},
         {"the host's line", kHyperboleNonLiee, [&] { ligne("Dessin de L: points liés"); }, "L", 0.1, 20},
+        // The words before a wrong one keep their change: the locus is
+        // joined though the line fails.
+        {"the host's line that joins the locus, then fails on a word", kHyperboleNonLiee,
+         [&] { ligne("Dessin de L: points liés, pourpre"); }, "L", 0.1, 20},
+        {"the host's lines that hide the locus, join it hidden, then show it", kHyperboleNonLiee,
+         [&] {
+             ligne("Gommer L");
+             ASSERT_FALSE(estDessine(objet(fig(), numero("L")).style));
+             ligne("Dessin de L: points liés");
+             ligne("Dessiner L");
+             ASSERT_TRUE(estDessine(objet(fig(), numero("L")).style));
+         },
+         "L", 0.1, 20},
+        {"the host's line that redefines the joined locus",
+         std::string(kHyperboleNonLiee) + "Dessin de L: points liés\r\n",
+         [&] { ligne("L lieu du point Q, pilote a (21 points)"); }, "L", 0.1, 20},
         {"the host's lines that create the locus joined",
          "a réel libre de [-1,1]\r\nQ point de coordonnées (a,1/a,0) dans le repère Rxyz\r\n",
-         [&] { ligne("L lieu du point Q, pilote a (21 points)\r\nDessin de L: rouge, points liés"); }, "L", 0.1,
-         20},
+         [&] { ligne("L lieu du point Q, pilote a (21 points)\r\nDessin de L: rouge, points liés"); }, "L",
+         0.1, 20},
         {"the brush, solid thin (23), on the locus", kHyperboleNonLiee, [&] { brosse(23); }, "L", 0.1, 20},
         {"the brush, solid thick (24), on the locus", kHyperboleNonLiee, [&] { brosse(24); }, "L", 0.1, 20},
         {"the palette's reminders picker, solid thin (23)", kHyperboleNonLiee,
@@ -371,7 +388,8 @@ TEST_F(LieuReStyle, ALocusMadeJoinedByAnyRoadIsSampledAgainAndBreaksAtItsGap) {
         {"a prototype's instance, made joined by the host's line", blocHyperbole(""),
          [&] { ligne("B branches de 2\r\nDessin de B: rouge, points liés"); }, "B", 0.1, 20},
         {"a prototype's instance that takes its result's joined style",
-         blocHyperbole("Dessin de L: rouge, points liés\r\n"), [&] { ligne("B branches de 2"); }, "B", 0.1, 20},
+         blocHyperbole("Dessin de L: rouge, points liés\r\n"), [&] { ligne("B branches de 2"); }, "B", 0.1,
+         20},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.quoi);

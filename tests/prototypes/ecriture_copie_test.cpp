@@ -119,8 +119,9 @@ TEST_F(EcritureCopie, PrototypeFaitDObjetsDeLaFigure) {
     // asked again, with what is wrong with it.
     EXPECT_FALSE(creePrototypeDeReponses(f, {"AB", "A, B", "M", "M milieu de AB"}, etape));
     EXPECT_EQ(etape, 1);
-    EXPECT_EQ(dernierMessage(),
-              "Le titre [AB] est écrit dans la définition du prototype, qui finirait là: donnez un autre titre.");
+    EXPECT_EQ(
+        dernierMessage(),
+        "Le titre [AB] est écrit dans la définition du prototype, qui finirait là: donnez un autre titre.");
     EXPECT_FALSE(f.tableDesPrototypes);
 
     ASSERT_TRUE(creePrototypeDeReponses(f, {"Milieu", "A, B", "M", "M milieu de AB"}, etape))

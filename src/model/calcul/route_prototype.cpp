@@ -285,8 +285,9 @@ void calculeResultatPrototype(TfigureKalmetra& f, int n) {
         TObjetFigure& resultat = objet(g, g.nombreObjets);
         const uint16_t propres = uint16_t(kStyleBit11 | kStyleNonDessine);
         const bool courbe = o.nature == kNatureCourbe && resultat.nature == kNatureCourbe;
-        const uint16_t pendant = courbe ? uint16_t((resultat.style.drapeaux & ~propres) | (o.style.drapeaux & propres))
-                                        : resultat.style.drapeaux;
+        const uint16_t pendant =
+            courbe ? uint16_t((resultat.style.drapeaux & ~propres) | (o.style.drapeaux & propres))
+                   : resultat.style.drapeaux;
         const GardeValeur<uint16_t> style(resultat.style.drapeaux, pendant);
         for (int j = p->premierCree; j <= g.nombreObjets; ++j)
             calculeObjet(g, j);
