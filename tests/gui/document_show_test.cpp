@@ -327,7 +327,7 @@ TEST_F(DocumentShow, ASaveThatFailsSaysWhyAndKeepsTheStar) {
         ASSERT_TRUE(b.has_value()) << "no message on a failed save";
         EXPECT_EQ(b->nom, "km32");
         gardeBoite(std::string("save_failed") + (p.casse == pannes[0].casse ? "" : "_read_only") + ".png");
-        ASSERT_TRUE(repond("alt+y")) << "no second question";
+        ASSERT_TRUE(repond("Return"));
         EXPECT_EQ(titre(), "km32 - figure.k3v *");
         EXPECT_EQ(fs::exists(figure_) ? essais::contenuFichier(figure_) : "", avant);
 
@@ -398,7 +398,7 @@ TEST_F(DocumentShow, ANameOutsideWindows1252IsRefusedBeforeAnythingIsWritten) {
         ASSERT_TRUE(b.has_value()) << "no message on a name outside Windows-1252";
         EXPECT_EQ(b->nom, "km32");
         if (&c == &cas[0]) gardeBoite("save_name_outside_1252.png");
-        ASSERT_TRUE(repond("alt+y")) << "no second question";
+        ASSERT_TRUE(repond("Return"));
         EXPECT_EQ(essais::contenuFichier(figure_), kFigureSegment);
         EXPECT_EQ(essais::contenuFichier(dossier_ / c.devenu), autre);
         std::set<std::string> fichiers;
@@ -464,7 +464,7 @@ TEST_F(DocumentShow, HelpAnswersF1AndTheEditorsHelpButton) {
     ASSERT_TRUE(b.has_value()) << "F1 showed no help";
     EXPECT_EQ(b->nom, "km32 help - Contents");
     gardeBoite("help_contents.png");
-    ASSERT_TRUE(repond("alt+y")) << "no second question";
+    ASSERT_TRUE(repond("Return"));
 
     const int bandeAvant = sombres(0, 0, 620, d.texte.haut);
     commandeDuMenu(4, 3); // Edit > Edit figure text
@@ -473,7 +473,7 @@ TEST_F(DocumentShow, HelpAnswersF1AndTheEditorsHelpButton) {
     b = boite();
     ASSERT_TRUE(b.has_value()) << "the editor's Help button showed no help";
     EXPECT_EQ(b->nom, "km32 help - Figure text editor");
-    ASSERT_TRUE(repond("alt+y")) << "no second question";
+    ASSERT_TRUE(repond("Return"));
 }
 
 TEST_F(DocumentShow, AFrenchFigureGetsHelpAndDialogsInFrench) {
@@ -483,7 +483,7 @@ TEST_F(DocumentShow, AFrenchFigureGetsHelpAndDialogsInFrench) {
     std::optional<EcranX::FenetreX> b = boite();
     ASSERT_TRUE(b.has_value()) << "F1 showed no help";
     EXPECT_EQ(b->nom, "Aide de km32 - Sommaire");
-    ASSERT_TRUE(repond("alt+y")) << "no second question";
+    ASSERT_TRUE(repond("Return"));
     touche("ctrl+shift+s");
     EXPECT_TRUE(attends([&] {
         for (const EcranX::FenetreX& f : autresFenetres())
