@@ -7,6 +7,7 @@
 #include "model/objets_figure.h"
 #include "model/procedures_texte.h"
 #include "text/prototypes_texte.h"
+#include "text/lignes_figure_texte.h"
 #include "model/services_hote.h"
 #include "model/services_texte.h"
 #include "phrases/phrase.h"
@@ -143,6 +144,10 @@ std::string texteDuBloc(const TfigureKalmetra& f, const std::string& titre, cons
         if (!necessaires.test(std::size_t(i))) continue;
         t += definitionObjetEnTexte(f, i);
         if (estObjetLibre(objet(f, i))) t += ecritLigneObjetLibre(f, i);
+        // A function given by values takes its table along.
+        if (objet(f, i).codeConstruction == construction::kFonctionParValeurs)
+            for (const std::string& l : ecritLignesValeursFonction(f, i))
+                t += l;
     }
     t += fin + phraseDeNumero(kPhraseDescriptionInterface);
     t += fin + phraseModele;

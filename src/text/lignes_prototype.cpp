@@ -271,13 +271,6 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         // A line read without its unit ("d = AB") is written so again.
         GardeValeur<bool> unites(unitesParDefautTues(), true);
         const TfigureKalmetra& g = *p.figureInterne;
-        // Each inner object with the lines the figure writer gives an
-        // object: its definition, its free value and keyboard step, its
-        // style and the values of a function given by values. A style whose
-        // colour comes from later objects follows every definition, as in a
-        // figure. The result's style line is written only when the block
-        // had one: a style line on the last object is what gives instances
-        // the result's style.
         // A style line names an unnamed segment by its notation, which
         // takes no blank: the segment of the title is named by its points
         // the other way round ("Dessin de [BA]"), which finds it as well.
@@ -288,6 +281,13 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
                 autre = "[" + nomObjet(g, parentObjet(g, i, 2)) + nomObjet(g, parentObjet(g, i, 1)) + "]";
             ajouteLigneFigure(ecritLigneStyleObjet(g, i), autre);
         };
+        // Each inner object with the lines the figure writer gives an
+        // object: its definition, its free value and keyboard step, its
+        // style and the values of a function given by values. A style whose
+        // colour comes from later objects follows every definition, as in a
+        // figure. The result's style line is written only when the block
+        // had one: a style line on the last object is what gives instances
+        // the result's style.
         const int dernier = g.nombreObjets;
         TEnsembleObjets stylesDiffers;
         for (int i = kObjetsPredefinis + 1; i <= dernier; ++i) {

@@ -619,6 +619,28 @@ TEST_F(DialogueConstruction, APrototypeWithAGivenSegmentIsMadeWrittenReadAndUsed
     attendPres(pt("K"), 2, 1, 3, 1e-12);
 }
 
+// A prototype made by command 95 from a number read on a function given by
+// values takes the table along: used on 3 it gives g(3) = 6, and the
+// figure's text read back gives it again.
+TEST_F(DialogueConstruction, APrototypeMadeFromAFunctionGivenByValuesKeepsItsTable) {
+    figureDeTexte("x réel libre\r\nObjet libre x, paramètre: 5\r\n"
+                  "g fonction définie par valeurs (avec interpolation)\r\nValeurs pour g: (0,0) (10,20)\r\n"
+                  "s = g(x)\r\n");
+    ouvre(95);
+    repondEtValide({"Fv", "x", "s", "s fv de x"});
+    ASSERT_EQ(fenetreDialogue(), nullptr)
+        << (p::boitesDemandees().empty() ? "" : p::boitesDemandees().back().texte);
+    ASSERT_NE(prototypeDe(fig(), 1), nullptr);
+    KMExecuteLigneFig(n, "y fv de 3\r\n");
+    ASSERT_EQ(KMLigneEnErreur(n), 0);
+    EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "y"), 6);
+    const std::string texte = texteFigure();
+    KMExecuterTexte(n, windows1252DeUtf8(texte).c_str());
+    ASSERT_EQ(KMLigneEnErreur(n), 0);
+    EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "y"), 6);
+    EXPECT_EQ(texteFigure(), texte);
+}
+
 TEST_F(DialogueConstruction, AFailedCommandLeavesTheFigureAsItWas) {
     figureDeTexte(std::string(kPointsAB) + "M milieu du segment [AB]\r\na réel libre de [0,5]\r\n");
     struct Cas {

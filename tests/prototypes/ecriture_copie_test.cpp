@@ -134,6 +134,22 @@ TEST_F(EcritureCopie, PrototypeFaitDObjetsDeLaFigure) {
     attendPoint(pt("N"), 1.5, 2, 4.5);
 }
 
+// A prototype made from a number read on a function given by values takes
+// the function's table along: the instance from 3 is g(3) = 6, as in the
+// figure.
+TEST_F(EcritureCopie, PrototypeFaitDUneFonctionParValeursGardeSaTable) {
+    ASSERT_EQ(litFigure({"x réel libre", "Objet libre x, paramètre: 5",
+                         "g fonction définie par valeurs (avec interpolation)", "Valeurs pour g: (0,0) (10,20)",
+                         "s = g(x)"}),
+              0);
+    EXPECT_DOUBLE_EQ(val("s"), 10);
+    uint8_t etape = 0;
+    ASSERT_TRUE(creePrototypeDeReponses(f, {"Fv", "x", "s", "s fv de x"}, etape)) << dernierMessage();
+    ASSERT_EQ(ligne("y fv de 3"), 0);
+    ASSERT_TRUE(defini("y"));
+    EXPECT_DOUBLE_EQ(val("y"), 6);
+}
+
 // A style line on the result: instances take the inner result's style, and
 // with colour-source objects their colour comes from the result.
 TEST_F(EcritureCopie, StyleEtCouleurDuResultat) {
