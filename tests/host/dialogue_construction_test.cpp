@@ -834,6 +834,37 @@ TEST_F(DialogueConstruction, ARefusedRenameFocusesTheFaultyLine) {
         touche(p::VK_ESCAPE);
         EXPECT_EQ(ecritTexteFigure(fig()), avant);
     }
+    // In English and in German the dialog reads its answers as the typed
+    // line of that language does: a test word is refused, a plain name is
+    // taken.
+    for (const int16_t langue : {int16_t(2), int16_t(3)}) {
+        SCOPED_TRACE(langue);
+        KMappliqueLangue(langue);
+        for (const char* nom : {"teste", "Xtest:"}) {
+            ouvre(90);
+            tape("ox");
+            touche(p::VK_DOWN);
+            tape(nom);
+            p::boitesDemandees().clear();
+            touche(p::VK_RETURN);
+            ASSERT_NE(fenetreDialogue(), nullptr) << nom;
+            ASSERT_FALSE(p::boitesDemandees().empty());
+            const std::string phrase = phraseDeNumero(616);
+            EXPECT_EQ(p::boitesDemandees().back().texte.substr(0, phrase.size()), phrase);
+            touche(p::VK_ESCAPE);
+        }
+        ouvre(90);
+        tape("ox");
+        touche(p::VK_DOWN);
+        tape("X" + std::to_string(langue));
+        touche(p::VK_RETURN);
+        EXPECT_EQ(fenetreDialogue(), nullptr);
+        EXPECT_EQ(numero("X" + std::to_string(langue)), 8);
+        KMappliqueLangue(1);
+        KMExecuteLigneFig(n, ("Renommer X" + std::to_string(langue) + ": ox").c_str());
+        EXPECT_EQ(numero("ox"), 8);
+    }
+    KMappliqueLangue(1);
 }
 
 // A prototype whose given objects include one that the result does not use

@@ -627,27 +627,37 @@ TEST_F(RenommagesIntegres, ARenameAfterWhichALineWouldReadOtherObjectsIsRefused)
         {"", "Renommer oxy: teste", 616, {}},
         {"", "Renommer Rxyz: RTeste", 616, {}},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.lignes) + " / " + c.renommer);
-        KMImposeGraineHasard(kGraine);
-        const int16_t n = figureDeTexte(kEntete + kBase + cd + ab + c.lignes + "\r\n");
-        const std::string avant = texteDeBloc(KMTexteFigure(n));
-        platform::reinitialiseBoites();
-        KMExecuteLigneFig(n, c.renommer);
-        EXPECT_EQ(KMLigneEnErreur(n), 1);
-        ASSERT_FALSE(platform::boitesDemandees().empty());
-        std::string message;
-        for (const auto& b : platform::boitesDemandees())
-            message += b.titre + "\n" + b.texte + "\n";
-        std::string phrase = phraseDeNumero(c.erreur);
-        phrase = phrase.substr(0, phrase.find('#'));
-        EXPECT_NE(message.find(phrase), std::string::npos) << message;
-        for (const std::string& mot : c.mots)
-            EXPECT_NE(message.find(mot), std::string::npos) << message;
-        EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
-        EXPECT_EQ(KMVerifieTexteFigure(n), 0);
-        KMDetruitFigure(n);
-    }
+    // Typed as a host line, and as the last line of a text that replaces
+    // the figure (the figure then stays as it was).
+    for (const bool parTexte : {false, true})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.lignes) + " / " + c.renommer + (parTexte ? " (text)" : " (line)"));
+            KMImposeGraineHasard(kGraine);
+            const std::string debut = kEntete + kBase + cd + ab + c.lignes + "\r\n";
+            const int16_t n = figureDeTexte(debut);
+            const std::string avant = texteDeBloc(KMTexteFigure(n));
+            platform::reinitialiseBoites();
+            if (parTexte) {
+                KMImposeGraineHasard(kGraine);
+                KMExecuterTexte(n, (debut + c.renommer + "\r\n").c_str());
+                EXPECT_GT(KMLigneEnErreur(n), 1);
+            } else {
+                KMExecuteLigneFig(n, c.renommer);
+                EXPECT_EQ(KMLigneEnErreur(n), 1);
+            }
+            ASSERT_FALSE(platform::boitesDemandees().empty());
+            std::string message;
+            for (const auto& b : platform::boitesDemandees())
+                message += b.titre + "\n" + b.texte + "\n";
+            std::string phrase = phraseDeNumero(c.erreur);
+            phrase = phrase.substr(0, phrase.find('#'));
+            EXPECT_NE(message.find(phrase), std::string::npos) << message;
+            for (const std::string& mot : c.mots)
+                EXPECT_NE(message.find(mot), std::string::npos) << message;
+            EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
+            EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+            KMDetruitFigure(n);
+        }
 }
 
 // The words that sit between two names in the lines of some language,
