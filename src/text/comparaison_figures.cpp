@@ -16,6 +16,7 @@
 #include "model/services_texte.h"
 #include "phrases/phrase.h"
 #include "text/ecriture_figure.h"
+#include "text/lignes_figure_texte.h"
 
 namespace km32 {
 
@@ -29,16 +30,23 @@ constexpr int kProfondeurMaxBlocs = 4;
 // "Commentaire": the line before the comment of a figure.
 constexpr uint16_t kPhraseCommentaire = 2251;
 
-// The writer keeps 11 decimals: a value read back is within 5e-12 of the
-// value written, and what is computed from it moves a little further. A
-// relative part covers large values, whose digits run out before the
-// decimals do.
+// The writer keeps 11 decimals: a number it writes reads back within 5e-12
+// of itself. A relative part covers large values, whose digits run out
+// before the decimals do.
 constexpr double kPrecisionEcrite = 1e-9;
+// What is computed from the numbers read back moves further: a square root
+// taken near zero (the distance of a point to a line through it, two
+// spheres just touching) turns a difference d of squared lengths into
+// sqrt(d); with lengths of 10 to 100 and 11 decimals that is 1e-5 to 3e-5,
+// whatever the size of the result. The values of objects are compared
+// within 1e-4, relative to their size above 1 (as the round-trip fuzz
+// target compares them): a lost or changed value is far beyond it.
+constexpr double kPrecisionCalculee = 1e-4;
 
-bool proches(double a, double b) {
+bool proches(double a, double b, double precision = kPrecisionEcrite) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     if (a == b) return true;
-    return std::fabs(a - b) <= kPrecisionEcrite * (1 + std::max(std::fabs(a), std::fabs(b)));
+    return std::fabs(a - b) <= precision * (1 + std::max(std::fabs(a), std::fabs(b)));
 }
 
 // A text of lines with each line end as LF: the reader takes CR, LF or
@@ -221,7 +229,9 @@ class Comparaison {
             if (oa.raison != ob.raison) return false;
         } else if (!temps_.test(std::size_t(i)) && valeursEcrites(oa)) {
             for (int k = 1; k <= oa.nombreValeurs; ++k)
-                if (!fractionDeVariable(oa, k) && !proches(valeurObjet(a_, i, k), valeurObjet(b_, j, k))) return false;
+                if (!fractionDeVariable(oa, k) &&
+                    !proches(valeurObjet(a_, i, k), valeurObjet(b_, j, k), kPrecisionCalculee))
+                    return false;
         }
         return compareTableDeValeurs(i, j);
     }
@@ -317,14 +327,6 @@ class Comparaison {
         bool (*egal)(const TfigureKalmetra&, const TfigureKalmetra&, const Appariement&);
     };
 
-    // Written only when away from its default by more than the margin: a
-    // value within it reads back as the default.
-    static bool procheAuDela(double a, double b, double defaut, double marge) {
-        const bool ecritA = std::fabs(a - defaut) > marge;
-        const bool ecritB = std::fabs(b - defaut) > marge;
-        return ecritA == ecritB && (!ecritA || proches(a, b));
-    }
-
     static std::string lignesDifferees(const TfigureKalmetra& f) {
         std::string r;
         if (!f.lignesDifferees) return r;
@@ -346,37 +348,34 @@ class Comparaison {
         static constexpr Reglage kReglages[] = {
             {2207, [](F a, F b, P) { return a.versionTexte == b.versionTexte; }},
             {2205, [](F a, F b, P) { return proches(a.uniteSurPetiteDimension, b.uniteSurPetiteDimension); }},
-            {2206,
-             [](F a, F b, P) {
-                 return proches(a.anglesVue[0], b.anglesVue[0]) && proches(a.anglesVue[1], b.anglesVue[1]) &&
-                        proches(a.anglesVue[2], b.anglesVue[2]);
-             }},
+            // The view's angles, position and projection and the frame are
+            // written rounded (angles to a millionth of a degree, fractions
+            // and coefficients to four decimals, the frame to ten
+            // characters): their written precision is that of their lines.
+            {2206, [](F a, F b, P) { return ecritLigneRotations(a) == ecritLigneRotations(b); }},
             {2234,
              [](F a, F b, P) {
                  // The line is written when either fraction is away from the
-                 // middle: then both are.
-                 const bool ecritA = std::fabs(a.fractionsCentre[0] - 0.5) > 0.01 ||
-                                     std::fabs(a.fractionsCentre[1] - 0.5) > 0.01;
-                 const bool ecritB = std::fabs(b.fractionsCentre[0] - 0.5) > 0.01 ||
-                                     std::fabs(b.fractionsCentre[1] - 0.5) > 0.01;
-                 return ecritA == ecritB && (!ecritA || (proches(a.fractionsCentre[0], b.fractionsCentre[0]) &&
-                                                         proches(a.fractionsCentre[1], b.fractionsCentre[1])));
+                 // middle.
+                 const auto ecrite = [](F f) {
+                     return std::fabs(f.fractionsCentre[0] - 0.5) > 0.01 || std::fabs(f.fractionsCentre[1] - 0.5) > 0.01;
+                 };
+                 return ecrite(a) == ecrite(b) && (!ecrite(a) || ecritLignePosition(a) == ecritLignePosition(b));
              }},
             {2238, [](F a, F b, P) { return memeBooleen(a.projectionOblique, b.projectionOblique); }},
             {2239,
              [](F a, F b, P) {
-                 return procheAuDela(a.parametresOblique[0], b.parametresOblique[0], -0.3, 0.001) &&
-                        procheAuDela(a.parametresOblique[1], b.parametresOblique[1], -0.3, 0.001);
+                 // Written when either coefficient is away from its default.
+                 const auto ecrite = [](F f) {
+                     return std::fabs(f.parametresOblique[0] + 0.3) > 0.001 ||
+                            std::fabs(f.parametresOblique[1] + 0.3) > 0.001;
+                 };
+                 return ecrite(a) == ecrite(b) && (!ecrite(a) || ecritLigneProjection(a) == ecritLigneProjection(b));
              }},
             {2210,
              [](F a, F b, P) { return std::max(a.hauteurZoneAffichages, 0) == std::max(b.hauteurZoneAffichages, 0); }},
             {2209, [](F a, F b, P p) { return image(a, p, a.objetLibreActif) == b.objetLibreActif; }},
-            {2235,
-             [](F a, F b, P) {
-                 for (int k = 0; k < 4; ++k)
-                     if (!proches(a.cadreImage[k], b.cadreImage[k])) return false;
-                 return true;
-             }},
+            {2235, [](F a, F b, P) { return ecritLigneDoubleCadre(a) == ecritLigneDoubleCadre(b); }},
             {2236,
              [](F a, F b, P) {
                  return std::max(a.valeurImpression, 0) == std::max(b.valeurImpression, 0) &&

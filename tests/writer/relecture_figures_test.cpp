@@ -90,11 +90,36 @@ struct Cas {
 };
 
 const Cas kCas[] = {
-    {"AComputedValueMovedPastTheWrittenDecimals",
-     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "I"), 1) += 1e-6; }, "I",
+    {"AComputedValueMovedPastThePrecisionOfItsComputation",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "I"), 1) += 1e-3; }, "I",
      "I milieu"},
     {"AValueMovedWithinTheWrittenDecimals",
      [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "I"), 1) += 1e-13; }, "", ""},
+    // A distance to a line through the point itself is a square root of
+    // rounding noise: 0 on one side, 1e-5 on the other.
+    {"TheNoiseOfASquareRootNearZero",
+     [](TfigureKalmetra& a, TfigureKalmetra& b) {
+         valeurObjet(a, numeroDe(a, "I"), 1) = 2;
+         valeurObjet(b, numeroDe(b, "I"), 1) = 2 + 1e-5;
+     },
+     "", ""},
+    // A table's numbers are written as they are: 11 decimals.
+    {"AValueOfATableWithinTheWrittenDecimals",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2] += 1e-6; }, "g",
+     "g fonction"},
+    // The view's projection is written to four decimals.
+    {"TheProjectionWithinItsFourDecimals",
+     [](TfigureKalmetra& a, TfigureKalmetra& b) {
+         a.parametresOblique[0] = -0.50002;
+         b.parametresOblique[0] = -0.5;
+     },
+     "", ""},
+    {"TheProjection",
+     [](TfigureKalmetra& a, TfigureKalmetra& b) {
+         a.parametresOblique[0] = -0.6;
+         b.parametresOblique[0] = -0.5;
+     },
+     "Param\xE8tres de projection", "Param\xE8tres de projection:"},
     {"AParent",
      [](TfigureKalmetra& a, TfigureKalmetra&) {
          const int i = numeroDe(a, "I");
