@@ -178,9 +178,7 @@ class Comparaison {
         }
     }
 
-    bool memeObjet(int na, int nb) const {
-        return image(a_, p_, na) == nb;
-    }
+    bool memeObjet(int na, int nb) const { return image(a_, p_, na) == nb; }
 
     static std::string formule(const TfigureKalmetra& f, int i, int k) {
         const TExpressionParametre& e = expressionParametre(f, numeroExpressionObjet(f, i, k));
@@ -216,7 +214,8 @@ class Comparaison {
             if (!memeObjet(oa.sourcesCouleur[c], ob.sourcesCouleur[c])) return false;
         if (!compareStyle(i, oa, ob)) return false;
         if (titrePrototype(a_, oa.numeroPrototype) != titrePrototype(b_, ob.numeroPrototype)) return false;
-        if (oa.nature == kNaturePoint && texteEtiquetteObjet(a_, i) != texteEtiquetteObjet(b_, j)) return false;
+        if (oa.nature == kNaturePoint && texteEtiquetteObjet(a_, i) != texteEtiquetteObjet(b_, j))
+            return false;
         if (i >= kPremierUtilisateur &&
             a_.ensembleTrace.test(std::size_t(i)) != b_.ensembleTrace.test(std::size_t(j)))
             return false;
@@ -245,7 +244,8 @@ class Comparaison {
         if (i == 1) return estDessine(oa.style) == estDessine(ob.style);
         if (!ecrit) return true;
         const uint16_t masque = uint16_t(~(kStyleCouleurNonValide | kStyleTrace));
-        if ((oa.style.drapeaux & masque) != (ob.style.drapeaux & masque) || oa.style.courbe != ob.style.courbe)
+        if ((oa.style.drapeaux & masque) != (ob.style.drapeaux & masque) ||
+            oa.style.courbe != ob.style.courbe)
             return false;
         const uint8_t* ca = &oa.style.rouge;
         const uint8_t* cb = &ob.style.rouge;
@@ -306,8 +306,9 @@ class Comparaison {
 
     bool compareBloc(const TPrototype& pa, const TPrototype& pb) {
         if (pa.nombreDonnes != pb.nombreDonnes || pa.nombreVariables != pb.nombreVariables ||
-            pa.codeResultat != pb.codeResultat || pa.natures != pb.natures || pa.phraseModele != pb.phraseModele ||
-            pa.aCommentaire != pb.aCommentaire || lignesDe(pa.commentaire) != lignesDe(pb.commentaire))
+            pa.codeResultat != pb.codeResultat || pa.natures != pb.natures ||
+            pa.phraseModele != pb.phraseModele || pa.aCommentaire != pb.aCommentaire ||
+            lignesDe(pa.commentaire) != lignesDe(pb.commentaire))
             return false;
         for (int k = 1; k <= pa.nombreDonnes + 1 && k < int(pa.invites.size()); ++k)
             if (pa.invites[std::size_t(k)] != pb.invites[std::size_t(k)]) return false;
@@ -358,9 +359,11 @@ class Comparaison {
                  // The line is written when either fraction is away from the
                  // middle.
                  const auto ecrite = [](F f) {
-                     return std::fabs(f.fractionsCentre[0] - 0.5) > 0.01 || std::fabs(f.fractionsCentre[1] - 0.5) > 0.01;
+                     return std::fabs(f.fractionsCentre[0] - 0.5) > 0.01 ||
+                            std::fabs(f.fractionsCentre[1] - 0.5) > 0.01;
                  };
-                 return ecrite(a) == ecrite(b) && (!ecrite(a) || ecritLignePosition(a) == ecritLignePosition(b));
+                 return ecrite(a) == ecrite(b) &&
+                        (!ecrite(a) || ecritLignePosition(a) == ecritLignePosition(b));
              }},
             {2238, [](F a, F b, P) { return memeBooleen(a.projectionOblique, b.projectionOblique); }},
             {2239,
@@ -370,10 +373,13 @@ class Comparaison {
                      return std::fabs(f.parametresOblique[0] + 0.3) > 0.001 ||
                             std::fabs(f.parametresOblique[1] + 0.3) > 0.001;
                  };
-                 return ecrite(a) == ecrite(b) && (!ecrite(a) || ecritLigneProjection(a) == ecritLigneProjection(b));
+                 return ecrite(a) == ecrite(b) &&
+                        (!ecrite(a) || ecritLigneProjection(a) == ecritLigneProjection(b));
              }},
             {2210,
-             [](F a, F b, P) { return std::max(a.hauteurZoneAffichages, 0) == std::max(b.hauteurZoneAffichages, 0); }},
+             [](F a, F b, P) {
+                 return std::max(a.hauteurZoneAffichages, 0) == std::max(b.hauteurZoneAffichages, 0);
+             }},
             {2209, [](F a, F b, P p) { return image(a, p, a.objetLibreActif) == b.objetLibreActif; }},
             {2235, [](F a, F b, P) { return ecritLigneDoubleCadre(a) == ecritLigneDoubleCadre(b); }},
             {2236,
@@ -387,8 +393,10 @@ class Comparaison {
                         (a.valeurCopie <= 0 || a.texteCopie == b.texteCopie);
              }},
             {2214, [](F a, F b, P p) { return image(a, p, a.repereParDefaut) == b.repereParDefaut; }},
-            {2215, [](F a, F b, P p) { return image(a, p, a.uniteLongueurParDefaut) == b.uniteLongueurParDefaut; }},
-            {2228, [](F a, F b, P) { return memeBooleen(a.anglesEnDegresParDefaut, b.anglesEnDegresParDefaut); }},
+            {2215,
+             [](F a, F b, P p) { return image(a, p, a.uniteLongueurParDefaut) == b.uniteLongueurParDefaut; }},
+            {2228,
+             [](F a, F b, P) { return memeBooleen(a.anglesEnDegresParDefaut, b.anglesEnDegresParDefaut); }},
             {2244, [](F a, F b, P) { return proches(a.pasClavier, b.pasClavier); }},
             {2262,
              [](F a, F b, P) {
@@ -401,12 +409,13 @@ class Comparaison {
             {2309, [](F a, F b, P) { return memeBooleen(a.exportationRotations, b.exportationRotations); }},
             {2259, [](F a, F b, P) { return memeBooleen(a.exportationPermise, b.exportationPermise); }},
             {2230, [](F a, F b, P) { return memeBooleen(a.filDeFer, b.filDeFer); }},
-            {2231, [](F a, F b, P) { return memeBooleen(a.partiesCacheesPointillees, b.partiesCacheesPointillees); }},
+            {2231, [](F a, F b,
+                      P) { return memeBooleen(a.partiesCacheesPointillees, b.partiesCacheesPointillees); }},
             {2221, [](F a, F b, P) { return memeBooleen(a.nomsPointsAffiches, b.nomsPointsAffiches); }},
             {2240,
              [](F a, F b, P p) {
-                 return memePlan(a, b, p, kPlanDeFace) &&
-                        (a.plansEnregistres[kPlanDeFace].objets[0] == 0 || a.entiersVue[0] == b.entiersVue[0]);
+                 return memePlan(a, b, p, kPlanDeFace) && (a.plansEnregistres[kPlanDeFace].objets[0] == 0 ||
+                                                           a.entiersVue[0] == b.entiersVue[0]);
              }},
             {2242,
              [](F a, F b, P p) {

@@ -105,8 +105,8 @@ const Cas kCas[] = {
      "", ""},
     // A table's numbers are written as they are: 11 decimals.
     {"AValueOfATableWithinTheWrittenDecimals",
-     [](TfigureKalmetra& a, TfigureKalmetra&) { tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2] += 1e-6; }, "g",
-     "g fonction"},
+     [](TfigureKalmetra& a, TfigureKalmetra&) { tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2] += 1e-6; },
+     "g", "g fonction"},
     // The view's projection is written to four decimals.
     {"TheProjectionWithinItsFourDecimals",
      [](TfigureKalmetra& a, TfigureKalmetra& b) {
@@ -127,8 +127,8 @@ const Cas kCas[] = {
      },
      "I", "I milieu"},
     {"AStyle",
-     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "Q")).style.drapeaux ^= kStyleEpais; }, "Q",
-     "Q point"},
+     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "Q")).style.drapeaux ^= kStyleEpais; },
+     "Q", "Q point"},
     {"AValueOfATable",
      [](TfigureKalmetra& a, TfigureKalmetra&) { tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2] = 7; }, "g",
      "g fonction"},
@@ -151,8 +151,8 @@ const Cas kCas[] = {
     // The mark of an object traced is set while the trace mode runs: a state
     // of the session, not of the figure.
     {"TheTraceModeRuns",
-     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "P")).style.drapeaux |= kStyleTrace; }, "",
-     ""},
+     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "P")).style.drapeaux |= kStyleTrace; },
+     "", ""},
     // The clock runs between the two readings: what follows it is not compared.
     {"TheClockMoved",
      [](TfigureKalmetra& a, TfigureKalmetra&) {
@@ -225,7 +225,8 @@ TEST_F(RelectureFigures, AnObjectOfABlocksInnerFigureIsNamedWithItsBlock) {
     EXPECT_EQ(d.nom, "[Milieu] M");
     EXPECT_EQ(d.titreBloc, "Milieu");
     const std::string ecrit = ecritTexteFigure(a);
-    EXPECT_EQ(ligneDeDifference(a, ecrit, d), ligneCommencantPar(ecrit, "D\xE9" "but de [Milieu]"));
+    EXPECT_EQ(ligneDeDifference(a, ecrit, d), ligneCommencantPar(ecrit, "D\xE9"
+                                                                        "but de [Milieu]"));
 }
 
 // A figure whose writer leaves something out: a computed value changed in
