@@ -83,6 +83,16 @@ bool fractionDeVariable(const TObjetFigure& o, int k) {
                       o.codeConstruction == construction::kReelLibreIntervalle);
 }
 
+// Whether expression k of the object is its keyboard step. Its line writes
+// the step's value when a key changed it (the '+' and '-' keys double and
+// halve it) and leaves its formula as it was: the step is compared as its
+// line writes it.
+bool expressionDuPas(const TObjetFigure& o, int k) {
+    const bool intervalle = o.codeConstruction == construction::kEntierLibreIntervalle ||
+                            o.codeConstruction == construction::kReelLibreIntervalle;
+    return estObjetLibre(o) && k == (intervalle ? 3 : 1);
+}
+
 bool memeBooleen(int a, int b) {
     return (a != 0) == (b != 0);
 }
@@ -206,7 +216,8 @@ class Comparaison {
         for (int k = 1; k <= oa.nombreParents; ++k)
             if (!memeObjet(parentObjet(a_, i, k), parentObjet(b_, j, k))) return false;
         for (int k = 1; k <= oa.nombreExpressions; ++k)
-            if (formule(a_, i, k) != formule(b_, j, k)) return false;
+            if (!expressionDuPas(oa, k) && formule(a_, i, k) != formule(b_, j, k)) return false;
+        if (estObjetLibre(oa) && ecritLignePasClavier(a_, i) != ecritLignePasClavier(b_, j)) return false;
         if (!memeObjet(oa.uniteLongueur, ob.uniteLongueur) || !memeObjet(oa.objetLimite, ob.objetLimite) ||
             !memeObjet(oa.pointColle, ob.pointColle))
             return false;

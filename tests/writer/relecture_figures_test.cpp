@@ -12,6 +12,7 @@
 
 #include "banc_sauvegarde.h"
 #include "fichier_essai.h"
+#include "drawing/clavier.h"
 #include "km32.h"
 #include "model/fonctions/fonction_valeurs.h"
 #include "model/fonctions/fonctions.h"
@@ -277,6 +278,22 @@ TEST_F(RelectureFigures, AFixedPointTextThatGivesAnotherFigureIsRefused) {
     EXPECT_EQ(KMVerifieTexteFigure(n), 0);
     EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
     EXPECT_EQ(essais::contenuFichier(fichier), ecritTexteFigure(f));
+}
+
+// The '+' key doubles the keyboard step of the active free object and
+// leaves the formula the step was given as it was: the step's line writes
+// its value, and the figure read back has that step.
+TEST_F(RelectureFigures, AKeyboardStepDoubledByItsKeyReadsBackAsItself) {
+    const int16_t n = lis("Figure Kalmetra\r\n"
+                          "w r\xE9"
+                          "el libre de [-10,10]\r\n"
+                          "Objet libre actif au clavier: w\r\n"
+                          "Fin de la figure");
+    ASSERT_GT(n, 0);
+    ASSERT_TRUE(multiplieObjetLibreActif(*figureDeNumero(n), 2.0));
+    EXPECT_GT(
+        ligneCommencantPar(ecritTexteFigure(*figureDeNumero(n)), "Pas de pilotage au clavier de w: 0.2"), 0);
+    EXPECT_EQ(KMVerifieTexteFigure(n), 0);
 }
 
 } // namespace
