@@ -396,8 +396,10 @@ KM32_EXPORT int32_t KMVerifieTexteFigure(int16_t numero);
  * rename lines read from a text lengthened names in a long line) is not
  * written either: a message box names the object and the result is 1. The
  * text is read back into a throw-away figure before the file is written; a
- * text that would not give the same figure back is not written either (the
- * message names its first such line). A
+ * text that would not give the same figure back, compared object by object
+ * as KMVerifieTexteFigure compares it, is not written either (the message
+ * names its first such line and the object, construction block or setting
+ * that would differ). A
  * symbolic link is saved through: its target is
  * written and the link stays; a file with several hard links is written in
  * place and keeps them; a read-only file is refused. After a save the

@@ -16,6 +16,7 @@
 #include "model/services_texte.h"
 #include "phrases/phrase.h"
 #include "text/ecriture_figure.h"
+#include "text/lignes_figure_texte.h"
 
 namespace km32 {
 
@@ -29,16 +30,23 @@ constexpr int kProfondeurMaxBlocs = 4;
 // "Commentaire": the line before the comment of a figure.
 constexpr uint16_t kPhraseCommentaire = 2251;
 
-// The writer keeps 11 decimals: a value read back is within 5e-12 of the
-// value written, and what is computed from it moves a little further. A
-// relative part covers large values, whose digits run out before the
-// decimals do.
+// The writer keeps 11 decimals: a number it writes reads back within 5e-12
+// of itself. A relative part covers large values, whose digits run out
+// before the decimals do.
 constexpr double kPrecisionEcrite = 1e-9;
+// What is computed from the numbers read back moves further: a square root
+// taken near zero (the distance of a point to a line through it, two
+// spheres just touching) turns a difference d of squared lengths into
+// sqrt(d); with lengths of 10 to 100 and 11 decimals that is 1e-5 to 3e-5,
+// whatever the size of the result. The values of objects are compared
+// within 1e-4, relative to their size above 1 (as the round-trip fuzz
+// target compares them): a lost or changed value is far beyond it.
+constexpr double kPrecisionCalculee = 1e-4;
 
-bool proches(double a, double b) {
+bool proches(double a, double b, double precision = kPrecisionEcrite) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     if (a == b) return true;
-    return std::fabs(a - b) <= kPrecisionEcrite * (1 + std::max(std::fabs(a), std::fabs(b)));
+    return std::fabs(a - b) <= precision * (1 + std::max(std::fabs(a), std::fabs(b)));
 }
 
 // A text of lines with each line end as LF: the reader takes CR, LF or
@@ -73,6 +81,16 @@ bool valeursEcrites(const TObjetFigure& o) {
 bool fractionDeVariable(const TObjetFigure& o, int k) {
     return k == 4 && (o.codeConstruction == construction::kEntierLibreIntervalle ||
                       o.codeConstruction == construction::kReelLibreIntervalle);
+}
+
+// Whether expression k of the object is its keyboard step. Its line writes
+// the step's value when a key changed it (the '+' and '-' keys double and
+// halve it) and leaves its formula as it was: the step is compared as its
+// line writes it.
+bool expressionDuPas(const TObjetFigure& o, int k) {
+    const bool intervalle = o.codeConstruction == construction::kEntierLibreIntervalle ||
+                            o.codeConstruction == construction::kReelLibreIntervalle;
+    return estObjetLibre(o) && k == (intervalle ? 3 : 1);
 }
 
 bool memeBooleen(int a, int b) {
@@ -170,20 +188,7 @@ class Comparaison {
         }
     }
 
-    bool memeObjet(int na, int nb) const {
-        return image(a_, p_, na) == nb;
-    }
-
-    // A constant expression's value is the one held in the object's values,
-    // which are compared below: its text is the text it was first given (a
-    // key that doubles a free object's step changes the value alone), so
-    // only expressions that compute their value are compared by their text.
-    bool memeFormule(int i, int j, int k) const {
-        const bool constanteA = expressionParametre(a_, numeroExpressionObjet(a_, i, k)).constante != 0;
-        const bool constanteB = expressionParametre(b_, numeroExpressionObjet(b_, j, k)).constante != 0;
-        if (constanteA != constanteB) return false;
-        return constanteA || formule(a_, i, k) == formule(b_, j, k);
-    }
+    bool memeObjet(int na, int nb) const { return image(a_, p_, na) == nb; }
 
     static std::string formule(const TfigureKalmetra& f, int i, int k) {
         const TExpressionParametre& e = expressionParametre(f, numeroExpressionObjet(f, i, k));
@@ -211,7 +216,8 @@ class Comparaison {
         for (int k = 1; k <= oa.nombreParents; ++k)
             if (!memeObjet(parentObjet(a_, i, k), parentObjet(b_, j, k))) return false;
         for (int k = 1; k <= oa.nombreExpressions; ++k)
-            if (!memeFormule(i, j, k)) return false;
+            if (!expressionDuPas(oa, k) && formule(a_, i, k) != formule(b_, j, k)) return false;
+        if (estObjetLibre(oa) && ecritLignePasClavier(a_, i) != ecritLignePasClavier(b_, j)) return false;
         if (!memeObjet(oa.uniteLongueur, ob.uniteLongueur) || !memeObjet(oa.objetLimite, ob.objetLimite) ||
             !memeObjet(oa.pointColle, ob.pointColle))
             return false;
@@ -219,7 +225,8 @@ class Comparaison {
             if (!memeObjet(oa.sourcesCouleur[c], ob.sourcesCouleur[c])) return false;
         if (!compareStyle(i, oa, ob)) return false;
         if (titrePrototype(a_, oa.numeroPrototype) != titrePrototype(b_, ob.numeroPrototype)) return false;
-        if (oa.nature == kNaturePoint && texteEtiquetteObjet(a_, i) != texteEtiquetteObjet(b_, j)) return false;
+        if (oa.nature == kNaturePoint && texteEtiquetteObjet(a_, i) != texteEtiquetteObjet(b_, j))
+            return false;
         if (i >= kPremierUtilisateur &&
             a_.ensembleTrace.test(std::size_t(i)) != b_.ensembleTrace.test(std::size_t(j)))
             return false;
@@ -232,7 +239,9 @@ class Comparaison {
             if (oa.raison != ob.raison) return false;
         } else if (!temps_.test(std::size_t(i)) && valeursEcrites(oa)) {
             for (int k = 1; k <= oa.nombreValeurs; ++k)
-                if (!fractionDeVariable(oa, k) && !proches(valeurObjet(a_, i, k), valeurObjet(b_, j, k))) return false;
+                if (!fractionDeVariable(oa, k) &&
+                    !proches(valeurObjet(a_, i, k), valeurObjet(b_, j, k), kPrecisionCalculee))
+                    return false;
         }
         return compareTableDeValeurs(i, j);
     }
@@ -246,7 +255,8 @@ class Comparaison {
         if (i == 1) return estDessine(oa.style) == estDessine(ob.style);
         if (!ecrit) return true;
         const uint16_t masque = uint16_t(~(kStyleCouleurNonValide | kStyleTrace));
-        if ((oa.style.drapeaux & masque) != (ob.style.drapeaux & masque) || oa.style.courbe != ob.style.courbe)
+        if ((oa.style.drapeaux & masque) != (ob.style.drapeaux & masque) ||
+            oa.style.courbe != ob.style.courbe)
             return false;
         const uint8_t* ca = &oa.style.rouge;
         const uint8_t* cb = &ob.style.rouge;
@@ -307,8 +317,9 @@ class Comparaison {
 
     bool compareBloc(const TPrototype& pa, const TPrototype& pb) {
         if (pa.nombreDonnes != pb.nombreDonnes || pa.nombreVariables != pb.nombreVariables ||
-            pa.codeResultat != pb.codeResultat || pa.natures != pb.natures || pa.phraseModele != pb.phraseModele ||
-            pa.aCommentaire != pb.aCommentaire || lignesDe(pa.commentaire) != lignesDe(pb.commentaire))
+            pa.codeResultat != pb.codeResultat || pa.natures != pb.natures ||
+            pa.phraseModele != pb.phraseModele || pa.aCommentaire != pb.aCommentaire ||
+            lignesDe(pa.commentaire) != lignesDe(pb.commentaire))
             return false;
         for (int k = 1; k <= pa.nombreDonnes + 1 && k < int(pa.invites.size()); ++k)
             if (pa.invites[std::size_t(k)] != pb.invites[std::size_t(k)]) return false;
@@ -327,14 +338,6 @@ class Comparaison {
         uint16_t phrase;
         bool (*egal)(const TfigureKalmetra&, const TfigureKalmetra&, const Appariement&);
     };
-
-    // Written only when away from its default by more than the margin: a
-    // value within it reads back as the default.
-    static bool procheAuDela(double a, double b, double defaut, double marge) {
-        const bool ecritA = std::fabs(a - defaut) > marge;
-        const bool ecritB = std::fabs(b - defaut) > marge;
-        return ecritA == ecritB && (!ecritA || proches(a, b));
-    }
 
     static std::string lignesDifferees(const TfigureKalmetra& f) {
         std::string r;
@@ -357,37 +360,39 @@ class Comparaison {
         static constexpr Reglage kReglages[] = {
             {2207, [](F a, F b, P) { return a.versionTexte == b.versionTexte; }},
             {2205, [](F a, F b, P) { return proches(a.uniteSurPetiteDimension, b.uniteSurPetiteDimension); }},
-            {2206,
-             [](F a, F b, P) {
-                 return proches(a.anglesVue[0], b.anglesVue[0]) && proches(a.anglesVue[1], b.anglesVue[1]) &&
-                        proches(a.anglesVue[2], b.anglesVue[2]);
-             }},
+            // The view's angles, position and projection and the frame are
+            // written rounded (angles to a millionth of a degree, fractions
+            // and coefficients to four decimals, the frame to ten
+            // characters): their written precision is that of their lines.
+            {2206, [](F a, F b, P) { return ecritLigneRotations(a) == ecritLigneRotations(b); }},
             {2234,
              [](F a, F b, P) {
                  // The line is written when either fraction is away from the
-                 // middle: then both are.
-                 const bool ecritA = std::fabs(a.fractionsCentre[0] - 0.5) > 0.01 ||
-                                     std::fabs(a.fractionsCentre[1] - 0.5) > 0.01;
-                 const bool ecritB = std::fabs(b.fractionsCentre[0] - 0.5) > 0.01 ||
-                                     std::fabs(b.fractionsCentre[1] - 0.5) > 0.01;
-                 return ecritA == ecritB && (!ecritA || (proches(a.fractionsCentre[0], b.fractionsCentre[0]) &&
-                                                         proches(a.fractionsCentre[1], b.fractionsCentre[1])));
+                 // middle.
+                 const auto ecrite = [](F f) {
+                     return std::fabs(f.fractionsCentre[0] - 0.5) > 0.01 ||
+                            std::fabs(f.fractionsCentre[1] - 0.5) > 0.01;
+                 };
+                 return ecrite(a) == ecrite(b) &&
+                        (!ecrite(a) || ecritLignePosition(a) == ecritLignePosition(b));
              }},
             {2238, [](F a, F b, P) { return memeBooleen(a.projectionOblique, b.projectionOblique); }},
             {2239,
              [](F a, F b, P) {
-                 return procheAuDela(a.parametresOblique[0], b.parametresOblique[0], -0.3, 0.001) &&
-                        procheAuDela(a.parametresOblique[1], b.parametresOblique[1], -0.3, 0.001);
+                 // Written when either coefficient is away from its default.
+                 const auto ecrite = [](F f) {
+                     return std::fabs(f.parametresOblique[0] + 0.3) > 0.001 ||
+                            std::fabs(f.parametresOblique[1] + 0.3) > 0.001;
+                 };
+                 return ecrite(a) == ecrite(b) &&
+                        (!ecrite(a) || ecritLigneProjection(a) == ecritLigneProjection(b));
              }},
             {2210,
-             [](F a, F b, P) { return std::max(a.hauteurZoneAffichages, 0) == std::max(b.hauteurZoneAffichages, 0); }},
-            {2209, [](F a, F b, P p) { return image(a, p, a.objetLibreActif) == b.objetLibreActif; }},
-            {2235,
              [](F a, F b, P) {
-                 for (int k = 0; k < 4; ++k)
-                     if (!proches(a.cadreImage[k], b.cadreImage[k])) return false;
-                 return true;
+                 return std::max(a.hauteurZoneAffichages, 0) == std::max(b.hauteurZoneAffichages, 0);
              }},
+            {2209, [](F a, F b, P p) { return image(a, p, a.objetLibreActif) == b.objetLibreActif; }},
+            {2235, [](F a, F b, P) { return ecritLigneDoubleCadre(a) == ecritLigneDoubleCadre(b); }},
             {2236,
              [](F a, F b, P) {
                  return std::max(a.valeurImpression, 0) == std::max(b.valeurImpression, 0) &&
@@ -399,8 +404,10 @@ class Comparaison {
                         (a.valeurCopie <= 0 || a.texteCopie == b.texteCopie);
              }},
             {2214, [](F a, F b, P p) { return image(a, p, a.repereParDefaut) == b.repereParDefaut; }},
-            {2215, [](F a, F b, P p) { return image(a, p, a.uniteLongueurParDefaut) == b.uniteLongueurParDefaut; }},
-            {2228, [](F a, F b, P) { return memeBooleen(a.anglesEnDegresParDefaut, b.anglesEnDegresParDefaut); }},
+            {2215,
+             [](F a, F b, P p) { return image(a, p, a.uniteLongueurParDefaut) == b.uniteLongueurParDefaut; }},
+            {2228,
+             [](F a, F b, P) { return memeBooleen(a.anglesEnDegresParDefaut, b.anglesEnDegresParDefaut); }},
             {2244, [](F a, F b, P) { return proches(a.pasClavier, b.pasClavier); }},
             {2262,
              [](F a, F b, P) {
@@ -413,12 +420,13 @@ class Comparaison {
             {2309, [](F a, F b, P) { return memeBooleen(a.exportationRotations, b.exportationRotations); }},
             {2259, [](F a, F b, P) { return memeBooleen(a.exportationPermise, b.exportationPermise); }},
             {2230, [](F a, F b, P) { return memeBooleen(a.filDeFer, b.filDeFer); }},
-            {2231, [](F a, F b, P) { return memeBooleen(a.partiesCacheesPointillees, b.partiesCacheesPointillees); }},
+            {2231, [](F a, F b,
+                      P) { return memeBooleen(a.partiesCacheesPointillees, b.partiesCacheesPointillees); }},
             {2221, [](F a, F b, P) { return memeBooleen(a.nomsPointsAffiches, b.nomsPointsAffiches); }},
             {2240,
              [](F a, F b, P p) {
-                 return memePlan(a, b, p, kPlanDeFace) &&
-                        (a.plansEnregistres[kPlanDeFace].objets[0] == 0 || a.entiersVue[0] == b.entiersVue[0]);
+                 return memePlan(a, b, p, kPlanDeFace) && (a.plansEnregistres[kPlanDeFace].objets[0] == 0 ||
+                                                           a.entiersVue[0] == b.entiersVue[0]);
              }},
             {2242,
              [](F a, F b, P p) {

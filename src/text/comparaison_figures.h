@@ -32,12 +32,14 @@ struct DifferenceFigures {
 
 // True when b is the figure a's text describes, as described above; else
 // false, with the first difference in difference when asked.
-bool figuresEgales(const TfigureKalmetra& a, const TfigureKalmetra& b, DifferenceFigures* difference = nullptr);
+bool figuresEgales(const TfigureKalmetra& a, const TfigureKalmetra& b,
+                   DifferenceFigures* difference = nullptr);
 
 // The number (from 1) of the line of texte, written from figure a, that
 // writes the difference: the object's definition line (or the first line
 // that names it), the block's first line, the setting's line; when no line
 // holds it (a setting left at its default on one side), the last line.
-uint16_t ligneDeDifference(const TfigureKalmetra& a, const std::string& texte, const DifferenceFigures& difference);
+uint16_t ligneDeDifference(const TfigureKalmetra& a, const std::string& texte,
+                           const DifferenceFigures& difference);
 
 } // namespace km32

@@ -113,15 +113,17 @@ const CasTrouve kCas[] = {
                    "finie \xE0 partir de 2 par q(n)=q(n-1)+q(n-2) et les premiers termes 8 et 3"),
     // Found once the read-back compared figures. A point named on both
     // sides was written with one word and read back named on one side.
-    surTroisPoints("PointNamedOnBothSides", "Changer le dessin de A, particularit\xE9s: nom \xE0 droite, gris, "
-                                            "nom \xE0 gauche, nom au-dessus, nom au-dessous"),
+    surTroisPoints("PointNamedOnBothSides",
+                   "Changer le dessin de A, particularit\xE9s: nom \xE0 droite, gris, "
+                   "nom \xE0 gauche, nom au-dessus, nom au-dessous"),
     // A protected axis was not written, and read back unprotected.
     surTroisPoints("ProtectedAxis", "Objets prot\xE9g\xE9s: ox, o"),
     // An unprotected object kept its limited recall, which the text can
     // only say with the protection: it read back protected again.
-    {"UnprotectedAfterALimitedRecall", "A point de coordonn\xE9"
-                                       "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
-                                       "Objets prot\xE9g\xE9s \xE0 rappel limit\xE9: A\r\n",
+    {"UnprotectedAfterALimitedRecall",
+     "A point de coordonn\xE9"
+     "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+     "Objets prot\xE9g\xE9s \xE0 rappel limit\xE9: A\r\n",
      "D\xE9prot\xE9ger A", Route::Ligne, nullptr},
     // An integer of a wide interval placed at random beyond 30,000 was
     // undefined, and its parameter line was then dropped: the value given

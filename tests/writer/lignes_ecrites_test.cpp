@@ -86,7 +86,8 @@ TEST_F(LignesEcrites, StyleFreeObjectAndStepLines) {
     const TstyleObjet garde = oa.style;
     oa.style.drapeaux |= kStyleNomAGauche | kStyleNomADroite | kStyleNomAuDessous;
     EXPECT_EQ(utf8(ecritLigneStyleObjet(*figure, a)),
-              "\r\n   Dessin de A: bleu, nom au-dessus, nom au-dessous, nom à droite, nom à gauche, marque épaisse");
+              "\r\n   Dessin de A: bleu, nom au-dessus, nom au-dessous, nom à droite, nom à gauche, marque "
+              "épaisse");
     oa.style = garde;
     // Object ox in standard red has nothing to say.
     EXPECT_EQ(ecritLigneStyleObjet(*figure, 8), "");

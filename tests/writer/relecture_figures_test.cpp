@@ -11,8 +11,8 @@
 #include <string>
 
 #include "banc_sauvegarde.h"
-#include "drawing/clavier.h"
 #include "fichier_essai.h"
+#include "drawing/clavier.h"
 #include "km32.h"
 #include "model/fonctions/fonction_valeurs.h"
 #include "model/fonctions/fonctions.h"
@@ -91,11 +91,36 @@ struct Cas {
 };
 
 const Cas kCas[] = {
-    {"AComputedValueMovedPastTheWrittenDecimals",
-     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "I"), 1) += 1e-6; }, "I",
+    {"AComputedValueMovedPastThePrecisionOfItsComputation",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "I"), 1) += 1e-3; }, "I",
      "I milieu"},
     {"AValueMovedWithinTheWrittenDecimals",
      [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "I"), 1) += 1e-13; }, "", ""},
+    // A distance to a line through the point itself is a square root of
+    // rounding noise: 0 on one side, 1e-5 on the other.
+    {"TheNoiseOfASquareRootNearZero",
+     [](TfigureKalmetra& a, TfigureKalmetra& b) {
+         valeurObjet(a, numeroDe(a, "I"), 1) = 2;
+         valeurObjet(b, numeroDe(b, "I"), 1) = 2 + 1e-5;
+     },
+     "", ""},
+    // A table's numbers are written as they are: 11 decimals.
+    {"AValueOfATableWithinTheWrittenDecimals",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2] += 1e-6; },
+     "g", "g fonction"},
+    // The view's projection is written to four decimals.
+    {"TheProjectionWithinItsFourDecimals",
+     [](TfigureKalmetra& a, TfigureKalmetra& b) {
+         a.parametresOblique[0] = -0.50002;
+         b.parametresOblique[0] = -0.5;
+     },
+     "", ""},
+    {"TheProjection",
+     [](TfigureKalmetra& a, TfigureKalmetra& b) {
+         a.parametresOblique[0] = -0.6;
+         b.parametresOblique[0] = -0.5;
+     },
+     "Param\xE8tres de projection", "Param\xE8tres de projection:"},
     {"AParent",
      [](TfigureKalmetra& a, TfigureKalmetra&) {
          const int i = numeroDe(a, "I");
@@ -103,8 +128,8 @@ const Cas kCas[] = {
      },
      "I", "I milieu"},
     {"AStyle",
-     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "Q")).style.drapeaux ^= kStyleEpais; }, "Q",
-     "Q point"},
+     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "Q")).style.drapeaux ^= kStyleEpais; },
+     "Q", "Q point"},
     {"AValueOfATable",
      [](TfigureKalmetra& a, TfigureKalmetra&) { tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2] = 7; }, "g",
      "g fonction"},
@@ -127,8 +152,8 @@ const Cas kCas[] = {
     // The mark of an object traced is set while the trace mode runs: a state
     // of the session, not of the figure.
     {"TheTraceModeRuns",
-     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "P")).style.drapeaux |= kStyleTrace; }, "",
-     ""},
+     [](TfigureKalmetra& a, TfigureKalmetra&) { objet(a, numeroDe(a, "P")).style.drapeaux |= kStyleTrace; },
+     "", ""},
     // The clock runs between the two readings: what follows it is not compared.
     {"TheClockMoved",
      [](TfigureKalmetra& a, TfigureKalmetra&) {
@@ -201,7 +226,8 @@ TEST_F(RelectureFigures, AnObjectOfABlocksInnerFigureIsNamedWithItsBlock) {
     EXPECT_EQ(d.nom, "[Milieu] M");
     EXPECT_EQ(d.titreBloc, "Milieu");
     const std::string ecrit = ecritTexteFigure(a);
-    EXPECT_EQ(ligneDeDifference(a, ecrit, d), ligneCommencantPar(ecrit, "D\xE9" "but de [Milieu]"));
+    EXPECT_EQ(ligneDeDifference(a, ecrit, d), ligneCommencantPar(ecrit, "D\xE9"
+                                                                        "but de [Milieu]"));
 }
 
 // A figure whose writer leaves something out: a computed value changed in
@@ -254,22 +280,19 @@ TEST_F(RelectureFigures, AFixedPointTextThatGivesAnotherFigureIsRefused) {
     EXPECT_EQ(essais::contenuFichier(fichier), ecritTexteFigure(f));
 }
 
-// The keys that double or halve the active free object's step change its
-// value, not the text of the constant it was given: the figure read back
-// from the step line is the same figure, and the save takes it.
-TEST_F(RelectureFigures, AStepDoubledByTheKeysReadsBackAsTheSameFigure) {
+// The '+' key doubles the keyboard step of the active free object and
+// leaves the formula the step was given as it was: the step's line writes
+// its value, and the figure read back has that step.
+TEST_F(RelectureFigures, AKeyboardStepDoubledByItsKeyReadsBackAsItself) {
     const int16_t n = lis("Figure Kalmetra\r\n"
-                          "a r\xE9"
+                          "w r\xE9"
                           "el libre de [-10,10]\r\n"
-                          "Objet libre actif au clavier: a\r\n");
+                          "Objet libre actif au clavier: w\r\n"
+                          "Fin de la figure");
     ASSERT_GT(n, 0);
-    TfigureKalmetra& f = *figureDeNumero(n);
-    ASSERT_TRUE(multiplieObjetLibreActif(f, 2));
-    ASSERT_TRUE(multiplieObjetLibreActif(f, 2));
-    const std::string texte = ecritTexteFigure(f);
-    EXPECT_NE(texte.find("Pas de pilotage au clavier de a: 0.4 (modifiable)"), std::string::npos) << texte;
-    std::string objetDifferent;
-    EXPECT_EQ(ligneNonRelue(f, texte, &objetDifferent), 0) << objetDifferent;
+    ASSERT_TRUE(multiplieObjetLibreActif(*figureDeNumero(n), 2.0));
+    EXPECT_GT(
+        ligneCommencantPar(ecritTexteFigure(*figureDeNumero(n)), "Pas de pilotage au clavier de w: 0.2"), 0);
     EXPECT_EQ(KMVerifieTexteFigure(n), 0);
 }
 
