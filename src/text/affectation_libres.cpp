@@ -298,7 +298,7 @@ bool valeursLibresEcrivables(uint8_t code, double x, double p1, double p2, doubl
     const double p[3] = {p1, p2, p3};
     const int nombre = placeValeursLibres(code).nombre;
     for (int k = 0; k < nombre && k < 3; ++k)
-        if (!reelEcrivable(p[k])) return false;
+        if (!reelEcrivable(p[k], nombre)) return false;
     return true;
 }
 

@@ -539,16 +539,32 @@ struct ValeurExtreme {
     bool libreEcrivable; // a free number may take it
 };
 
+// clang-format off
 const ValeurExtreme kValeursExtremes[] = {
-    {0, true},         {1e-300, false}, {-1e-300, false},
-    {1e-30, true},     {-1e-30, true},  {1.00000100000001, true},
+    {0, true},
+    {1e-300, false},
+    {-1e-300, false},
+    {1e-100, true}, // 102 characters
+    {1e-30, true},
+    {-1e-30, true},
+    {1.00000100000001, true},
     {0.1 + 0.2, true}, // 0.30000000000000004: 11 decimals would lose it
-    {1.0 / 3, true},   {29999.5, true}, {30000, true},
-    {-30000, true},    {30001, true},   {123456789.123456789, true},
-    {1e38, true},      {-1e38, true},   {1e45, false},
-    {1e230, false},    {-1e249, false}, {1e300, false},
+    {1.0 / 3, true},
+    {29999.5, true},
+    {30000, true},
+    {-30000, true},
+    {30001, true},
+    {123456789.123456789, true},
+    {1e38, true},
+    {-1e45, true},
+    {1e119, true}, // 120 characters
+    {1e125, false},
+    {1e230, false},
+    {-1e249, false},
+    {1e300, false},
     {-1e300, false},
 };
+// clang-format on
 
 // The shortest plain decimal text of x, as a line of a file gives it.
 std::string texteDecimal(double x) {
