@@ -693,6 +693,44 @@ TEST_F(ValeursExtremes, AFreeNumberKeepsOnlyValuesItsSavedLineGivesBack) {
     }
 }
 
+// A key step of a free point in space: a coordinate of 39 digits fits the
+// line of its three values and comes back; one of 46 digits does not, and
+// the step is refused, the figure as it was.
+TEST_F(ValeursExtremes, AKeyStepOfAPointKeepsOnlyCoordinatesItsLineWrites) {
+    KMImposeGraineHasard(4);
+    for (const auto& [pas, garde] : {std::pair{1e38, true}, std::pair{1e45, false}}) {
+        const int16_t n = ouvre("P point libre dans l'espace\r\n"
+                                "Objet libre P, param\xE8tres: 0, 0, 0\r\n"
+                                "Objet libre actif au clavier: P\r\n"
+                                "Pas de pilotage au clavier de P: " +
+                                texteDecimal(pas) + " (modifiable)\r\n");
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMLigneEnErreur(n), 0);
+        const std::string avant = texteDeBloc(KMTexteFigure(n));
+        KMKeyDown(n, platform::VK_RIGHT);
+        platform::distribueJusquAuRepos();
+        const TfigureKalmetra& f = figure(n);
+        const int P = numeroObjetDeNotation(f, "P");
+        const double x = valeurObjet(f, P, 1), y = valeurObjet(f, P, 2), z = valeurObjet(f, P, 3);
+        if (!garde) {
+            EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
+            EXPECT_EQ(std::fabs(x) + std::fabs(y) + std::fabs(z), 0);
+            KMDetruitFigure(n);
+            continue;
+        }
+        // One coordinate moved by the step.
+        EXPECT_EQ(std::fabs(x) + std::fabs(y) + std::fabs(z), pas);
+        const int16_t m = rouvre(n);
+        ASSERT_GT(m, 0) << texteDeBloc(KMTexteFigure(n));
+        const int Q = numeroObjetDeNotation(figure(m), "P");
+        EXPECT_EQ(valeurObjet(figure(m), Q, 1), x);
+        EXPECT_EQ(valeurObjet(figure(m), Q, 2), y);
+        EXPECT_EQ(valeurObjet(figure(m), Q, 3), z);
+        KMDetruitFigure(m);
+        KMDetruitFigure(n);
+    }
+}
+
 // A free real placed at random in an interval so narrow that its value
 // has more digits than a saved line holds is written with eleven decimals,
 // a text that reads back into itself: the figure saves under every draw.
