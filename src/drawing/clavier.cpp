@@ -23,6 +23,7 @@
 #include "model/services_dessin.h"
 #include "model/solides/parties_cachees.h"
 #include "platform/messages.h"
+#include "text/affectation_libres.h"
 #include "text/garde_demarrage.h"
 
 namespace km32 {
@@ -94,8 +95,6 @@ bool appliquePas(TfigureKalmetra& f, int a, uint8_t d, double s) {
     switch (o.codeConstruction) {
     case c::kReelLibre:
     case c::kEntierLibre:
-        // A value the figure text could not write back is refused.
-        if (!reelEcrivable(valeurDepuisZero(f, a, 0) + signe * s)) return false;
         ajoute(0, signe);
         return true;
     case c::kPointLibreAbscisseEntiere:
@@ -284,7 +283,17 @@ bool deplaceObjetLibreClavier(TfigureKalmetra& f, uint8_t direction) {
     const calcul::V3 ancien = calcul::pointObjet(f, a);
     // A step after which a stored start line would no longer run is refused.
     GardeDemarrage demarrage(f);
+    // A step to values the object's line could not write back is refused.
+    const TplaceValeursLibres libres = placeValeursLibres(o.codeConstruction);
+    double avant[3] = {0, 0, 0};
+    for (int k = 0; k < libres.nombre; ++k)
+        avant[k] = valeurDepuisZero(f, a, libres.decalages[k]);
     if (!appliquePas(f, a, direction, s)) return false;
+    if (!valeursLibresDeObjetEcrivables(f, a)) {
+        for (int k = 0; k < libres.nombre; ++k)
+            valeurDepuisZero(f, a, libres.decalages[k]) = avant[k];
+        return false;
+    }
     if (o.codeConstruction == c::kPointLibreDansEspace && o.pointColle != 0) {
         // The host hears of the step only once it is kept.
         const bool bouge = apresPasColle(f, a, ancien);

@@ -146,13 +146,14 @@ std::string texteDeReelReluCompact(double x) {
     return e.size() < t.size() ? e : t;
 }
 
-bool reelEcrivable(double x) {
-    return std::isfinite(x) && texteDeReelRelu(x).size() <= kLongueurMaxNombreEcrit;
+bool reelEcrivable(double x, int nombre) {
+    return std::isfinite(x) && nombre >= 1 &&
+           texteDeReelRelu(x).size() <= kLongueurMaxValeursEcrites / std::size_t(nombre);
 }
 
 std::string texteDeReelEcrit(double x) {
     std::string t = texteDeReelRelu(x);
-    return t.size() <= kLongueurMaxNombreEcrit ? t : texteDeReel(x);
+    return t.size() <= kLongueurMaxValeursEcrites ? t : texteDeReel(x);
 }
 
 void texteDeReelChiffres(int n, std::string& texte, double x) {

@@ -22,17 +22,18 @@ std::string texteDeReelRelu(double x);
 // The same for the lines that read plain numbers, exponent included: the
 // exponent form ("1e+230", "1.5e-300") when it is shorter.
 std::string texteDeReelReluCompact(double x);
-// The longest number an expression of a saved line is written with: a
-// value whose plain text is longer cannot be kept in a figure, it would
-// make the line too long to read back.
-constexpr std::size_t kLongueurMaxNombreEcrit = 40;
-// x is finite and its plain text fits kLongueurMaxNombreEcrit.
-bool reelEcrivable(double x);
-// The text a free number's line gives: texteDeReelRelu when it fits
-// kLongueurMaxNombreEcrit, else texteDeReel. Values given by a line, a host
-// or a key are all writable (they are refused otherwise); only a value
-// drawn at random in a very narrow interval falls back to eleven decimals,
-// a text that reads back into itself.
+// The characters the saved line of a free object has for its values (one
+// to three, each written as an expression reads it): a value whose plain
+// text would take more cannot be kept in a figure, its line would be too
+// long to read back.
+constexpr std::size_t kLongueurMaxValeursEcrites = 120;
+// x is finite and its plain text fits a line that holds nombre such values.
+bool reelEcrivable(double x, int nombre = 1);
+// The text a free number's line gives: texteDeReelRelu when it fits the
+// line, else texteDeReel. Values given by a line, a host or a key are all
+// writable (they are refused otherwise); only a value drawn at random in a
+// very narrow interval falls back to eleven decimals, a text that reads
+// back into itself.
 std::string texteDeReelEcrit(double x);
 
 // With n decimals (0 to 11), or "1.23E+06" / "1.20E-06" for large and small values.

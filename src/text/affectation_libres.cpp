@@ -290,6 +290,17 @@ void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, doub
     if (!valeursLibresEcrivables(o.codeConstruction, x, p1, p2, p3)) erreur = kErreurValeurNonEcrivable;
 }
 
+bool valeursLibresDeObjetEcrivables(const TfigureKalmetra& f, int i) {
+    const uint8_t code = objet(f, i).codeConstruction;
+    if (code == construction::kEntierLibreIntervalle || code == construction::kReelLibreIntervalle)
+        return true;
+    const TplaceValeursLibres libres = placeValeursLibres(code);
+    double p[3] = {0, 0, 0};
+    for (int k = 0; k < libres.nombre && k < 3; ++k)
+        p[k] = valeurDepuisZero(f, i, libres.decalages[k]);
+    return valeursLibresEcrivables(code, 0, p[0], p[1], p[2]);
+}
+
 bool valeursLibresEcrivables(uint8_t code, double x, double p1, double p2, double p3) {
     // A variable of an interval is written by its value, the others by
     // their parameters.
@@ -298,7 +309,7 @@ bool valeursLibresEcrivables(uint8_t code, double x, double p1, double p2, doubl
     const double p[3] = {p1, p2, p3};
     const int nombre = placeValeursLibres(code).nombre;
     for (int k = 0; k < nombre && k < 3; ++k)
-        if (!reelEcrivable(p[k])) return false;
+        if (!reelEcrivable(p[k], nombre)) return false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "model/catalogue.h"
 #include "model/couleurs.h"
 #include "model/evaluation_expression.h"
+#include "model/expression_erreurs.h"
 #include "model/fonctions/fonctions.h"
 #include "model/nombres_texte.h"
 #include "model/objets_figure.h"
@@ -143,10 +144,44 @@ std::string ecritLigneCopieAjustee(const TfigureKalmetra& f) {
     return ligneImpression(2237, f.texteCopie, f.valeurCopie);
 }
 
+namespace {
+
+// The text of the value v of a real of an interval whose reading gives back
+// the same place in the interval: the reader turns the value into its place
+// (affecteObjetLibre), and the value is worked out again from the place, so
+// the last digit of a value may not survive. The shortest of eleven
+// decimals, every digit, or every digit of a neighbouring double that does;
+// eleven decimals when none does (they read back into themselves).
+std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v) {
+    const double t = valeurDepuisZero(f, i, 3);
+    // The place the reader gives the value of the text (an interval too
+    // narrow to tell places apart gives every value the place 0).
+    const auto memePlace = [&](const std::string& texte) {
+        double p[3] = {0, 0, 0};
+        uint16_t erreur = 0;
+        const std::string nom = nomErreur1();
+        affecteObjetLibre(f, i, reelDeTexte(texte), 0, 0, p[0], p[1], p[2], erreur);
+        nomErreur1() = nom;
+        return erreur == 0 && p[0] == t;
+    };
+    const std::string onze = texteDeReel(v);
+    if (memePlace(onze)) return onze;
+    double bas = v, haut = v;
+    for (int k = 0; k < 4; ++k) {
+        for (const double w : {bas, haut}) {
+            const std::string texte = texteDeReelEcrit(w);
+            if (texte.size() <= kLongueurMaxValeursEcrites && memePlace(texte)) return texte;
+        }
+        bas = std::nextafter(bas, -HUGE_VAL), haut = std::nextafter(haut, HUGE_VAL);
+    }
+    return onze;
+}
+
+} // namespace
+
 // The longest parameter line reads back: its indentation, the longest
-// phrase's own 31 characters, a name of 80 and three values of the longest
-// text a free value may have.
-static_assert(3 + 31 + 80 + 3 * kLongueurMaxNombreEcrit <= kLongueurMaxLigneLue);
+// phrase's own 31 characters, a name of 80 and the values.
+static_assert(3 + 31 + 80 + kLongueurMaxValeursEcrites <= kLongueurMaxLigneLue);
 
 std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
     const uint8_t code = objet(f, i).codeConstruction;
@@ -172,7 +207,9 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
         // A number keeps the value its line gives: written with every digit
         // it needs. A point's parameters are worked out again from where
         // it lies when it is read; eleven decimals keep that text fixed.
-        p += (k > 0 ? ";" : "") + (nombre ? texteDeReelEcrit(v) : texteDeReel(v));
+        std::string texte = nombre ? texteDeReelEcrit(v) : texteDeReel(v);
+        if (code == construction::kReelLibreIntervalle) texte = texteValeurDansIntervalle(f, i, v);
+        p += (k > 0 ? ";" : "") + texte;
     }
     return ligne(kPhrases[place.nombre], p, 3);
 }

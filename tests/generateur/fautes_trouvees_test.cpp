@@ -137,12 +137,13 @@ const CasTrouve kCas[] = {
      "x r\xE9"
      "el libre\r\n",
      "Objet libre x, param\xE8tre: 0.30000000000000004", Route::Ligne, nullptr},
-    // A value whose text would pass a saved line is refused.
+    // A value whose text would pass a saved line (1e130) is refused.
     {"FreeRealGivenAValueTooLongToWrite",
      "x r\xE9"
      "el libre\r\n",
-     "Objet libre x, param\xE8tre: 1000000000000000000000000000000000000000000001", Route::Ligne, nullptr,
-     true},
+     "Objet libre x, param\xE8tre: 100000000000000000000000000000000000000000000000000000000000"
+     "00000000000000000000000000000000000000000000000000000000000000000000000",
+     Route::Ligne, nullptr, true},
     // Two abscissas a hair more than the table's millionth apart, and values
     // at the ends of what a double holds, given by a text.
     {"TableWithClosePairAndExtremeValues",

@@ -539,16 +539,32 @@ struct ValeurExtreme {
     bool libreEcrivable; // a free number may take it
 };
 
+// clang-format off
 const ValeurExtreme kValeursExtremes[] = {
-    {0, true},         {1e-300, false}, {-1e-300, false},
-    {1e-30, true},     {-1e-30, true},  {1.00000100000001, true},
+    {0, true},
+    {1e-300, false},
+    {-1e-300, false},
+    {1e-100, true}, // 102 characters
+    {1e-30, true},
+    {-1e-30, true},
+    {1.00000100000001, true},
     {0.1 + 0.2, true}, // 0.30000000000000004: 11 decimals would lose it
-    {1.0 / 3, true},   {29999.5, true}, {30000, true},
-    {-30000, true},    {30001, true},   {123456789.123456789, true},
-    {1e38, true},      {-1e38, true},   {1e45, false},
-    {1e230, false},    {-1e249, false}, {1e300, false},
+    {1.0 / 3, true},
+    {29999.5, true},
+    {30000, true},
+    {-30000, true},
+    {30001, true},
+    {123456789.123456789, true},
+    {1e38, true},
+    {-1e45, true},
+    {1e119, true}, // 120 characters
+    {1e125, false},
+    {1e230, false},
+    {-1e249, false},
+    {1e300, false},
     {-1e300, false},
 };
+// clang-format on
 
 // The shortest plain decimal text of x, as a line of a file gives it.
 std::string texteDecimal(double x) {
@@ -673,6 +689,44 @@ TEST_F(ValeursExtremes, AFreeNumberKeepsOnlyValuesItsSavedLineGivesBack) {
             EXPECT_EQ(KMValeurScalaireDouble(n, "x"), 0) << quoi;
             EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avantPas) << quoi;
         }
+        KMDetruitFigure(n);
+    }
+}
+
+// A key step of a free point in space: a coordinate of 39 digits fits the
+// line of its three values and comes back; one of 46 digits does not, and
+// the step is refused, the figure as it was.
+TEST_F(ValeursExtremes, AKeyStepOfAPointKeepsOnlyCoordinatesItsLineWrites) {
+    KMImposeGraineHasard(4);
+    for (const auto& [pas, garde] : {std::pair{1e38, true}, std::pair{1e45, false}}) {
+        const int16_t n = ouvre("P point libre dans l'espace\r\n"
+                                "Objet libre P, param\xE8tres: 0, 0, 0\r\n"
+                                "Objet libre actif au clavier: P\r\n"
+                                "Pas de pilotage au clavier de P: " +
+                                texteDecimal(pas) + " (modifiable)\r\n");
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMLigneEnErreur(n), 0);
+        const std::string avant = texteDeBloc(KMTexteFigure(n));
+        KMKeyDown(n, platform::VK_RIGHT);
+        platform::distribueJusquAuRepos();
+        const TfigureKalmetra& f = figure(n);
+        const int P = numeroObjetDeNotation(f, "P");
+        const double x = valeurObjet(f, P, 1), y = valeurObjet(f, P, 2), z = valeurObjet(f, P, 3);
+        if (!garde) {
+            EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
+            EXPECT_EQ(std::fabs(x) + std::fabs(y) + std::fabs(z), 0);
+            KMDetruitFigure(n);
+            continue;
+        }
+        // One coordinate moved by the step.
+        EXPECT_EQ(std::fabs(x) + std::fabs(y) + std::fabs(z), pas);
+        const int16_t m = rouvre(n);
+        ASSERT_GT(m, 0) << texteDeBloc(KMTexteFigure(n));
+        const int Q = numeroObjetDeNotation(figure(m), "P");
+        EXPECT_EQ(valeurObjet(figure(m), Q, 1), x);
+        EXPECT_EQ(valeurObjet(figure(m), Q, 2), y);
+        EXPECT_EQ(valeurObjet(figure(m), Q, 3), z);
+        KMDetruitFigure(m);
         KMDetruitFigure(n);
     }
 }
