@@ -8,9 +8,11 @@
 #include "base/texte.h"
 #include "host/exports_commun.h"
 #include "host/services_attendus.h"
+#include "model/expression_erreurs.h"
 #include "model/nombres_texte.h"
 #include "model/objets_figure.h"
 #include "model/table_figures.h"
+#include "text/affectation_libres.h"
 #include "text/garde_demarrage.h"
 #include "phrases/phrase.h"
 #include "platform/memoire.h"
@@ -42,11 +44,16 @@ double valeurScalaire(int16_t n, const char* nom) {
 
 void affecteScalaire(int16_t n, const char* nom, double valeur) {
     TfigureKalmetra* f = figureOuRien(n);
-    // A value the figure text could not write back would make every save
-    // fail: it is ignored like one that is not finite.
-    if (!f || !reelEcrivable(valeur)) return;
+    if (!f || !std::isfinite(valeur)) return;
     const int i = numeroObjetDeNomEtType(*f, texteOuVide(nom), kNatureNombreReel);
     if (i == 0 || objet(*f, i).codeConstruction != kCodeNombreLibre) return;
+    // A value the figure text could not write back would make every save
+    // fail: it is refused with its reason.
+    if (!reelEcrivable(valeur)) {
+        nomErreur1() = nomObjet(*f, i);
+        afficheErreurDeNumero(kErreurValeurNonEcrivable);
+        return;
+    }
     // A value after which a stored start line would no longer run is
     // refused, the figure left as it was.
     GardeDemarrage demarrage(*f);

@@ -662,10 +662,14 @@ TEST_F(ValeursExtremes, AFreeNumberKeepsOnlyValuesItsSavedLineGivesBack) {
         }
 
         KMExecuteLigneFig(n, "Objet libre x, param\xE8tre: 2");
+        platform::boitesDemandees().clear();
         KMAffecteScalaire(n, "x", c.valeur);
         verifie(n, attendue, "KMAffecteScalaire " + quoi);
+        EXPECT_EQ(platform::boitesDemandees().empty(), c.libreEcrivable) << quoi;
         if (!c.libreEcrivable) {
             EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant) << quoi;
+            EXPECT_NE(platform::boitesDemandees().front().texte.find("trop grande ou trop fine"),
+                      std::string::npos);
         }
 
         // A step of |value| from 0 up or down to the value (a step has no
