@@ -251,15 +251,15 @@ class Comparaison {
     // while the trace mode runs (the selection itself is compared), and a
     // colour taken from objects is their values, not a setting.
     bool compareStyle(int i, const TObjetFigure& oa, const TObjetFigure& ob) const {
-        const bool ecrit = (i >= kPremierElement && i <= 10) || i >= kPremierUtilisateur;
+        const bool ecrit = (i >= kPremierElement && i <= kDernierAxe) || i >= kPremierUtilisateur;
         if (i == 1) return estDessine(oa.style) == estDessine(ob.style);
         if (!ecrit) return true;
         const uint16_t masque = uint16_t(~(kStyleCouleurNonValide | kStyleTrace));
         if ((oa.style.drapeaux & masque) != (ob.style.drapeaux & masque) ||
             oa.style.courbe != ob.style.courbe)
             return false;
-        const uint8_t* ca = &oa.style.rouge;
-        const uint8_t* cb = &ob.style.rouge;
+        const uint8_t ca[3] = {oa.style.rouge, oa.style.vert, oa.style.bleu};
+        const uint8_t cb[3] = {ob.style.rouge, ob.style.vert, ob.style.bleu};
         for (int c = 0; c < 3; ++c)
             if (oa.sourcesCouleur[c] == 0 && ca[c] != cb[c]) return false;
         return true;

@@ -26,9 +26,6 @@ namespace km32 {
 namespace {
 
 const std::string kFinDeLigne = "\r\n";
-// The last of the origin and its three axes (objects 7 to 10), the built-in
-// objects whose style lines are written.
-constexpr int kDernierAxe = 10;
 
 bool regroupe(const TObjetFigure& o);
 

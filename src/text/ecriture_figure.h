@@ -22,6 +22,11 @@ std::string ecritTexteFigure(const TfigureKalmetra& f);
 // its inner figure after its objects.
 std::string lignesAnnexesDesObjets(const TfigureKalmetra& f);
 
+// The origin and its three axes (objects kPremierElement to kDernierAxe) are
+// the built-in objects whose style lines are written, and the only ones
+// whose protection a text gives: they start without it.
+constexpr int kDernierAxe = 10;
+
 // Text objects and key commands are written in blocks of their own after
 // the objects (true, the default) or in the object loop like every other
 // object (false: the undo snapshots).
