@@ -74,6 +74,50 @@ constexpr uint16_t kPhraseTitreTropLong = 9948;
 constexpr uint16_t kPhraseFinDansUnTexte = 9947;
 // The names of the three languages, ";"-separated, in the language applied.
 constexpr uint16_t kPhraseNomsDesLangues = 9946;
+// "The comment of the figure holds "#1", which ends a figure in this
+// language when read back: the file was not written. It saves in #2."
+constexpr uint16_t kPhraseFinDansLeCommentaire = 9955;
+// The end line of a figure ("Fin de la figure").
+constexpr uint16_t kPhraseFinDeFigure = 2245;
+
+// The names of the languages, in the language applied, ", "-separated.
+std::string nomsDeLangues(const std::vector<uint16_t>& langues) {
+    std::vector<std::string> noms;
+    const std::string tous = phraseDeNumero(kPhraseNomsDesLangues);
+    for (std::size_t debut = 0;;) {
+        const std::size_t pv = tous.find(';', debut);
+        noms.push_back(tous.substr(debut, pv == std::string::npos ? std::string::npos : pv - debut));
+        if (pv == std::string::npos) break;
+        debut = pv + 1;
+    }
+    std::string liste;
+    for (const uint16_t langue : langues) {
+        if (langue < 1 || langue > noms.size()) continue;
+        liste += (liste.empty() ? "" : ", ") + noms[langue - 1];
+    }
+    return liste;
+}
+
+// The comment of a figure is written whole after its heading, and the
+// reader ends a figure at the first end line of the language applied,
+// wherever it stands: a comment read in another language may hold it, and
+// no form of the comment avoids it. The end line the comment holds in the
+// language applied ("" when none), and the languages whose end line it does
+// not hold, which save it.
+std::string finDansLeCommentaire(const TfigureKalmetra& f, std::vector<uint16_t>& langues) {
+    langues.clear();
+    if (!f.texteCommentaire) return {};
+    std::string trouvee;
+    const uint16_t appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
+    for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
+        const std::string fin = coupe(phraseDeNumeroEnLangue(kPhraseFinDeFigure, langue), 80);
+        if (fin.empty() || f.texteCommentaire->find(fin) == std::string::npos)
+            langues.push_back(langue);
+        else if (langue == appliquee)
+            trouvee = fin;
+    }
+    return trouvee;
+}
 
 // The phrase that says why the block of p is refused, and its parameters:
 // the construction's title, and for a fault of the language applied alone
@@ -88,19 +132,7 @@ std::pair<uint16_t, std::string> raisonDuBloc(const TPrototype& p, DefautBloc de
         return {kPhraseLigneDeBlocIllisible, titre};
     const std::vector<uint16_t> langues = languesDuBlocLisible(p);
     if (langues.empty()) return {kPhraseLigneDeBlocIllisible, titre};
-    std::vector<std::string> noms;
-    const std::string tous = phraseDeNumero(kPhraseNomsDesLangues);
-    for (std::size_t debut = 0;;) {
-        const std::size_t pv = tous.find(';', debut);
-        noms.push_back(tous.substr(debut, pv == std::string::npos ? std::string::npos : pv - debut));
-        if (pv == std::string::npos) break;
-        debut = pv + 1;
-    }
-    std::string liste;
-    for (const uint16_t langue : langues) {
-        if (langue < 1 || langue > noms.size()) continue;
-        liste += (liste.empty() ? "" : ", ") + noms[langue - 1];
-    }
+    const std::string liste = nomsDeLangues(langues);
     return {defaut == DefautBloc::TitreTropLong ? kPhraseTitreTropLong : kPhraseFinDansUnTexte,
             titre + ";" + liste};
 }
@@ -183,6 +215,15 @@ int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f)
         const auto [phrase, parametres] = raisonDuBloc(*p, defaut);
         echec(kLigneIllisible, true, parametres, phrase);
         afficheMessage(phraseAvecParametres(phrase, parametres), std::string(nomFichier));
+        return 1;
+    }
+    // A comment that holds the end line of the language applied.
+    std::vector<uint16_t> langues;
+    if (const std::string fin = finDansLeCommentaire(f, langues); !fin.empty()) {
+        std::string parametres = fin + ";" + nomsDeLangues(langues);
+        echec(kLigneIllisible, true, parametres, kPhraseFinDansLeCommentaire);
+        afficheMessage(phraseAvecParametres(kPhraseFinDansLeCommentaire, parametres),
+                       std::string(nomFichier));
         return 1;
     }
     // The net under every other fault of the writer: the text is read back

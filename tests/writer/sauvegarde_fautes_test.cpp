@@ -961,6 +961,54 @@ TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAnd
     KMappliqueLangue(1);
 }
 
+// The figure's own comment, read in French, holding the English or the
+// German end line: saved in that language the reader would end the figure
+// there, so the save says which end line it holds and the languages that
+// save it; saved in the others it reopens with the same comment.
+TEST_F(SauvegardeFautes, AFiguresCommentHoldingAnotherLanguagesEndLineSavesWhereItReadsBack) {
+    struct Cas {
+        std::string nom, commentaire;
+        int16_t refusee;
+        std::string refus;
+    };
+    const Cas cas[] = {
+        {"English end line", "Voir: End of the figure.", 2,
+         "The comment of the figure holds \"End of the figure\", which in this language would end the figure "
+         "when read back: the file was not written. It saves in French, German."},
+        {"German end line", "Voir: Ende der Figur.", 3,
+         "Der Kommentar der Figur enth\xE4lt \"Ende der Figur\", was in dieser Sprache beim Wiederlesen die "
+         "Figur beenden w\xFCrde: die Datei wurde nicht geschrieben. Sie l\xE4sst sich auf Franz\xF6sisch, "
+         "Englisch speichern."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        KMappliqueLangue(1);
+        const int16_t f = ouvreTexte("commentaire.k3v", "Figure Kalmetra\r\nA point de coordonn\xE9"
+                                                          "es (1,2,3) dans le rep\xE8re Rxyz\r\nCommentaire\r\n" +
+                                                              c.commentaire + "\r\n");
+        ASSERT_GT(f, 0);
+        ASSERT_TRUE(figureDeNumero(f)->texteCommentaire);
+        for (const int16_t langue : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "language " << langue);
+            KMappliqueLangue(langue);
+            platform::boitesDemandees().clear();
+            if (langue == c.refusee) {
+                refusIllisible(f, c.refus);
+                continue;
+            }
+            const std::string nom = "sauve" + std::to_string(langue) + ".k3v";
+            sauveEtRouvre(f, nom);
+            const int16_t relue = KMCreeFigEtRenvoieNumero(0, (dossier / nom).string().c_str(), nullptr, "");
+            ASSERT_GT(relue, 0);
+            ASSERT_TRUE(figureDeNumero(relue)->texteCommentaire);
+            EXPECT_NE(figureDeNumero(relue)->texteCommentaire->find(c.commentaire), std::string::npos);
+            KMDetruitFigure(relue);
+        }
+        KMDetruitFigure(f);
+    }
+    KMappliqueLangue(1);
+}
+
 // A block holding objects with every kind of line the writer gives an
 // object (free values, a keyboard step, styles, a table of values, loop
 // steering, blocked and active free objects, a trace, protections, a glue,
