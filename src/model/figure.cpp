@@ -56,6 +56,13 @@ bool estObjetLibre(const TObjetFigure& o) {
     return o.numeroPrototype == 0 && estConstructionLibre(o.codeConstruction);
 }
 
+int expressionDuPasClavier(const TObjetFigure& o) {
+    return o.codeConstruction == construction::kEntierLibreIntervalle ||
+                   o.codeConstruction == construction::kReelLibreIntervalle
+               ? 3
+               : 1;
+}
+
 bool estObjetLibreBloque(const TObjetFigure& o) {
     return estObjetLibre(o) && estBloque(o);
 }

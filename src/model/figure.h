@@ -161,6 +161,9 @@ inline bool dependDeObjetLibreActif(const TObjetFigure& o) {
 bool estObjetLibre(const TObjetFigure& o);
 bool estObjetLibreBloque(const TObjetFigure& o);
 bool estVariableLibre(const TObjetFigure& o);
+// The expression (from 1) that holds a free object's keyboard step: the
+// third of a variable of an interval (after its bounds), else the first.
+int expressionDuPasClavier(const TObjetFigure& o);
 bool estObjetDessinable(const TObjetFigure& o);
 // Sets (on) or clears the mask bits; protecting or unprotecting (mask exactly
 // the protected bit) also clears the protected-except-redefinition bit, and

@@ -88,9 +88,7 @@ bool fractionDeVariable(const TObjetFigure& o, int k) {
 // halve it) and leaves its formula as it was: the step is compared as its
 // line writes it.
 bool expressionDuPas(const TObjetFigure& o, int k) {
-    const bool intervalle = o.codeConstruction == construction::kEntierLibreIntervalle ||
-                            o.codeConstruction == construction::kReelLibreIntervalle;
-    return estObjetLibre(o) && k == (intervalle ? 3 : 1);
+    return estObjetLibre(o) && k == expressionDuPasClavier(o);
 }
 
 bool memeBooleen(int a, int b) {

@@ -341,7 +341,7 @@ void executeChangementPas(TfigureKalmetra& f, TLigneAnalysee& L) {
                 boucle = !boucle;
             t.erase(p, 2);
         }
-        const int formule = (o.codeConstruction == 44 || o.codeConstruction == 45) ? 3 : 1;
+        const int formule = expressionDuPasClavier(o);
         L.besoinUnite = 0;
         L.uniteDonnee = 0;
         L.nouvelObjet = TObjetFigure{};
