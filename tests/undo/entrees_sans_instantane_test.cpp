@@ -63,6 +63,26 @@ class EntreesSansInstantane : public BancSouris {
         fig().modifiee = 0;
     }
     std::string texte() { return texteDeBloc(KMTexteFigure(n)); }
+    // The modification dialog (Ctrl+M) asked for the object nom, its
+    // operands shown (Return), and the visible field that reads avant given
+    // apres: false when a step fails. reponse, when not 0, answers a box
+    // the first Return asks.
+    bool modifieDansLeDialogue(const std::string& nom, const std::string& avant, const std::string& apres,
+                               int32_t reponse = 0) {
+        caractere(13); // Ctrl+M
+        if (fenetreDialogue() == nullptr) return false;
+        fenetreDialogue()->champs[1].texte = nom;
+        if (reponse != 0) p::reponsesPrevues().push_back({reponse, {}});
+        p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
+        p::distribueJusquAuRepos();
+        if (fenetreDialogue() == nullptr) return false;
+        for (TChampDialogue& champ : fenetreDialogue()->champs)
+            if (champ.visible && champ.texte == avant) {
+                champ.texte = apres;
+                return true;
+            }
+        return false;
+    }
     void commande(uint32_t k) {
         KMMessage m{p::WM_COMMAND, k, 0, 0};
         traiteMessageKMParNumero(n, &m);
@@ -507,21 +527,7 @@ TEST_F(EntreesSansInstantane, ARedefinitionThatChangesAnAnswerMarksTheFigureAndT
         depart(kFigureLibres);
         const std::string avant = texte();
         const double valeur = valeurObjet(fig(), numero(c.nom), 1);
-        caractere(13); // Ctrl+M
-        ASSERT_NE(fenetreDialogue(), nullptr);
-        fenetreDialogue()->champs[1].texte = c.nom;
-        p::reponsesPrevues().push_back({p::kReponseOui, {}});
-        p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
-        p::distribueJusquAuRepos();
-        ASSERT_NE(fenetreDialogue(), nullptr);
-        bool trouve = false;
-        for (TChampDialogue& champ : fenetreDialogue()->champs)
-            if (champ.visible && champ.texte == c.avant) {
-                champ.texte = c.apres;
-                trouve = true;
-                break;
-            }
-        ASSERT_TRUE(trouve);
+        ASSERT_TRUE(modifieDansLeDialogue(c.nom, c.avant, c.apres, p::kReponseOui));
         p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
         p::distribueJusquAuRepos();
         ASSERT_EQ(fenetreDialogue(), nullptr);
@@ -573,20 +579,7 @@ TEST_F(EntreesSansInstantane, AModificationAsksBeforeRedefiningTheObjectItNames)
         SCOPED_TRACE(std::string(c.nom) + " " + c.apres + (oui ? " Yes" : " No"));
         depart(kFigureReglee);
         const std::string avant = texte();
-        caractere(13); // Ctrl+M
-        ASSERT_NE(fenetreDialogue(), nullptr);
-        fenetreDialogue()->champs[1].texte = c.nom;
-        p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
-        p::distribueJusquAuRepos();
-        ASSERT_NE(fenetreDialogue(), nullptr);
-        bool trouve = false;
-        for (TChampDialogue& champ : fenetreDialogue()->champs)
-            if (champ.visible && champ.texte == c.avant) {
-                champ.texte = c.apres;
-                trouve = true;
-                break;
-            }
-        ASSERT_TRUE(trouve);
+        ASSERT_TRUE(modifieDansLeDialogue(c.nom, c.avant, c.apres));
         p::boitesDemandees().clear();
         p::reponsesPrevues().push_back({c.reponse, {}});
         p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
