@@ -17,6 +17,7 @@
 #include "fichier_essai.h"
 #include "lancement_cli.h"
 #include "texte_noms_allonges.h"
+#include "textes_aux_limites.h"
 
 namespace {
 
@@ -433,12 +434,8 @@ TEST_F(Cli, EveryCommandReportsAFailingLineInTheSameWords) {
     // limit, not three verdicts: v, a sum of 42 terms, has 41 operations
     // (one past an expression's 40); the 238th number of a figure passes its
     // 250 objects.
-    std::string somme = "v = 1";
-    for (int k = 0; k < 41; ++k)
-        somme += "+0";
-    std::string pleine = "Kalmetra figure (English)\r\n";
-    for (int k = 1; k <= 238; ++k)
-        pleine += "n" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
+    const std::string somme = km32::essais::sommeDe41Operations();
+    const std::string pleine = km32::essais::figureAuNombreDeTrop();
     const Cas cas[] = {
         {"Figure Kalmetra\r\na = 1\r\nM milieu du segment [AZ]\r\n",
          "ligne 3: texte incorrect non appliqu\xC3\xA9.\n"},

@@ -20,6 +20,7 @@
 #include "platform/formes_liees.h"
 #include "platform/messages.h"
 #include "session_show.h"
+#include "textes_aux_limites.h"
 
 namespace km32::tests {
 namespace {
@@ -124,13 +125,8 @@ TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
     dossier_ = fs::temp_directory_path() / ("km32_gui_" + std::to_string(getpid()) + "_rapport");
     fs::remove_all(dossier_);
     fs::create_directories(dossier_);
-    std::string somme = "v = 1";
-    for (int k = 0; k < 41; ++k)
-        somme += "+0";
-    // The 238th number passes the figure's 250 objects.
-    std::string pleine = "Kalmetra figure (English)\r\n";
-    for (int k = 1; k <= 238; ++k)
-        pleine += "n" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
+    const std::string somme = km32::essais::sommeDe41Operations();
+    const std::string pleine = km32::essais::figureAuNombreDeTrop();
     struct Cas {
         const char* quoi;
         std::string texte;
