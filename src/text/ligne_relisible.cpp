@@ -154,14 +154,20 @@ bool lignePriseParUnPrototype(std::string_view ligneEcrite) {
     if (ligneEcrite.compare(0, 2, "\r\n") == 0) ligneEcrite.remove_prefix(2);
     const std::size_t debut = ligneEcrite.find_first_not_of(' ');
     if (debut == std::string_view::npos) return false;
+    // As the line executor reads the line before the constructions try it:
+    // prepared once, each construction's match working on its own copy.
+    TLigneFigure lue;
+    bool preparee = false;
     for (int k = 1; k <= kMaxPrototypes; ++k) {
         const TPrototype* p = table->prototypes[std::size_t(k)].get();
         if (p == nullptr || p->nonUtilisable) continue;
-        // As the line executor reads the line before the constructions try it.
-        TLigneFigure l;
-        l.ligne = nettoieLigne(ligneEcrite.substr(debut));
-        prepareLigneFigure(l);
-        l.controleParentheses = 1;
+        if (!preparee) {
+            lue.ligne = nettoieLigne(ligneEcrite.substr(debut));
+            prepareLigneFigure(lue);
+            lue.controleParentheses = 1;
+            preparee = true;
+        }
+        TLigneFigure l = lue;
         if (apparieModeleLigne(l, p->modele)) return true;
     }
     return false;
