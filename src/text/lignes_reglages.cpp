@@ -382,16 +382,20 @@ bool renommageLuCommeLaLigne(const std::string& objets, const std::string& noms)
     return mots(l.arguments[1]) == mots(objets) && mots(l.arguments[2]) == mots(noms);
 }
 
-// The keywords that each expression of the user objects holds as written:
-// a name written next to another (CT1 becoming ET1) can spell one.
+// The keywords that expression k of object i holds as written: a name
+// written next to another (CT1 becoming ET1) can spell one.
+std::string motsClesDeLExpression(const TfigureKalmetra& f, int i, int k) {
+    std::string t;
+    ligneEnTexteMath(f, numeroExpressionObjet(f, i, k), false, t);
+    return motsClesDuTexte(t);
+}
+
+// Those of every expression of the user objects, in order.
 std::vector<std::string> motsClesDesExpressions(const TfigureKalmetra& f) {
     std::vector<std::string> r;
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
-        for (int k = 1; k <= objet(f, i).nombreExpressions; ++k) {
-            std::string t;
-            ligneEnTexteMath(f, numeroExpressionObjet(f, i, k), false, t);
-            r.push_back(motsClesDuTexte(t));
-        }
+        for (int k = 1; k <= objet(f, i).nombreExpressions; ++k)
+            r.push_back(motsClesDeLExpression(f, i, k));
     return r;
 }
 
@@ -400,11 +404,8 @@ std::vector<std::string> motsClesDesExpressions(const TfigureKalmetra& f) {
 int objetAuxMotsClesChanges(const TfigureKalmetra& f, const std::vector<std::string>& avant) {
     std::size_t n = 0;
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
-        for (int k = 1; k <= objet(f, i).nombreExpressions; ++k, ++n) {
-            std::string t;
-            ligneEnTexteMath(f, numeroExpressionObjet(f, i, k), false, t);
-            if (n >= avant.size() || motsClesDuTexte(t) != avant[n]) return i;
-        }
+        for (int k = 1; k <= objet(f, i).nombreExpressions; ++k, ++n)
+            if (n >= avant.size() || motsClesDeLExpression(f, i, k) != avant[n]) return i;
     return 0;
 }
 
