@@ -195,28 +195,9 @@ bool regroupe(const TObjetFigure& o) {
 void ecritObjets(Ecriture& e) {
     const TfigureKalmetra& f = e.f;
     if (f.nombreObjets > kObjetsPredefinis) e.ligneVide();
-    TEnsembleObjets differes;
-    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i) {
-        const TObjetFigure& o = objet(f, i);
-        if (regroupe(o)) continue;
-        e.ajouteTexte(definitionObjetEnTexte(f, i));
-        if (estObjetLibre(o)) {
-            e.ajouteTexte(ecritLigneObjetLibre(f, i));
-            e.ajouteTexte(ecritLignePasClavier(f, i));
-        }
-        if (estObjetDessinable(o)) {
-            const bool apres = i < o.sourcesCouleur[0] || i < o.sourcesCouleur[1] || i < o.sourcesCouleur[2];
-            if (apres)
-                differes.set(std::size_t(i));
-            else
-                e.ajouteTexte(ecritLigneStyleObjet(f, i));
-        }
-        if (o.codeConstruction == 128)
-            for (const std::string& l : ecritLignesValeursFonction(f, i))
-                e.ajouteTexte(l);
-    }
-    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
-        if (differes.test(std::size_t(i))) e.ajouteTexte(ecritLigneStyleObjet(f, i));
+    ecritLignesDesObjets(
+        f, [&](int i) { return regroupe(objet(f, i)); }, [](int) { return true; },
+        [&](int, const std::string& l, bool) { e.ajouteTexte(l); });
 }
 
 void ecritAffichagesEtTouches(Ecriture& e) {
@@ -469,6 +450,33 @@ void ecritFin(Ecriture& e) {
 }
 
 } // namespace
+
+void ecritLignesDesObjets(const TfigureKalmetra& f, const std::function<bool(int)>& sauf,
+                          const std::function<bool(int)>& styleEcrit,
+                          const std::function<void(int, const std::string&, bool)>& ecrit) {
+    TEnsembleObjets differes;
+    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i) {
+        const TObjetFigure& o = objet(f, i);
+        if (sauf(i)) continue;
+        ecrit(i, definitionObjetEnTexte(f, i), false);
+        if (estObjetLibre(o)) {
+            ecrit(i, ecritLigneObjetLibre(f, i), false);
+            ecrit(i, ecritLignePasClavier(f, i), false);
+        }
+        if (estObjetDessinable(o) && styleEcrit(i)) {
+            const bool apres = i < o.sourcesCouleur[0] || i < o.sourcesCouleur[1] || i < o.sourcesCouleur[2];
+            if (apres)
+                differes.set(std::size_t(i));
+            else
+                ecrit(i, ecritLigneStyleObjet(f, i), true);
+        }
+        if (o.codeConstruction == construction::kFonctionParValeurs)
+            for (const std::string& l : ecritLignesValeursFonction(f, i))
+                ecrit(i, l, false);
+    }
+    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
+        if (differes.test(std::size_t(i))) ecrit(i, ecritLigneStyleObjet(f, i), true);
+}
 
 EtatEcritureFigure& etatEcritureFigure() {
     static EtatEcritureFigure e;

@@ -6,6 +6,7 @@
 // figure. Lines are separated by CR LF; the text begins with the header and
 // ends with the end line.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,17 @@ std::string ecritTexteFigure(const TfigureKalmetra& f);
 // LF, with empty lines between groups: what a construction block writes of
 // its inner figure after its objects.
 std::string lignesAnnexesDesObjets(const TfigureKalmetra& f);
+
+// The lines the writer gives each user object of f, in the objects' order:
+// its definition, the free value and keyboard step of a free object, its
+// style line, and the values of a function given by values. A style whose
+// colour comes from later objects follows every definition. sauf(i) leaves
+// object i out; styleEcrit(i) says whether its style line is written. Each
+// line, led by CR LF, goes to ecrit(i, line, whether it is the style line):
+// the figure writer and a construction block's writer share them.
+void ecritLignesDesObjets(const TfigureKalmetra& f, const std::function<bool(int)>& sauf,
+                          const std::function<bool(int)>& styleEcrit,
+                          const std::function<void(int, const std::string&, bool)>& ecrit);
 
 // The origin and its three axes (objects kPremierElement to kDernierAxe) are
 // the built-in objects whose style lines are written, and the only ones

@@ -274,43 +274,26 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         // A style line names an unnamed segment by its notation, which
         // takes no blank: the segment of the title is named by its points
         // the other way round ("Dessin de [BA]"), which finds it as well.
-        auto ajouteStyle = [&](int i) {
+        auto ajouteStyle = [&](int i, const std::string& l) {
             const TObjetFigure& o = objet(g, i);
             std::string autre = titreEspace;
             if (o.nature == kNatureSegment && o.nombreParents >= 2 && nomObjetNotation(g, i) == titre)
                 autre = "[" + nomObjet(g, parentObjet(g, i, 2)) + nomObjet(g, parentObjet(g, i, 1)) + "]";
-            ajouteLigneFigure(ecritLigneStyleObjet(g, i), autre);
+            ajouteLigneFigure(l, autre);
         };
         // Each inner object with the lines the figure writer gives an
-        // object: its definition, its free value and keyboard step, its
-        // style and the values of a function given by values. A style whose
-        // colour comes from later objects follows every definition, as in a
-        // figure. The result's style line is written only when the block
+        // object. The result's style line is written only when the block
         // had one: a style line on the last object is what gives instances
         // the result's style.
         const int dernier = g.nombreObjets;
-        TEnsembleObjets stylesDiffers;
-        for (int i = kObjetsPredefinis + 1; i <= dernier; ++i) {
-            const TObjetFigure& o = objet(g, i);
-            ajouteLigne(ligneDefinitionObjet(g, i));
-            if (estObjetLibre(o)) {
-                ajouteLigne(ecritLigneObjetLibre(g, i));
-                ajouteLigne(ecritLignePasClavier(g, i));
-            }
-            if (estObjetDessinable(o) && (i < dernier || p.aLigneStyle)) {
-                const bool apres =
-                    i < o.sourcesCouleur[0] || i < o.sourcesCouleur[1] || i < o.sourcesCouleur[2];
-                if (apres && i < dernier)
-                    stylesDiffers.set(std::size_t(i));
+        ecritLignesDesObjets(
+            g, [](int) { return false; }, [&](int i) { return i < dernier || p.aLigneStyle; },
+            [&](int i, const std::string& l, bool style) {
+                if (style)
+                    ajouteStyle(i, l);
                 else
-                    ajouteStyle(i);
-            }
-            if (o.codeConstruction == construction::kFonctionParValeurs)
-                for (const std::string& l : ecritLignesValeursFonction(g, i))
                     ajouteLigne(l);
-        }
-        for (int i = kObjetsPredefinis + 1; i < dernier; ++i)
-            if (stylesDiffers.test(std::size_t(i))) ajouteStyle(i);
+            });
         // Then the lines that name objects of the block: loop steering,
         // blocked and active free objects, traces, limited drawings,
         // protections, glued points and labels, one after the other.
