@@ -298,7 +298,8 @@ void ecritListesDObjets(Ecriture& e) {
 // The four protection lists.
 void ecritProtections(Ecriture& e) {
     const auto liste = [&](int debut, auto condition, uint16_t phrase) {
-        const auto noms = nomsNotation(e, debut, [&](const TObjetFigure& o, int i) { return condition(o, i); });
+        const auto noms =
+            nomsNotation(e, debut, [&](const TObjetFigure& o, int i) { return condition(o, i); });
         if (noms.empty()) return;
         e.ligneVide();
         e.listeEnMorceaux(noms, phrase, phrase);
@@ -310,7 +311,8 @@ void ecritProtections(Ecriture& e) {
         return i >= kPremierUtilisateur || (i >= kPremierElement && i <= kDernierAxe);
     };
     liste(
-        kPremierElement, [&](const TObjetFigure& o, int i) { return protegeable(i) && estProtegeSimple(o); }, 2213);
+        kPremierElement, [&](const TObjetFigure& o, int i) { return protegeable(i) && estProtegeSimple(o); },
+        2213);
     liste(
         kPremierElement,
         [&](const TObjetFigure& o, int i) { return protegeable(i) && protegeARappelLimite(o); }, 2258);

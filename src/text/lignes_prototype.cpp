@@ -451,9 +451,9 @@ const TPrototype* prototypeAuBlocIllisible(const TfigureKalmetra& f, DefautBloc*
 
 std::vector<uint16_t> languesDuBlocLisible(const TPrototype& p) {
     std::vector<uint16_t> langues;
-    GardeValeur<const TfigureKalmetra*> enEcriture(figureEnEcriture(),
-                                                   p.proprietaire != nullptr ? p.proprietaire->proprietairePrototypes
-                                                                             : figureEnEcriture());
+    GardeValeur<const TfigureKalmetra*> enEcriture(
+        figureEnEcriture(),
+        p.proprietaire != nullptr ? p.proprietaire->proprietairePrototypes : figureEnEcriture());
     uint16_t& appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
     // Only the language word changes for the time of each trial: the
     // phrases follow it, and no pattern table is rebuilt.

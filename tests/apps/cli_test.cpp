@@ -795,24 +795,28 @@ TEST_F(Cli, TheReadmeSentenceTableRunsInEachLanguage) {
     while (p < readme.size() && readme[p] == '|') {
         const std::string ligne = readme.substr(p, readme.find('\n', p) - p);
         std::vector<std::string> cellules;
-        for (std::size_t a = ligne.find('`'); a != std::string::npos; a = ligne.find('`', ligne.find('`', a + 1) + 1))
+        for (std::size_t a = ligne.find('`'); a != std::string::npos;
+             a = ligne.find('`', ligne.find('`', a + 1) + 1))
             cellules.push_back(ligne.substr(a + 1, ligne.find('`', a + 1) - a - 1));
         ASSERT_EQ(cellules.size(), 3u) << ligne;
-        for (int i = 0; i < 3; ++i) colonnes[std::size_t(i)].push_back(cellules[std::size_t(i)]);
+        for (int i = 0; i < 3; ++i)
+            colonnes[std::size_t(i)].push_back(cellules[std::size_t(i)]);
         p = readme.find('\n', p) + 1;
     }
     ASSERT_GE(colonnes[0].size(), 6u);
     const char* entetes[] = {"Figure Kalmetra", "Kalmetra figure (English)", "Kalmetra Figur (Deutsch)"};
     for (std::size_t i = 0; i < 3; ++i) {
         std::string texte = std::string(entetes[i]) + "\r\n";
-        for (std::size_t r = 0; r + 1 < colonnes[i].size(); ++r) texte += colonnes[i][r] + "\r\n";
+        for (std::size_t r = 0; r + 1 < colonnes[i].size(); ++r)
+            texte += colonnes[i][r] + "\r\n";
         const FichierEssai figure("phrases" + std::to_string(i), texte);
         const Resultat valeurs = lance("values " + figure.arg() + " d");
         EXPECT_EQ(valeurs.statut, 0) << entetes[i] << "\n" << valeurs.sortie;
         EXPECT_EQ(valeurs.sortie, "d = 4\n") << entetes[i];
         const Resultat essai = lance("test " + figure.arg() + " \"" + colonnes[i].back() + "\"");
         // 0 is true; its word is in the figure's language.
-        EXPECT_EQ(essai.sortie.substr(0, 2), "0 ") << entetes[i] << ": " << colonnes[i].back() << "\n" << essai.sortie;
+        EXPECT_EQ(essai.sortie.substr(0, 2), "0 ") << entetes[i] << ": " << colonnes[i].back() << "\n"
+                                                   << essai.sortie;
         const Resultat texteRelu = lance("text " + figure.arg());
         EXPECT_EQ(texteRelu.statut, 0) << entetes[i] << "\n" << texteRelu.sortie;
     }

@@ -139,8 +139,8 @@ TEST_F(EcritureCopie, PrototypeFaitDObjetsDeLaFigure) {
 // figure.
 TEST_F(EcritureCopie, PrototypeFaitDUneFonctionParValeursGardeSaTable) {
     ASSERT_EQ(litFigure({"x réel libre", "Objet libre x, paramètre: 5",
-                         "g fonction définie par valeurs (avec interpolation)", "Valeurs pour g: (0,0) (10,20)",
-                         "s = g(x)"}),
+                         "g fonction définie par valeurs (avec interpolation)",
+                         "Valeurs pour g: (0,0) (10,20)", "s = g(x)"}),
               0);
     EXPECT_DOUBLE_EQ(val("s"), 10);
     uint8_t etape = 0;

@@ -567,10 +567,11 @@ TEST_F(EntreesSansInstantane, AModificationAsksBeforeRedefiningTheObjectItNames)
         int reponse;
     };
     const CasQuestion cas[] = {
-        {"A", "0", "0", p::kReponseOui},     {"A", "0", "1", p::kReponseOui},   {"A", "0", "1", p::kReponseNon},
-        {"A", "0", "0", p::kReponseNon},     {"x", "0  1", "0  1", p::kReponseOui},
-        {"x", "0  1", "-1  2", p::kReponseNon}, {"E3", "AB", "AB", p::kReponseOui},
-        {"E3", "AB", "AC", p::kReponseOui},  {"E3", "AB", "AC", p::kReponseNon}, {"s", "P", "P", p::kReponseNon},
+        {"A", "0", "0", p::kReponseOui},       {"A", "0", "1", p::kReponseOui},
+        {"A", "0", "1", p::kReponseNon},       {"A", "0", "0", p::kReponseNon},
+        {"x", "0  1", "0  1", p::kReponseOui}, {"x", "0  1", "-1  2", p::kReponseNon},
+        {"E3", "AB", "AB", p::kReponseOui},    {"E3", "AB", "AC", p::kReponseOui},
+        {"E3", "AB", "AC", p::kReponseNon},    {"s", "P", "P", p::kReponseNon},
         {"M", "AB", "AB", p::kReponseOui},
     };
     for (const CasQuestion& c : cas) {
@@ -585,7 +586,8 @@ TEST_F(EntreesSansInstantane, AModificationAsksBeforeRedefiningTheObjectItNames)
         p::envoieMessage(fenetreDialogue()->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
         p::distribueJusquAuRepos();
         ASSERT_EQ(p::boitesDemandees().size(), 1u);
-        EXPECT_EQ(p::boitesDemandees()[0].texte, windows1252DeUtf8("Voulez-vous redéfinir ") + c.nom + "? (O/N):");
+        EXPECT_EQ(p::boitesDemandees()[0].texte,
+                  windows1252DeUtf8("Voulez-vous redéfinir ") + c.nom + "? (O/N):");
         EXPECT_EQ(p::boitesDemandees()[0].style & p::kMasqueBoutons, uint32_t(p::kBoutonsOuiNon));
         if (oui) {
             EXPECT_EQ(fenetreDialogue(), nullptr);

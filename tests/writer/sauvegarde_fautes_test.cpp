@@ -888,27 +888,49 @@ TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAnd
         {"title of 66", titre(66), "Milieu:", "", {}, "", ""},
         {"title of 67", titre(67), "Milieu:", "", {}, "", ""},
         {"title of 68", titre(68), "Milieu:", "", {}, "", ""},
-        {"title of 69", titre(69), "Milieu:", "", {2, 3},
+        {"title of 69",
+         titre(69),
+         "Milieu:",
+         "",
+         {2, 3},
          "The title of the construction " + titre(69) +
              " is too long for this language's block start line (80 characters): " + finAnglaise + "French.",
          "Der Titel der Konstruktion " + titre(69) +
-             " ist f\xFCr die Anfangszeile eines Blocks in dieser Sprache zu lang (80 Zeichen): " + finAllemande +
-             "Franz\xF6sisch speichern."},
-        {"prompt holding End of [", "Milieu", "Milieu (see End of [AB]):", "", {2},
+             " ist f\xFCr die Anfangszeile eines Blocks in dieser Sprache zu lang (80 Zeichen): " +
+             finAllemande + "Franz\xF6sisch speichern."},
+        {"prompt holding End of [",
+         "Milieu",
+         "Milieu (see End of [AB]):",
+         "",
+         {2},
          "The construction Milieu holds a text that in this language would end its block or the figure when "
          "read back: " +
              finAnglaise + "French, German.",
          ""},
-        {"prompt holding Ende von [", "Milieu", "Milieu (Ende von [AB]):", "", {3}, "",
+        {"prompt holding Ende von [",
+         "Milieu",
+         "Milieu (Ende von [AB]):",
+         "",
+         {3},
+         "",
          "Die Konstruktion Milieu enth\xE4lt einen Text, der in dieser Sprache beim Wiederlesen ihren Block "
          "oder die Figur beenden w\xFCrde: " +
              finAllemande + "Franz\xF6sisch, Englisch speichern."},
-        {"comment holding End of the figure", "Milieu", "Milieu:", "Aide: End of the figure.\r\n", {2},
+        {"comment holding End of the figure",
+         "Milieu",
+         "Milieu:",
+         "Aide: End of the figure.\r\n",
+         {2},
          "The construction Milieu holds a text that in this language would end its block or the figure when "
          "read back: " +
              finAnglaise + "French, German.",
          ""},
-        {"comment holding Ende der Figur", "Milieu", "Milieu:", "Aide: Ende der Figur.\r\n", {3}, "",
+        {"comment holding Ende der Figur",
+         "Milieu",
+         "Milieu:",
+         "Aide: Ende der Figur.\r\n",
+         {3},
+         "",
          "Die Konstruktion Milieu enth\xE4lt einen Text, der in dieser Sprache beim Wiederlesen ihren Block "
          "oder die Figur beenden w\xFCrde: " +
              finAllemande + "Franz\xF6sisch, Englisch speichern."},
@@ -925,11 +947,13 @@ TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAnd
                                   "but de [" +
                                   c.titre +
                                   "]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
-                                  "Description de l'interface\r\nM " + c.lien + " AB\r\nA:\r\nB:\r\n" +
-                                  c.invite + "\r\n" + c.commentaire + "Fin de [" + c.titre +
+                                  "Description de l'interface\r\nM " +
+                                  c.lien + " AB\r\nA:\r\nB:\r\n" + c.invite + "\r\n" + c.commentaire +
+                                  "Fin de [" + c.titre +
                                   "]\r\nP point de coordonn\xE9"
                                   "es (1,2,3) dans le rep\xE8re Rxyz\r\nQ point de coordonn\xE9"
-                                  "es (3,0,1) dans le rep\xE8re Rxyz\r\nI " + c.lien + " PQ\r\nDessin de P: rouge\r\n";
+                                  "es (3,0,1) dans le rep\xE8re Rxyz\r\nI " +
+                                  c.lien + " PQ\r\nDessin de P: rouge\r\n";
         KMappliqueLangue(1);
         const int16_t f = ouvreTexte("fr.k3v", texte);
         ASSERT_GT(f, 0);
@@ -983,9 +1007,10 @@ TEST_F(SauvegardeFautes, AFiguresCommentHoldingAnotherLanguagesEndLineSavesWhere
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         KMappliqueLangue(1);
-        const int16_t f = ouvreTexte("commentaire.k3v", "Figure Kalmetra\r\nA point de coordonn\xE9"
-                                                          "es (1,2,3) dans le rep\xE8re Rxyz\r\nCommentaire\r\n" +
-                                                              c.commentaire + "\r\n");
+        const int16_t f =
+            ouvreTexte("commentaire.k3v", "Figure Kalmetra\r\nA point de coordonn\xE9"
+                                          "es (1,2,3) dans le rep\xE8re Rxyz\r\nCommentaire\r\n" +
+                                              c.commentaire + "\r\n");
         ASSERT_GT(f, 0);
         ASSERT_TRUE(figureDeNumero(f)->texteCommentaire);
         for (const int16_t langue : {1, 2, 3}) {
@@ -1017,30 +1042,31 @@ TEST_F(SauvegardeFautes, AFiguresCommentHoldingAnotherLanguagesEndLineSavesWhere
 // their values) and the instance N keeps its value. N is the image of C by
 // the homothety of centre B (1,2,3) and ratio c = g(4) + a = 8 + 0.75.
 TEST_F(SauvegardeFautes, ABlockWithEveryKindOfObjectLineSavesAndReopensWithItsValues) {
-    const std::string texte = "Figure Kalmetra\r\nD\xE9"
-                              "but de [Tout]\r\nA point donn\xE9\r\nt r\xE9"
-                              "el donn\xE9\r\n"
-                              "B point libre dans l'espace\r\nObjet libre B, param\xE8tres: 1, 2, 3\r\n"
-                              "a r\xE9"
-                              "el libre\r\nObjet libre a, param\xE8tre: 0.75\r\n"
-                              "Pas de pilotage au clavier de a: 0.5 (non modifiable)\r\n"
-                              "R r\xE9"
-                              "el libre de [0,255]\r\nObjet libre R, param\xE8tre: 120\r\n"
-                              "d droite (AB)\r\nDessin de d: couleur RVB(R,20,30), trait \xE9pais, tiret\xE9\r\n"
-                              "s segment [AB]\r\n"
-                              "g fonction d\xE9"
-                              "finie par valeurs (avec interpolation)\r\nValeurs pour g: (0,0) (10,20)\r\n"
-                              "c = g(t)+a\r\nDessin de s: couleur RVB(c,0,0)\r\n"
-                              "M image de A par l'homoth\xE9tie de centre B et de rapport c\r\n"
-                              "Dessin de M: rouge, nom au-dessus\r\n"
-                              "Pilotage en boucle pour: R\r\nObjets libres bloqu\xE9s: a\r\n"
-                              "Objet libre actif au clavier: B\r\nS\xE9lection pour trace: M\r\n"
-                              "Objets prot\xE9g\xE9s: d\r\nProt\xE9ger s sauf d'une red\xE9"
-                              "finition\r\n"
-                              "Le point B doit coller au point A\r\nA la place de B, afficher: le point B\r\n"
-                              "Description de l'interface\r\nM tout de A et t\r\nA:\r\nt:\r\nM:\r\nFin de [Tout]\r\n"
-                              "C point de coordonn\xE9"
-                              "es (3,2,3) dans le rep\xE8re Rxyz\r\nN tout de C et 4\r\n";
+    const std::string texte =
+        "Figure Kalmetra\r\nD\xE9"
+        "but de [Tout]\r\nA point donn\xE9\r\nt r\xE9"
+        "el donn\xE9\r\n"
+        "B point libre dans l'espace\r\nObjet libre B, param\xE8tres: 1, 2, 3\r\n"
+        "a r\xE9"
+        "el libre\r\nObjet libre a, param\xE8tre: 0.75\r\n"
+        "Pas de pilotage au clavier de a: 0.5 (non modifiable)\r\n"
+        "R r\xE9"
+        "el libre de [0,255]\r\nObjet libre R, param\xE8tre: 120\r\n"
+        "d droite (AB)\r\nDessin de d: couleur RVB(R,20,30), trait \xE9pais, tiret\xE9\r\n"
+        "s segment [AB]\r\n"
+        "g fonction d\xE9"
+        "finie par valeurs (avec interpolation)\r\nValeurs pour g: (0,0) (10,20)\r\n"
+        "c = g(t)+a\r\nDessin de s: couleur RVB(c,0,0)\r\n"
+        "M image de A par l'homoth\xE9tie de centre B et de rapport c\r\n"
+        "Dessin de M: rouge, nom au-dessus\r\n"
+        "Pilotage en boucle pour: R\r\nObjets libres bloqu\xE9s: a\r\n"
+        "Objet libre actif au clavier: B\r\nS\xE9lection pour trace: M\r\n"
+        "Objets prot\xE9g\xE9s: d\r\nProt\xE9ger s sauf d'une red\xE9"
+        "finition\r\n"
+        "Le point B doit coller au point A\r\nA la place de B, afficher: le point B\r\n"
+        "Description de l'interface\r\nM tout de A et t\r\nA:\r\nt:\r\nM:\r\nFin de [Tout]\r\n"
+        "C point de coordonn\xE9"
+        "es (3,2,3) dans le rep\xE8re Rxyz\r\nN tout de C et 4\r\n";
     KMappliqueLangue(1);
     const int16_t f = ouvreTexte("tout.k3v", texte);
     ASSERT_GT(f, 0);
