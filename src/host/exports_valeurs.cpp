@@ -44,11 +44,12 @@ double valeurScalaire(int16_t n, const char* nom) {
 
 void affecteScalaire(int16_t n, const char* nom, double valeur) {
     TfigureKalmetra* f = figureOuRien(n);
-    if (!f || !std::isfinite(valeur)) return;
+    if (!f) return;
     const int i = numeroObjetDeNomEtType(*f, texteOuVide(nom), kNatureNombreReel);
     if (i == 0 || objet(*f, i).codeConstruction != kCodeNombreLibre) return;
-    // A value the figure text could not write back would make every save
-    // fail: it is refused with its reason.
+    // A value the figure text could not write back (an infinite value, or
+    // not a number) would make every save fail: it is refused with its
+    // reason.
     if (!reelEcrivable(valeur)) {
         nomErreur1() = nomObjet(*f, i);
         afficheErreurDeNumero(kErreurValeurNonEcrivable);

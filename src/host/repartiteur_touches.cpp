@@ -110,8 +110,13 @@ uint8_t plusOuMoins(TfigureKalmetra& f, uint8_t code) {
     }
     f.boiteValeurDemandee = 1;
     f.boiteValeurPas = e.modeChangementValeur ? 1 : 0;
-    if (!e.modeChangementValeur)
-        f.texteBoiteValeur = coupe(texteDeReel(derniereValeurObjetActif(f)), 80);
+    if (!e.modeChangementValeur) {
+        // A step of more digits than the box holds (one given by a formula)
+        // shows with an exponent, not its first 80 digits.
+        const double v = derniereValeurObjetActif(f);
+        const std::string t = texteDeReel(v);
+        f.texteBoiteValeur = t.size() <= 80 ? t : texteDeReelReluCompact(v);
+    }
     else
         f.texteBoiteValeur = coupe(texteDeReel(f.pasClavier) + kDegre, 80);
     f.rectangleBoiteValeur = rectangleBoiteValeur(f.texteBoiteValeur);

@@ -1,5 +1,6 @@
 #include "model/nombres_texte.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -146,14 +147,33 @@ std::string texteDeReelReluCompact(double x) {
     return e.size() < t.size() ? e : t;
 }
 
-bool reelEcrivable(double x, int nombre) {
-    return std::isfinite(x) && nombre >= 1 &&
-           texteDeReelRelu(x).size() <= kLongueurMaxValeursEcrites / std::size_t(nombre);
+namespace {
+std::size_t partDesValeurs(int nombre) {
+    return kLongueurMaxValeursEcrites / std::size_t(std::max(nombre, 1));
+}
+} // namespace
+
+std::string texteDeReelEcrit(double x, int nombre) {
+    std::string t = texteDeReelRelu(x);
+    return t.size() <= partDesValeurs(nombre) ? t : texteDeReelReluCompact(x);
 }
 
-std::string texteDeReelEcrit(double x) {
-    std::string t = texteDeReelRelu(x);
-    return t.size() <= kLongueurMaxValeursEcrites ? t : texteDeReel(x);
+std::string texteDeParametreEcrit(double x, int nombre) {
+    std::string t = texteDeReel(x);
+    return t.size() <= partDesValeurs(nombre) ? t : texteDeReelEcrit(x, nombre);
+}
+
+bool reelEcrivable(double x, int nombre) {
+    return std::isfinite(x) && nombre >= 1 && texteDeReelEcrit(x, nombre).size() <= partDesValeurs(nombre);
+}
+
+bool reelAvecExposant(std::string_view texte, double& x) {
+    if (texte.find_first_of("eE") == std::string_view::npos) return false;
+    bool ok = false;
+    const double v = reelDeTexteVerifie(texte, ok);
+    if (!ok || !std::isfinite(v)) return false;
+    x = v;
+    return true;
 }
 
 void texteDeReelChiffres(int n, std::string& texte, double x) {

@@ -23,18 +23,26 @@ std::string texteDeReelRelu(double x);
 // exponent form ("1e+230", "1.5e-300") when it is shorter.
 std::string texteDeReelReluCompact(double x);
 // The characters the saved line of a free object has for its values (one
-// to three, each written as an expression reads it): a value whose plain
-// text would take more cannot be kept in a figure, its line would be too
-// long to read back.
+// to three, shared among them). A value whose plain text fits its share is
+// written so, as an expression reads it; a longer one (beyond about 1e40
+// for a point's three values, below about 1e-100) is written with an
+// exponent, "1.5e+230", which the parameter line reads as a number.
 constexpr std::size_t kLongueurMaxValeursEcrites = 120;
-// x is finite and its plain text fits a line that holds nombre such values.
+// The text of a free number's value on a line that holds nombre values:
+// texteDeReelRelu when it fits its share, else the exponent form, both of
+// which read back as x itself.
+std::string texteDeReelEcrit(double x, int nombre = 1);
+// The text of a point's parameter on such a line: eleven decimals (a point's
+// parameters are worked out again from where it lies when it is read, and
+// that text reads back into itself) when they fit, else texteDeReelEcrit.
+std::string texteDeParametreEcrit(double x, int nombre);
+// x is finite and its written text fits a line that holds nombre values.
 bool reelEcrivable(double x, int nombre = 1);
-// The text a free number's line gives: texteDeReelRelu when it fits the
-// line, else texteDeReel. Values given by a line, a host or a key are all
-// writable (they are refused otherwise); only a value drawn at random in a
-// very narrow interval falls back to eleven decimals, a text that reads
-// back into itself.
-std::string texteDeReelEcrit(double x);
+// The whole text is a number written with an exponent ("1e+230",
+// "-1.5E-300"); x its value when it is a finite double. The parameter line
+// reads such a text as that number before reading it as an expression
+// (where "1e+2" would be 1 times an object e, plus 2).
+bool reelAvecExposant(std::string_view texte, double& x);
 
 // With n decimals (0 to 11), or "1.23E+06" / "1.20E-06" for large and small values.
 void texteDeReelChiffres(int n, std::string& texte, double x);

@@ -96,6 +96,14 @@ bool coordonneesDansPlan(const TfigureKalmetra& f, int P, int Q, int T, double x
 bool variableReelle(const TObjetFigure& o, double a, double b, double x, double& p1) {
     const double d = b - a;
     if (std::fabs(d) < 1e-10) {
+        // An interval this narrow still places a value that lies in it (its
+        // bounds are very small numbers, far from each other in their own
+        // scale): the value drawn in it, written and read back, comes back.
+        const double q = d != 0 ? (x - a) / d : -1;
+        if (q >= 0 && q <= 1) {
+            p1 = q;
+            return true;
+        }
         if (std::fabs(x - b) > 1e-10) return false;
         p1 = 0;
         return true;

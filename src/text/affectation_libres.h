@@ -42,8 +42,7 @@ double valeurDeLaPlace(const TfigureKalmetra& f, int k);
 bool valeursLibresEcrivables(uint8_t code, double x, double p1, double p2, double p3);
 // The same for the free values free object i holds now. A variable of an
 // interval is not checked: a key moves it within its bounds, and its line
-// falls back to eleven decimals for a value of too many digits
-// (texteDeReelEcrit).
+// writes any value of them.
 bool valeursLibresDeObjetEcrivables(const TfigureKalmetra& f, int i);
 
 // The integers between value 1 and value 2 of k (its interval bounds): how

@@ -150,8 +150,10 @@ namespace {
 // the same place in the interval: the reader turns the value into its place
 // (affecteObjetLibre), and the value is worked out again from the place, so
 // the last digit of a value may not survive. The shortest of eleven
-// decimals, every digit, or every digit of a neighbouring double that does;
-// eleven decimals when none does (they read back into themselves).
+// decimals, every digit, or every digit of a neighbouring double that does
+// (with an exponent when the plain text is too long for the line); eleven
+// decimals when none does (they read back into themselves), or the exponent
+// form when even they are too long.
 std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v) {
     const double t = valeurDepuisZero(f, i, 3);
     // The place the reader gives the value of the text (an interval too
@@ -165,16 +167,16 @@ std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v)
         return erreur == 0 && p[0] == t;
     };
     const std::string onze = texteDeReel(v);
-    if (memePlace(onze)) return onze;
+    if (onze.size() <= kLongueurMaxValeursEcrites && memePlace(onze)) return onze;
     double bas = v, haut = v;
     for (int k = 0; k < 4; ++k) {
         for (const double w : {bas, haut}) {
             const std::string texte = texteDeReelEcrit(w);
-            if (texte.size() <= kLongueurMaxValeursEcrites && memePlace(texte)) return texte;
+            if (memePlace(texte)) return texte;
         }
         bas = std::nextafter(bas, -HUGE_VAL), haut = std::nextafter(haut, HUGE_VAL);
     }
-    return onze;
+    return onze.size() <= kLongueurMaxValeursEcrites ? onze : texteDeReelEcrit(v);
 }
 
 } // namespace
@@ -207,7 +209,7 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
         // A number keeps the value its line gives: written with every digit
         // it needs. A point's parameters are worked out again from where
         // it lies when it is read; eleven decimals keep that text fixed.
-        std::string texte = nombre ? texteDeReelEcrit(v) : texteDeReel(v);
+        std::string texte = nombre ? texteDeReelEcrit(v) : texteDeParametreEcrit(v, place.nombre);
         if (code == construction::kReelLibreIntervalle) texte = texteValeurDansIntervalle(f, i, v);
         p += (k > 0 ? ";" : "") + texte;
     }

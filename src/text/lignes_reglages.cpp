@@ -14,6 +14,7 @@
 #include "model/expression_erreurs.h"
 #include "model/fonctions/fonction_valeurs.h"
 #include "model/fonctions/fonctions.h"
+#include "model/nombres_texte.h"
 #include "model/objets_figure.h"
 #include "model/operations.h"
 #include "model/services_dessin.h"
@@ -87,8 +88,10 @@ void parametresObjetLibre(TfigureKalmetra& f, TLigneFigure& l) {
     f.ensembleParametresLibres.set(n);
     double p[3] = {0, 0, 0};
     const int nombre = std::min<int>(l.nombreArguments, 4) - 1;
+    // A value too long for its share of the line is written with an
+    // exponent: read as that number, not as a product with an object e.
     for (int k = 0; k < nombre; ++k)
-        if (!evalue(f, l, k + 2, p[k])) return;
+        if (!reelAvecExposant(l.arguments[std::size_t(k + 2)], p[k]) && !evalue(f, l, k + 2, p[k])) return;
     l.erreur = 0;
     const TObjetFigure& o = objet(f, n);
     if (!valeursLibresEcrivables(o.codeConstruction, p[0], p[0], p[1], p[2])) {

@@ -144,5 +144,22 @@ TEST_F(BoiteValeur, TheBoxReachesTheWindowsSurfaceAndLeavesIt) {
     EXPECT_EQ(marge(), fond);
 }
 
+// A step of more digits than the box holds (1e89, given in plain digits)
+// shows with an exponent, not its first 80 digits; '+' cannot double it.
+TEST_F(BoiteValeur, AStepOfManyDigitsShowsWithAnExponent) {
+    TfigureKalmetra& f = figureDeTexte("Figure Kalmetra\r\n"
+                                       "x réel libre\r\n"
+                                       "Pas de pilotage au clavier de x: 1" +
+                                       std::string(89, '0') +
+                                       " (modifiable)\r\n"
+                                       "Objet libre actif au clavier: x\r\n"
+                                       "Fin de la figure");
+    ASSERT_EQ(f.objetLibreActif, numero("x"));
+    tape('+');
+    EXPECT_EQ(f.texteBoiteValeur, "1e+89");
+    tape('+');
+    EXPECT_EQ(f.texteBoiteValeur, "1e+89");
+}
+
 } // namespace
 } // namespace km32::essais

@@ -137,25 +137,32 @@ const CasTrouve kCas[] = {
      "x r\xE9"
      "el libre\r\n",
      "Objet libre x, param\xE8tre: 0.30000000000000004", Route::Ligne, nullptr},
-    // A value whose text would pass a saved line (1e130) is refused.
-    {"FreeRealGivenAValueTooLongToWrite",
-     "x r\xE9"
+    // A value whose plain text would pass its share of a saved line (1e130)
+    // is written with an exponent, beside an object e that the exponent
+    // form must not read as.
+    {"FreeRealGivenAValueTooLongForPlainDecimals",
+     "e = 2\r\nx r\xE9"
      "el libre\r\n",
      "Objet libre x, param\xE8tre: 100000000000000000000000000000000000000000000000000000000000"
      "00000000000000000000000000000000000000000000000000000000000000000000000",
-     Route::Ligne, nullptr, true},
+     Route::Ligne, nullptr},
+    // A variable of an interval whose bounds pass 1e120 (1e130), drawn at
+    // random.
+    {"VariableOfAnIntervalBeyondPlainDecimals", "", "x r\xE9"
+     "el libre de [0,1000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000000000000000]", Route::Ligne, nullptr},
     // Two abscissas a hair more than the table's millionth apart, and values
     // at the ends of what a double holds, given by a text.
     {"TableWithClosePairAndExtremeValues",
      "g fonction d\xE9"
      "finie par valeurs (avec interpolation)\r\n",
      "Valeurs pour g: (1,0) (1.00000100000001,1) (1e230,5) (-1e-300,1E300)", Route::Texte, nullptr},
-    // A point placed at coordinates too long to write, made a free point in
-    // space: its place would become its free values.
-    {"FreePointInSpaceAtCoordinatesTooLongToWrite",
+    // A point placed at coordinates too long for plain decimals, made a free
+    // point in space: its place becomes its free values, with an exponent.
+    {"FreePointInSpaceAtCoordinatesTooLongForPlainDecimals",
      "C point de coordonn\xE9"
      "es (1000000000000000000000000000000000000000000001,0,0) dans le rep\xE8re Rxyz\r\n",
-     "C point libre dans l'espace", Route::Ligne, nullptr, true},
+     "C point libre dans l'espace", Route::Ligne, nullptr},
     // Angles of many turns, and one a hair from whole degrees.
     surTroisPoints("RotationOfManyTurns", "Rotations de Rxyz: verticale: 12345678901234567890 horizontale: "
                                           "1.00000100000001 frontale: 400"),

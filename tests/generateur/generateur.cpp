@@ -598,17 +598,22 @@ std::string Generateur::nombre() {
         return "sqrt(" + std::to_string(entier(2, 9)) + ")";
     case 4: {
         // Values a saved line must write with all their digits, the borders
-        // of a free integer of an interval, and ones too long for a saved
-        // line (refused where they are given).
-        static const char* const extremes[] = {"23271",
-                                               "30000",
-                                               "-30001",
-                                               "1.00000100000001",
-                                               "0.30000000000000004",
-                                               "12345678901234567890",
-                                               "0.000000000000000000000000000001",
-                                               "1000000000000000000000000000000000000000000001"};
-        if (entier(0, 2) == 0) return extremes[entier(0, 7)];
+        // of a free integer of an interval, and ones whose plain decimals
+        // are too long for a saved line (written with an exponent).
+        static const char* const extremes[] = {
+            "23271",
+            "30000",
+            "-30001",
+            "1.00000100000001",
+            "0.30000000000000004",
+            "12345678901234567890",
+            "0.000000000000000000000000000001",
+            "1000000000000000000000000000000000000000000001",
+            "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "0000000000000000000000000000000000000000",
+            "0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "000000000000000000000000000000000000000001"};
+        if (entier(0, 2) == 0) return extremes[entier(0, 9)];
         break;
     }
     default:
@@ -778,9 +783,19 @@ std::string Generateur::jeton(const std::string& j, int langue, Edition& e,
         // One interval in four is wide: a free integer placed at random in
         // it often gets a value over 30,000, undefined until a value comes.
         if (entier(0, 3) == 0) {
-            static const char* const larges[] = {"0,100000", "-100000,100000", "100000,-50000",
-                                                 "-40000,40000", "-30000,30000"};
-            return larges[entier(0, 4)];
+            // And, for a real, intervals whose values pass what plain
+            // decimals write in a saved line, by their size or smallness.
+            static const char* const larges[] = {
+                "0,100000",
+                "-100000,100000",
+                "100000,-50000",
+                "-40000,40000",
+                "-30000,30000",
+                "0,1000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                "0000000000000000000000000000000000000000000000",
+                "0,0.00000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                "0000000000000000000000000000000000000000000000001"};
+            return larges[entier(0, 6)];
         }
         const int a = entier(-5, 2);
         return std::to_string(a) + "," + std::to_string(a + entier(1, 6));

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -530,39 +531,34 @@ namespace km32::essais {
 namespace {
 
 // Values from the smallest to the largest a double holds, close pairs and
-// the borders of what a saved line can write. A free number keeps a value
-// only when a saved line writes it back as itself: its plain decimal text
-// (what an expression reads) has at most 40 characters. A table of values
-// reads plain numbers with an exponent, so it takes every finite value.
-struct ValeurExtreme {
-    double valeur;
-    bool libreEcrivable; // a free number may take it
-};
-
+// the borders of what a saved line writes in plain decimals: a free
+// number's line writes its value in plain decimals up to 120 characters,
+// with an exponent beyond, and reads both back as the same double.
 // clang-format off
-const ValeurExtreme kValeursExtremes[] = {
-    {0, true},
-    {1e-300, false},
-    {-1e-300, false},
-    {1e-100, true}, // 102 characters
-    {1e-30, true},
-    {-1e-30, true},
-    {1.00000100000001, true},
-    {0.1 + 0.2, true}, // 0.30000000000000004: 11 decimals would lose it
-    {1.0 / 3, true},
-    {29999.5, true},
-    {30000, true},
-    {-30000, true},
-    {30001, true},
-    {123456789.123456789, true},
-    {1e38, true},
-    {-1e45, true},
-    {1e119, true}, // 120 characters
-    {1e125, false},
-    {1e230, false},
-    {-1e249, false},
-    {1e300, false},
-    {-1e300, false},
+const double kValeursExtremes[] = {
+    0,
+    1e-300,
+    -1e-300,
+    1e-100, // 102 characters
+    1e-30,
+    -1e-30,
+    1.00000100000001,
+    0.1 + 0.2, // 0.30000000000000004: 11 decimals would lose it
+    1.0 / 3,
+    29999.5,
+    30000,
+    -30000,
+    30001,
+    123456789.123456789,
+    1e38,
+    -1e45,
+    1e119, // 120 characters
+    1e125,
+    1e230,
+    -1e249,
+    1e300,
+    -1e300,
+    1.7976931348623157e308,
 };
 // clang-format on
 
@@ -610,99 +606,108 @@ class ValeursExtremes : public BancHote {
 };
 
 // A free real given each value on each road that changes a figure: its
-// parameter line in a file, the same line from the host, KMAffecteScalaire,
-// and a key step from 0. An accepted value saves and the reopened figure
-// holds the same double; a refused one leaves the figure's text as it was.
-TEST_F(ValeursExtremes, AFreeNumberKeepsOnlyValuesItsSavedLineGivesBack) {
+// parameter line in a file and from the host (in plain decimals when they
+// fit a line, and with an exponent), KMAffecteScalaire, and a key step from
+// 0. Every value is taken, its saved line holds it (with an exponent when
+// its plain decimals pass 120 characters) and the reopened figure holds
+// the same double. The figure has an object e, which the exponent form
+// must not read as a product.
+TEST_F(ValeursExtremes, AFreeNumberKeepsEveryFiniteValueAndItsSavedLineGivesItBack) {
     KMImposeGraineHasard(67);
+    const char* const kFigure = "e = 2\r\nx r\xE9"
+                                "el libre\r\n";
     const auto verifie = [&](int16_t n, double attendue, const std::string& quoi) {
-        EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "x"), attendue) << quoi;
+        EXPECT_EQ(KMValeurScalaireDouble(n, "x"), attendue) << quoi;
+        // The value's text on the saved line: plain decimals or an exponent.
+        const std::string texte = texteDeBloc(KMTexteFigure(n));
+        const std::string debut = "Objet libre x, param\xE8tre: ";
+        const std::size_t a = texte.find(debut);
+        ASSERT_NE(a, std::string::npos) << quoi << "\n" << texte;
+        const std::size_t b = texte.find("\r\n", a);
+        const std::string ecrit = texte.substr(a + debut.size(), b - a - debut.size());
+        EXPECT_EQ(ecrit.find('e') != std::string::npos, texteDecimal(attendue).size() > 120) << quoi << ": " << ecrit;
+        EXPECT_EQ(std::strtod(ecrit.c_str(), nullptr), attendue) << quoi << ": " << ecrit;
         const int16_t m = rouvre(n);
         ASSERT_GT(m, 0) << quoi << "\n" << texteDeBloc(KMTexteFigure(n));
-        EXPECT_EQ(KMValeurScalaireDouble(m, "x"), KMValeurScalaireDouble(n, "x")) << quoi;
+        EXPECT_EQ(KMValeurScalaireDouble(m, "x"), attendue) << quoi;
         KMDetruitFigure(m);
     };
-    for (const ValeurExtreme& c : kValeursExtremes) {
-        const std::string texte = texteDecimal(c.valeur);
-        const std::string quoi = texteExposant(c.valeur);
-        const std::string ligne = "Objet libre x, param\xE8tre: " + texte;
-        const double attendue = c.libreEcrivable ? c.valeur : 2;
+    for (const double valeur : kValeursExtremes) {
+        const std::string texte = texteDecimal(valeur);
+        const std::string quoi = texteExposant(valeur);
+        std::vector<std::string> lignes = {"Objet libre x, param\xE8tre: " + quoi};
+        if (texte.size() <= 150) lignes.push_back("Objet libre x, param\xE8tre: " + texte);
 
-        // A file: a refused line is an error of the file, which does not
-        // open. The lines take only values whose text fits a line.
-        const bool dansUneLigne = texte.size() <= 150;
-        int16_t n = 0;
-        if (dansUneLigne) {
-            n = ouvre("x r\xE9"
-                      "el libre\r\n" +
-                      ligne + "\r\n");
+        for (const std::string& ligne : lignes) {
+            const int16_t n = ouvre(kFigure + ligne + "\r\n");
             ASSERT_GT(n, 0);
-            EXPECT_EQ(KMLigneEnErreur(n) == 0, c.libreEcrivable) << quoi;
-            if (c.libreEcrivable) verifie(n, c.valeur, "file " + quoi);
+            EXPECT_EQ(KMLigneEnErreur(n), 0) << ligne;
+            verifie(n, valeur, "file " + ligne);
+            KMExecuteLigneFig(n, "Objet libre x, param\xE8tre: 2");
+            ASSERT_EQ(KMValeurScalaireDouble(n, "x"), 2);
+            KMExecuteLigneFig(n, ligne.c_str());
+            EXPECT_EQ(KMLigneEnErreur(n), 0) << ligne;
+            verifie(n, valeur, "host line " + ligne);
             KMDetruitFigure(n);
         }
 
-        // The host's line, KMAffecteScalaire, a key step.
-        n = ouvre("x r\xE9"
-                  "el libre\r\nObjet libre x, param\xE8tre: 2\r\n");
+        int16_t n = ouvre(std::string(kFigure) + "Objet libre x, param\xE8tre: 2\r\n");
         ASSERT_EQ(KMLigneEnErreur(n), 0);
-        const std::string avant = texteDeBloc(KMTexteFigure(n));
-        if (dansUneLigne) {
-            platform::boitesDemandees().clear();
-            KMExecuteLigneFig(n, ligne.c_str());
-            EXPECT_EQ(KMLigneEnErreur(n) == 0, c.libreEcrivable) << quoi;
-            if (!c.libreEcrivable) {
-                ASSERT_FALSE(platform::boitesDemandees().empty()) << quoi;
-                EXPECT_NE(platform::boitesDemandees().front().texte.find("trop grande ou trop fine"),
-                          std::string::npos)
-                    << platform::boitesDemandees().front().texte;
-                EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant) << quoi;
-            }
-            verifie(n, attendue, "host line " + quoi);
-        }
-
-        KMExecuteLigneFig(n, "Objet libre x, param\xE8tre: 2");
         platform::boitesDemandees().clear();
-        KMAffecteScalaire(n, "x", c.valeur);
-        verifie(n, attendue, "KMAffecteScalaire " + quoi);
-        EXPECT_EQ(platform::boitesDemandees().empty(), c.libreEcrivable) << quoi;
-        if (!c.libreEcrivable) {
-            EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant) << quoi;
-            EXPECT_NE(platform::boitesDemandees().front().texte.find("trop grande ou trop fine"),
-                      std::string::npos);
-        }
+        KMAffecteScalaire(n, "x", valeur);
+        EXPECT_TRUE(platform::boitesDemandees().empty()) << quoi;
+        verifie(n, valeur, "KMAffecteScalaire " + quoi);
 
         // A step of |value| from 0 up or down to the value (a step has no
         // sign; its text must fit a line).
-        if (texte.size() > 80 || c.valeur == 0) {
+        if (texte.size() > 80 || valeur == 0) {
             KMDetruitFigure(n);
             continue;
         }
         KMExecuteLigneFig(n, "Objet libre x, param\xE8tre: 0");
         KMExecuteLigneFig(n, "Objet libre actif au clavier: x");
         KMExecuteLigneFig(
-            n, ("Pas de pilotage au clavier de x: " + texteDecimal(std::fabs(c.valeur)) + " (modifiable)")
-                   .c_str());
+            n, ("Pas de pilotage au clavier de x: " + texteDecimal(std::fabs(valeur)) + " (modifiable)").c_str());
         ASSERT_EQ(KMLigneEnErreur(n), 0) << quoi;
-        const std::string avantPas = texteDeBloc(KMTexteFigure(n));
-        KMKeyDown(n, c.valeur > 0 ? platform::VK_UP : platform::VK_DOWN);
+        KMKeyDown(n, valeur > 0 ? platform::VK_UP : platform::VK_DOWN);
         platform::distribueJusquAuRepos();
-        if (c.libreEcrivable) {
-            verifie(n, c.valeur, "key step " + quoi);
-        } else {
-            EXPECT_EQ(KMValeurScalaireDouble(n, "x"), 0) << quoi;
-            EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avantPas) << quoi;
-        }
+        verifie(n, valeur, "key step " + quoi);
         KMDetruitFigure(n);
     }
 }
 
-// A key step of a free point in space: a coordinate of 39 digits fits the
-// line of its three values and comes back; one of 46 digits does not, and
-// the step is refused, the figure as it was.
-TEST_F(ValeursExtremes, AKeyStepOfAPointKeepsOnlyCoordinatesItsLineWrites) {
+// A value a double cannot write (infinite or not a number) given by the host
+// is refused with its reason, and the figure stays as it was.
+TEST_F(ValeursExtremes, AValueThatIsNotANumberIsRefusedAndChangesNothing) {
+    KMImposeGraineHasard(69);
+    const int16_t n = ouvre("x r\xE9"
+                            "el libre\r\nObjet libre x, param\xE8tre: 2\r\n");
+    ASSERT_GT(n, 0);
+    const std::string avant = texteDeBloc(KMTexteFigure(n));
+    for (const double valeur : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        platform::boitesDemandees().clear();
+        KMAffecteScalaire(n, "x", valeur);
+        EXPECT_EQ(KMValeurScalaireDouble(n, "x"), 2) << valeur;
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant) << valeur;
+        ASSERT_FALSE(platform::boitesDemandees().empty()) << valeur;
+        EXPECT_NE(platform::boitesDemandees().front().texte.find("x"), std::string::npos)
+            << platform::boitesDemandees().front().texte;
+    }
+    // Texts a double cannot hold are no numbers of the parameter line.
+    for (const char* ligne : {"Objet libre x, param\xE8tre: 1e999", "Objet libre x, param\xE8tre: -1e999"}) {
+        KMExecuteLigneFig(n, ligne);
+        EXPECT_NE(KMLigneEnErreur(n), 0) << ligne;
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant) << ligne;
+    }
+    KMDetruitFigure(n);
+}
+
+// A key step of a free point in space: coordinates of 39 and of 46 digits
+// (past their share of the line of three values in plain decimals) are
+// kept, written with an exponent, and come back.
+TEST_F(ValeursExtremes, AKeyStepOfAPointKeepsCoordinatesPastPlainDecimals) {
     KMImposeGraineHasard(4);
-    for (const auto& [pas, garde] : {std::pair{1e38, true}, std::pair{1e45, false}}) {
+    for (const double pas : {1e38, 1e45}) {
         const int16_t n = ouvre("P point libre dans l'espace\r\n"
                                 "Objet libre P, param\xE8tres: 0, 0, 0\r\n"
                                 "Objet libre actif au clavier: P\r\n"
@@ -710,18 +715,11 @@ TEST_F(ValeursExtremes, AKeyStepOfAPointKeepsOnlyCoordinatesItsLineWrites) {
                                 texteDecimal(pas) + " (modifiable)\r\n");
         ASSERT_GT(n, 0);
         ASSERT_EQ(KMLigneEnErreur(n), 0);
-        const std::string avant = texteDeBloc(KMTexteFigure(n));
         KMKeyDown(n, platform::VK_RIGHT);
         platform::distribueJusquAuRepos();
         const TfigureKalmetra& f = figure(n);
         const int P = numeroObjetDeNotation(f, "P");
         const double x = valeurObjet(f, P, 1), y = valeurObjet(f, P, 2), z = valeurObjet(f, P, 3);
-        if (!garde) {
-            EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
-            EXPECT_EQ(std::fabs(x) + std::fabs(y) + std::fabs(z), 0);
-            KMDetruitFigure(n);
-            continue;
-        }
         // One coordinate moved by the step.
         EXPECT_EQ(std::fabs(x) + std::fabs(y) + std::fabs(z), pas);
         const int16_t m = rouvre(n);
@@ -732,6 +730,31 @@ TEST_F(ValeursExtremes, AKeyStepOfAPointKeepsOnlyCoordinatesItsLineWrites) {
         EXPECT_EQ(valeurObjet(figure(m), Q, 3), z);
         KMDetruitFigure(m);
         KMDetruitFigure(n);
+    }
+}
+
+// A variable of an interval whose bounds pass what plain decimals write in
+// a line (1e130, or a tenth of 1e-130) is drawn at random and saved with an
+// exponent: the reopened figure holds the same value under every draw.
+TEST_F(ValeursExtremes, AVariableOfAVeryWideOrVerySmallIntervalSavesUnderEveryDraw) {
+    const std::string zeros(130, '0');
+    const std::string intervalles[] = {"[0,1" + zeros + "]", "[-1" + zeros.substr(30) + ",1" + zeros.substr(9) + "]",
+                                       "[0,0." + zeros + "1]"};
+    for (const std::string& intervalle : intervalles) {
+        for (uint64_t graine = 1; graine <= 5; ++graine) {
+            KMImposeGraineHasard(graine);
+            const int16_t n = ouvre("x r\xE9"
+                                    "el libre de " +
+                                    intervalle + "\r\n");
+            ASSERT_GT(n, 0);
+            ASSERT_EQ(KMLigneEnErreur(n), 0) << intervalle;
+            const double x = KMValeurScalaireDouble(n, "x");
+            const int16_t m = rouvre(n);
+            ASSERT_GT(m, 0) << graine << "\n" << texteDeBloc(KMTexteFigure(n));
+            EXPECT_EQ(KMValeurScalaireDouble(m, "x"), x) << intervalle << " " << graine;
+            KMDetruitFigure(m);
+            KMDetruitFigure(n);
+        }
     }
 }
 
@@ -760,7 +783,7 @@ TEST_F(ValeursExtremes, ATableOfValuesSavesEveryValueItTakes) {
     std::string fichier, hote;
     std::vector<std::pair<double, double>> attendus = {{1, 0}, {1.00000100000001, 1}};
     for (std::size_t k = 0; k < std::size(kValeursExtremes); ++k) {
-        const double y = kValeursExtremes[k].valeur;
+        const double y = kValeursExtremes[k];
         // Abscissas away from 1 and from each other.
         const double x = 10 + double(k);
         attendus.emplace_back(x, y);
