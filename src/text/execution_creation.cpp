@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "base/erreur.h"
 #include "base/texte.h"
@@ -325,6 +326,11 @@ void signaleErreurExecution(uint16_t& erreur, const std::string& nomObjet, bool 
 
 void executeChangementPas(TfigureKalmetra& f, TLigneAnalysee& L) {
     const int cible = L.objetCible;
+    // A step whose line could not be written within the reader's limit in
+    // every language is refused when a user gives it (a host line, the
+    // dialog), the figure put back; a text being read is taken as it is.
+    std::optional<GardeInstantane> garde;
+    if (textesEnLecture() == 0) garde.emplace(f);
     if (cible <= kObjetsPredefinis || cible > f.nombreObjets) {
         L.erreur = kErreurPasLibre;
     } else {
@@ -365,10 +371,17 @@ void executeChangementPas(TfigureKalmetra& f, TLigneAnalysee& L) {
         }
         L.nomNouvelObjet = nomObjet(f, cible);
         if (!estRefus(L.erreur)) reordonneObjets(f, L.erreur);
+        if (!estRefus(L.erreur) && garde && !lignesObjetRelisibles(f, cible)) {
+            L.erreur = kErreurLigneEcriteTropLongue;
+            L.arguments = nomObjetNotation(f, cible);
+        }
     }
     if (estRefus(L.erreur)) {
+        if (garde) garde->annule();
         nomErreur1() = L.arguments;
         afficheErreurDeNumero(L.erreur);
+    } else if (garde) {
+        garde->valide();
     }
 }
 

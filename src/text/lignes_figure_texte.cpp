@@ -221,14 +221,27 @@ std::string ecritLignePasClavier(const TfigureKalmetra& f, int i) {
     const uint8_t code = o.codeConstruction;
     const int rang = (code == 44 || code == 45) ? 3 : 1;
     if (o.nombreExpressions < rang || o.nombreValeurs == 0) return {};
+    // The step's formula as it was given, whole: the line it was read from
+    // held it, and the line helper codes the line where the words would not
+    // fit. Cut, a long formula or a number of many digits would read back
+    // as another step.
     std::string pas;
     ligneEnTexteMath(f, numeroExpressionObjet(f, i, rang), false, pas);
-    pas = coupe(pas, 80);
-    uint16_t erreur = 0;
-    double x = 0;
-    evalueExpressionTexte(f, pas, 2, erreur, x);
-    const double v = valeurDepuisZero(f, i, o.nombreValeurs - 1);
-    if (std::fabs(x - v) > 0.1 * x) pas = coupe(texteDeReel(v), 80);
+    const auto ecarte = [&](const std::string& texte) {
+        uint16_t erreur = 0;
+        double x = 0;
+        evalueExpressionTexte(f, texte, 2, erreur, x);
+        // Measured against |x|: a formula of negative value (a+a with a < 0)
+        // is the step as well.
+        return std::fabs(x - valeurDepuisZero(f, i, o.nombreValeurs - 1)) > 0.1 * std::fabs(x);
+    };
+    // A step changed since its formula was given is written by its value;
+    // with every digit when eleven decimals would give another step.
+    if (ecarte(pas)) {
+        const double v = valeurDepuisZero(f, i, o.nombreValeurs - 1);
+        pas = texteDeReel(v);
+        if (ecarte(pas)) pas = texteDeReelRelu(v);
+    }
 
     const char* defaut = "1";
     switch (code) {

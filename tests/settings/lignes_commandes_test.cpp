@@ -9,6 +9,9 @@
 
 #include "banc_reglages.h"
 #include "model/fenetres_figure.h"
+#include "text/ecriture_figure.h"
+#include "text/execution_creation.h"
+#include "text/ligne_creation.h"
 
 namespace km32::reglages {
 namespace {
@@ -261,6 +264,60 @@ TEST_F(LignesDeCommande, KeyboardStepGivenByAnExpressionTakesItsValueAtOnce) {
     const int q2 = numeroObjetDeNotation(*g, "Q");
     EXPECT_DOUBLE_EQ(valeurObjet(*g, q2, objet(*g, q2).nombreValeurs), 0.45);
     libereFigure(g);
+}
+
+// A step is written as it was given, whole, whatever its length or sign:
+// a formula of negative value, one of more than 80 characters, a constant
+// of 92 digits. The written text reads back to the same step.
+TEST_F(LignesDeCommande, KeyboardStepsAreWrittenWholeAndReadBackTheSame) {
+    std::string somme;
+    for (int k = 0; k < 40; ++k)
+        somme += "-(x)";
+    const std::string petit = "0." + std::string(90, '0') + "1";
+    struct Cas {
+        std::string pas;
+        double valeur; // with x = 3
+    };
+    const Cas cas[] = {{"-x-x", -6}, {somme, -120}, {petit + " ", 1e-91}};
+    ASSERT_EQ(ligne(*figure, "Objet libre x, paramètre: 3"), 0) << premiereBoite();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.pas);
+        ASSERT_EQ(ligne(*figure, "Pas de pilotage au clavier de Q: " + c.pas + "(non modifiable)"), 0)
+            << premiereBoite();
+        const int q = numero("Q");
+        EXPECT_DOUBLE_EQ(valeurObjet(*figure, q, objet(*figure, q).nombreValeurs), c.valeur);
+        const std::string texte = ecrit(*figure);
+        const std::string attendu = "Pas de pilotage au clavier de Q: " +
+                                    (c.pas.back() == ' ' ? c.pas.substr(0, c.pas.size() - 1) : c.pas) +
+                                    " (non modifiable)";
+        EXPECT_NE(utf8DeWindows1252(texte).find(attendu), std::string::npos) << utf8DeWindows1252(texte);
+        uint16_t echec = 0;
+        auto g = lis(texte, &echec);
+        ASSERT_EQ(echec, 0) << premiereBoite();
+        const int q2 = numeroObjetDeNotation(*g, "Q");
+        EXPECT_DOUBLE_EQ(valeurObjet(*g, q2, objet(*g, q2).nombreValeurs), c.valeur);
+        EXPECT_EQ(ecrit(*g), texte);
+        libereFigure(g);
+    }
+}
+
+// A step given by a user road whose line could not be written within the
+// reader's limit, even coded (a constant of 240 digits: the dialog's field
+// takes what a figure line cannot), is refused naming the object, and the
+// figure stays as it was.
+TEST_F(LignesDeCommande, AKeyboardStepTooLongToWriteIsRefusedAndChangesNothing) {
+    const Champs avant = champs(*figure);
+    const std::string texteAvant = ecrit(*figure);
+    TLigneAnalysee L;
+    L.modeLecture = kModeLectureDialogue;
+    L.arguments = "0;0." + std::string(238, '0') + "1;1";
+    L.objetCible = numero("Q");
+    executeChangementPas(*figure, L);
+    EXPECT_EQ(L.erreur, kErreurLigneEcriteTropLongue);
+    EXPECT_NE(premiereBoite().find("Q"), std::string::npos) << premiereBoite();
+    attendMemesChamps(avant, champs(*figure));
+    EXPECT_EQ(ecrit(*figure), texteAvant);
+    platform::reinitialiseBoites();
 }
 
 TEST_F(LignesDeCommande, StartCommandsWaitWhileATextIsReadInAndRunWhenAlone) {
