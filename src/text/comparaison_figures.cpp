@@ -83,6 +83,20 @@ bool fractionDeVariable(const TObjetFigure& o, int k) {
                       o.codeConstruction == construction::kReelLibreIntervalle);
 }
 
+// Whether value k of the object is a free number's value, which its line
+// writes with every digit it needs: compared relative to its size alone,
+// so that a very small value lost (1e-132 read back as 0) is a difference.
+bool valeurDeNombreLibre(const TObjetFigure& o, int k) {
+    namespace c = construction;
+    return k == 1 && (o.codeConstruction == c::kReelLibre || o.codeConstruction == c::kEntierLibre ||
+                      o.codeConstruction == c::kEntierLibreIntervalle ||
+                      o.codeConstruction == c::kReelLibreIntervalle);
+}
+
+bool memeValeurEcrite(double a, double b) {
+    return a == b || std::fabs(a - b) <= kPrecisionEcrite * std::max(std::fabs(a), std::fabs(b));
+}
+
 // Whether expression k of the object is its keyboard step. Its line writes
 // the step's value when a key changed it (the '+' and '-' keys double and
 // halve it) and leaves its formula as it was: the step is compared as its
@@ -236,10 +250,12 @@ class Comparaison {
         if (oa.nonDefini) {
             if (oa.raison != ob.raison) return false;
         } else if (!temps_.test(std::size_t(i)) && valeursEcrites(oa)) {
-            for (int k = 1; k <= oa.nombreValeurs; ++k)
-                if (!fractionDeVariable(oa, k) &&
-                    !proches(valeurObjet(a_, i, k), valeurObjet(b_, j, k), kPrecisionCalculee))
+            for (int k = 1; k <= oa.nombreValeurs; ++k) {
+                if (fractionDeVariable(oa, k)) continue;
+                const double va = valeurObjet(a_, i, k), vb = valeurObjet(b_, j, k);
+                if (valeurDeNombreLibre(oa, k) ? !memeValeurEcrite(va, vb) : !proches(va, vb, kPrecisionCalculee))
                     return false;
+            }
         }
         return compareTableDeValeurs(i, j);
     }

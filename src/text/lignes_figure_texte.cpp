@@ -151,9 +151,9 @@ namespace {
 // (affecteObjetLibre), and the value is worked out again from the place, so
 // the last digit of a value may not survive. The shortest of eleven
 // decimals, every digit, or every digit of a neighbouring double that does
-// (with an exponent when the plain text is too long for the line); eleven
-// decimals when none does (they read back into themselves), or the exponent
-// form when even they are too long.
+// (with an exponent when the plain text is too long for the line). When none
+// does, eleven decimals, or every digit of a value they would lose (one of
+// an interval narrower than their last decimal).
 std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v) {
     const double t = valeurDepuisZero(f, i, 3);
     // The place the reader gives the value of the text (an interval too
@@ -176,7 +176,13 @@ std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v)
         }
         bas = std::nextafter(bas, -HUGE_VAL), haut = std::nextafter(haut, HUGE_VAL);
     }
-    return onze.size() <= kLongueurMaxValeursEcrites ? onze : texteDeReelEcrit(v);
+    // Eleven decimals read back into themselves (the value worked out again
+    // from the place may move by its last digit, and its text with it);
+    // where they would lose the value itself (below about 1e-9 of it),
+    // every digit.
+    const double relue = reelDeTexte(onze);
+    if (onze.size() <= kLongueurMaxValeursEcrites && std::fabs(relue - v) <= 1e-9 * std::fabs(v)) return onze;
+    return texteDeReelEcrit(v);
 }
 
 } // namespace

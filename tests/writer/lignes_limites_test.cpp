@@ -735,11 +735,12 @@ TEST_F(ValeursExtremes, AKeyStepOfAPointKeepsCoordinatesPastPlainDecimals) {
 
 // A variable of an interval whose bounds pass what plain decimals write in
 // a line (1e130, or a tenth of 1e-130) is drawn at random and saved with an
-// exponent: the reopened figure holds the same value under every draw.
+// exponent, and one of an interval narrower than 1e-10 with every digit:
+// the reopened figure holds the same value under every draw.
 TEST_F(ValeursExtremes, AVariableOfAVeryWideOrVerySmallIntervalSavesUnderEveryDraw) {
     const std::string zeros(130, '0');
     const std::string intervalles[] = {"[0,1" + zeros + "]", "[-1" + zeros.substr(30) + ",1" + zeros.substr(9) + "]",
-                                       "[0,0." + zeros + "1]"};
+                                       "[0,0." + zeros + "1]", "[0,0.000000000000000000000000000001]"};
     for (const std::string& intervalle : intervalles) {
         for (uint64_t graine = 1; graine <= 5; ++graine) {
             KMImposeGraineHasard(graine);

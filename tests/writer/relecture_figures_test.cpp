@@ -43,6 +43,9 @@ const char* const kTexte = "Figure Kalmetra\r\n"
                            "t = 2*time\r\n"
                            "v r\xE9"
                            "el libre de [1,1]\r\n"
+                           "w r\xE9"
+                           "el libre\r\n"
+                           "Objet libre w, param\xE8tre: 0\r\n"
                            "Fin de la figure";
 
 int numeroDe(const TfigureKalmetra& f, const char* nom) {
@@ -149,6 +152,17 @@ const Cas kCas[] = {
      [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "v"), 4) = 0.3; }, "", ""},
     {"TheValueOfAVariable",
      [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "v"), 1) = 1.5; }, "v", "v r\xE9"},
+    // A free number's line writes every digit of its value: a value lost
+    // however small it is (1e-132 read back as 0) is a difference; one
+    // within its last digits is not.
+    {"AVerySmallValueOfAFreeNumberLost",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "w"), 1) = 1e-132; }, "w", "w r\xE9"},
+    {"AFreeNumberWithinItsLastDigits",
+     [](TfigureKalmetra& a, TfigureKalmetra& b) {
+         valeurObjet(a, numeroDe(a, "w"), 1) = 1e300;
+         valeurObjet(b, numeroDe(b, "w"), 1) = std::nextafter(1e300, 0.0);
+     },
+     "", ""},
     // The mark of an object traced is set while the trace mode runs: a state
     // of the session, not of the figure.
     {"TheTraceModeRuns",
