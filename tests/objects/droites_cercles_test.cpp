@@ -138,6 +138,9 @@ TEST_F(DroitesCercles, UndefinedCasesGiveTheirReasons) {
     const int z0 = plan(0, 0, 1, 0), z0bis = plan(0, 0, 2, 0), z1 = plan(0, 0, 1, -1);
     const int S1 = sphere({0, 0, 0}, 1), S2 = sphere({2, 0, 0}, 1), S3 = sphere({0, 0, 0}, 2);
     const int Hors5 = point(0, 0, 1e-5), Hors7 = point(0, 0, 1e-7);
+    // An axis of no special direction: the projection of its own point B
+    // onto it is B up to rounding, a radius of noise.
+    const int P = point(-0.07, -3.67, -1.37), Q = point(-3.90489387341, -3.16261746498, -2.2478388435);
     const CasRaison cas[] = {
         {c::kDemiDroite, {A, A2}, {}, 433},
         {c::kDroite, {A, A2}, {}, 454},
@@ -155,6 +158,8 @@ TEST_F(DroitesCercles, UndefinedCasesGiveTheirReasons) {
         {c::kCercleCentrePassantPar, {z0, 0, 0, A, A2}, {}, 486},
         {c::kCercleCentrePassantPar, {z0, 0, 0, A, Hors5}, {}, 485},
         {c::kCercleAxe, {A, B, D}, {}, 487},
+        {c::kCercleAxe, {P, Q, Q}, {}, 487},
+        {c::kCercleAxe, {Q, P, Q}, {}, 487},
         {c::kSectionSphere, {S1, z1, 0, 0}, {}, 488},
         {c::kIntersectionSpheres, {S1, S2}, {}, 507},
         {c::kIntersectionSpheres, {S1, S3}, {}, 507},
