@@ -359,11 +359,10 @@ void normaleUnitaire(const TfigureKalmetra& f, int i, int j, bool& nul, double& 
     directionObjet(f, i, k, vx, vy, vz);
     produitVectoriel(x, y, z, ux, uy, uz, vx, vy, vz);
     // Three points in a line give no plane. Their cross product is rounding
-    // noise of the size of the two sides' product: with sides past 1 that
-    // noise passes 1e-10 and would give a plane at random, so the bound
-    // grows with them.
-    const double echelle = std::max(1.0, norme3(ux, uy, uz) * norme3(vx, vy, vz));
-    if (norme3(x, y, z) < 1e-10 * echelle) {
+    // noise of the size of the two sides' product: with long sides that
+    // noise passes 1e-10 and would give a plane at random, so the bound is
+    // at least 1e-12 of that product (a thousand times the noise).
+    if (norme3(x, y, z) < std::max(1e-10, 1e-12 * norme3(ux, uy, uz) * norme3(vx, vy, vz))) {
         nul = true;
         return;
     }

@@ -1,5 +1,6 @@
 #include "model/vecteurs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/operations.h"
@@ -64,7 +65,12 @@ bool normaliseSiNonNul(double& x, double& y, double& z) {
 bool vecteursColineaires(double ux, double uy, double uz, double vx, double vy, double vz) {
     double x, y, z;
     produitVectoriel(x, y, z, ux, uy, uz, vx, vy, vz);
-    return std::fabs(x) < 1e-8 && std::fabs(y) < 1e-8 && std::fabs(z) < 1e-8;
+    // The cross product of collinear vectors is rounding noise of the size
+    // of their lengths' product: for long vectors the bound is 1e-12 of that
+    // product (a thousand times the noise), so that the noise does not
+    // decide.
+    const double borne = std::max(1e-8, 1e-12 * norme3(ux, uy, uz) * norme3(vx, vy, vz));
+    return std::fabs(x) < borne && std::fabs(y) < borne && std::fabs(z) < borne;
 }
 
 bool estVecteurNul(double x, double y, double z) {

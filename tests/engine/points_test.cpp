@@ -256,20 +256,20 @@ TEST_F(Points, PointsInAPlane) {
 
 namespace {
 
-// Three points in a line give no plane whatever their size: the noise of
-// the cross product of sides of 60,000 and 240,000 is far past 1e-10, and
-// must not make a plane at random. Three points of that size that are not
-// in a line still give their plane (closed form: z = 30,001).
-TEST_F(Points, APlaneThroughThreePointsInALineIsUndefinedAtAnyScale) {
-    for (const double echelle : {1.0, 30001.0}) {
+// Three points in a line give no plane and no centroid whatever their
+// size: the noise of the cross product of long sides (60,000 or 1e19 long)
+// is far past a fixed bound, and must not decide. Three points of that size
+// that are not in a line still give their plane (closed form: z = scale).
+TEST_F(Points, ThreePointsInALineGiveNoPlaneNorCentroidAtAnyScale) {
+    for (const double echelle : {1.0, 30001.0, 1.2345678901234567e19}) {
+        SCOPED_TRACE(echelle);
         const P3 a{-2 * echelle, 1.77 * echelle, -echelle}, b{1.3 * echelle, -0.24 * echelle, 0.7 * echelle};
         // The third point is A + k (B - A).
-        for (const double k : {-8.0, 0.5, 3.0}) {
-            SCOPED_TRACE(echelle);
+        for (const double k : {-8.0, 0.5, 0.78930601779, 3.0}) {
             const int A = point(a.x, a.y, a.z), B = point(b.x, b.y, b.z);
             const int C = point(a.x + k * (b.x - a.x), a.y + k * (b.y - a.y), a.z + k * (b.z - a.z));
-            const int p = calcule(c::kPlanNomme, {A, B, C});
-            EXPECT_EQ(raison(p), 476) << k;
+            EXPECT_EQ(raison(calcule(c::kPlanNomme, {A, B, C})), 476) << k;
+            EXPECT_EQ(raison(calcule(c::kCentreDeGravite, {C, A, B})), 435) << k;
         }
         const int A = point(0, 0, echelle), B = point(echelle, 0, echelle), C = point(0, 3 * echelle, echelle);
         const int p = calcule(c::kPlanNomme, {A, B, C});
@@ -277,6 +277,9 @@ TEST_F(Points, APlaneThroughThreePointsInALineIsUndefinedAtAnyScale) {
         // The plane z = echelle: normal (0,0,±1), d = ∓echelle.
         EXPECT_NEAR(std::fabs(valeurObjet(f, p, 3)), 1, 1e-12);
         EXPECT_NEAR(valeurObjet(f, p, 3) * echelle + valeurObjet(f, p, 4), 0, 1e-9 * echelle);
+        const int g = calcule(c::kCentreDeGravite, {A, B, C});
+        ASSERT_TRUE(defini(g));
+        attendPoint(pt(g), {echelle / 3, echelle, echelle}, 1e-12 * echelle);
     }
 }
 

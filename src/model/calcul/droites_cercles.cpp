@@ -1,6 +1,5 @@
 #include "model/calcul/droites_cercles.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/calcul/aides_construction.h"
@@ -181,9 +180,9 @@ void cercleAxe(TfigureKalmetra& f, int n, const Tparents& p) {
     ecritV3(f, n, 1, H);
     const double rayon = norme(q - H);
     // A point on the axis gives a radius of rounding noise, 0 or not by its
-    // last digits: below 1e-10 of the point's distance to the axis's point
-    // (or of 1) it is on the axis.
-    if (rayon <= 1e-10 * std::max(1.0, norme(q - point))) return rendIndefini(f, n, raison::kPointSurAxe);
+    // last digits: below 1e-12 of the point's distance to the axis's point
+    // (a thousand times that noise) it is on the axis.
+    if (rayon <= 1e-12 * norme(q - point)) return rendIndefini(f, n, raison::kPointSurAxe);
     valeurObjet(f, n, 7) = rayon;
 }
 
