@@ -120,6 +120,9 @@ std::string texteDeReel(double x) {
     std::string t = formateDecimales(std::trunc(x) == x ? 0 : 11, x);
     oteBlancsEnTete(t);
     oteZerosFinaux(t);
+    // A negative value that rounds to nothing at eleven decimals is 0, not
+    // "-0" (which reads back as 0 and is written "0" the next time).
+    if (t == "-0") return "0";
     return t;
 }
 
