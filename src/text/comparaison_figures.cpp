@@ -135,6 +135,7 @@ class Comparaison {
     bool compare() {
         if (!apparie()) return false;
         marqueObjetsDuTemps();
+        mesureEchelle();
         for (int i = 1; i <= a_.nombreObjets; ++i)
             if (!compareObjet(i, p_.versB[std::size_t(i)])) return differenceObjet(i);
         if (profondeur_ == 0 && !compareBlocs()) return false;
@@ -182,6 +183,21 @@ class Comparaison {
         for (int j = kPremierUtilisateur; j <= b_.nombreObjets; ++j)
             if (p_.versA[std::size_t(j)] == 0) return differenceNommee(nomObjetNotation(b_, j));
         return true;
+    }
+
+    // The size of the figure: its points' largest coordinate. The points
+    // read back are where their written decimals put them, so a value
+    // computed from them may move by the rounding of that size, whatever
+    // its own (a difference of coordinates of 1e19).
+    void mesureEchelle() {
+        echelle_ = 0;
+        for (int i = kPremierUtilisateur; i <= a_.nombreObjets; ++i) {
+            const TObjetFigure& o = objet(a_, i);
+            if (o.nature != kNaturePoint || o.nonDefini || o.nombreValeurs < 3) continue;
+            for (int k = 1; k <= 3; ++k)
+                if (std::isfinite(valeurObjet(a_, i, k)))
+                    echelle_ = std::max(echelle_, std::fabs(valeurObjet(a_, i, k)));
+        }
     }
 
     // The objects of a whose values follow the clock: the time and every
@@ -253,7 +269,9 @@ class Comparaison {
             for (int k = 1; k <= oa.nombreValeurs; ++k) {
                 if (fractionDeVariable(oa, k)) continue;
                 const double va = valeurObjet(a_, i, k), vb = valeurObjet(b_, j, k);
-                if (valeurDeNombreLibre(oa, k) ? !memeValeurEcrite(va, vb) : !proches(va, vb, kPrecisionCalculee))
+                if (valeurDeNombreLibre(oa, k) ? !memeValeurEcrite(va, vb)
+                                               : !proches(va, vb, kPrecisionCalculee) &&
+                                                     !(std::fabs(va - vb) <= kPrecisionEcrite * echelle_))
                     return false;
             }
         }
@@ -503,6 +521,7 @@ class Comparaison {
     int profondeur_;
     Appariement p_;
     TEnsembleObjets temps_;
+    double echelle_ = 0;
 };
 
 // The lines of a text without their ends and leading blanks.

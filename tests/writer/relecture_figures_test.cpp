@@ -204,6 +204,29 @@ TEST_F(RelectureFigures, TwoFiguresDifferingInOneThingAreToldApartAtTheLineThatW
     }
 }
 
+// A value computed from points of coordinates of 1e19 moves, on reading
+// back, by the rounding of that size (the points are where their written
+// decimals put them), however small the value is itself: within 1e-9 of the
+// figure's largest coordinate it is the same; past it, not.
+TEST_F(RelectureFigures, AComputedValueIsComparedWithinTheRoundingOfTheFiguresSize) {
+    const char* const texte = "Figure Kalmetra\r\n"
+                              "P point de coordonn\xE9"
+                              "es (12345678901234567890,0,0) dans le rep\xE8re Rxyz\r\n"
+                              "Q point de coordonn\xE9"
+                              "es (-12345678901234567890,1,0) dans le rep\xE8re Rxyz\r\n"
+                              "I milieu du segment [PQ]\r\n"
+                              "Fin de la figure";
+    for (const auto& [ecart, memes] : {std::pair{1e3, true}, std::pair{1e9, true}, std::pair{1e12, false}}) {
+        const int16_t na = lis(texte), nb = lis(texte);
+        ASSERT_TRUE(na > 0 && nb > 0);
+        TfigureKalmetra& a = *figureDeNumero(na);
+        valeurObjet(a, numeroDe(a, "I"), 2) += ecart;
+        EXPECT_EQ(figuresEgales(a, *figureDeNumero(nb)), memes) << ecart;
+        KMDetruitFigure(na);
+        KMDetruitFigure(nb);
+    }
+}
+
 // Inside a construction block, the first object that differs in the inner
 // figure is named with the block, at the block's first line; the values of
 // the inner figure, which each use of the construction computes again, are
