@@ -184,6 +184,13 @@ class BancGenerateur : public essais::BancHote {
             }
             return false;
         }
+        // A whole text that gives the figure it replaces (a line that
+        // redefines an object as it already is) takes no undo step: an undo
+        // goes to the step before, nothing of this edit to check.
+        if (e.route == Route::Texte && apres == avant && KMNombreObjets(n) == objetsAvant) {
+            verifieTexte(n, fautes, modele, "verification");
+            return true;
+        }
         const int objetsApres = KMNombreObjets(n);
         verifieTexte(n, fautes, modele, "verification");
         verifieRoutes(n, fautes, modele, langueTexte);
