@@ -1,5 +1,6 @@
 #include "text/affectation_libres.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -152,6 +153,13 @@ double valeurDeLaPlace(const TfigureKalmetra& f, int k) {
     const double a = valeurDepuisZero(f, k, 1), b = valeurDepuisZero(f, k, 2);
     const double x = a + (b - a) * valeurDepuisZero(f, k, 3);
     return objet(f, k).codeConstruction == construction::kEntierLibreIntervalle ? plusProche(x) : x;
+}
+
+double echelleValeurLibre(const TfigureKalmetra& f, int k, double v) {
+    const uint8_t code = objet(f, k).codeConstruction;
+    if (code != construction::kEntierLibreIntervalle && code != construction::kReelLibreIntervalle)
+        return std::fabs(v);
+    return std::max({std::fabs(v), std::fabs(valeurDepuisZero(f, k, 1)), std::fabs(valeurDepuisZero(f, k, 2))});
 }
 
 void nombreEntiersEntreValeurs(const TfigureKalmetra& f, int k, int& nombre, int& plusPetit) {

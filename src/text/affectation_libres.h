@@ -35,6 +35,14 @@ bool bornesConnues(const TObjetFigure& o);
 // value is refused (its stored value is then stale): a + (b - a) t, rounded
 // for an integer.
 double valeurDeLaPlace(const TfigureKalmetra& f, int k);
+// The size against which the written value v of free number k is precise:
+// |v| itself, or for a variable of an interval the largest of |v| and its
+// bounds (its value is worked out from its place, to the rounding of its
+// bounds: a value near 0 in [-40000,40000] is known to about 1e-11 only).
+double echelleValeurLibre(const TfigureKalmetra& f, int k, double v);
+// How close, relative to that size, a value read back must come to the
+// value written: 1e-9.
+constexpr double kPrecisionValeurLibre = 1e-9;
 
 // The values a free object of the code is written with (the value x of a
 // variable of an interval, else the parameters) all fit a saved line

@@ -15,6 +15,7 @@
 #include "model/prototypes/prototypes.h"
 #include "model/services_texte.h"
 #include "phrases/phrase.h"
+#include "text/affectation_libres.h"
 #include "text/ecriture_figure.h"
 #include "text/lignes_figure_texte.h"
 
@@ -84,8 +85,9 @@ bool fractionDeVariable(const TObjetFigure& o, int k) {
 }
 
 // Whether value k of the object is a free number's value, which its line
-// writes with every digit it needs: compared relative to its size alone,
-// so that a very small value lost (1e-132 read back as 0) is a difference.
+// writes with every digit it needs: compared relative to its size alone (or
+// to its interval's bounds, echelleValeurLibre), so that a very small value
+// lost (1e-132 read back as 0) is a difference.
 bool valeurDeNombreLibre(const TObjetFigure& o, int k) {
     namespace c = construction;
     return k == 1 && (o.codeConstruction == c::kReelLibre || o.codeConstruction == c::kEntierLibre ||
@@ -93,8 +95,8 @@ bool valeurDeNombreLibre(const TObjetFigure& o, int k) {
                       o.codeConstruction == c::kReelLibreIntervalle);
 }
 
-bool memeValeurEcrite(double a, double b) {
-    return a == b || std::fabs(a - b) <= kPrecisionEcrite * std::max(std::fabs(a), std::fabs(b));
+bool memeValeurEcrite(double a, double b, double echelle) {
+    return a == b || std::fabs(a - b) <= kPrecisionValeurLibre * echelle;
 }
 
 // Whether expression k of the object is its keyboard step. Its line writes
@@ -269,7 +271,8 @@ class Comparaison {
             for (int k = 1; k <= oa.nombreValeurs; ++k) {
                 if (fractionDeVariable(oa, k)) continue;
                 const double va = valeurObjet(a_, i, k), vb = valeurObjet(b_, j, k);
-                if (valeurDeNombreLibre(oa, k) ? !memeValeurEcrite(va, vb)
+                if (valeurDeNombreLibre(oa, k)
+                        ? !memeValeurEcrite(va, vb, std::max(echelleValeurLibre(a_, i, va), std::fabs(vb)))
                                                : !proches(va, vb, kPrecisionCalculee) &&
                                                      !(std::fabs(va - vb) <= kPrecisionEcrite * echelle_))
                     return false;

@@ -178,10 +178,12 @@ std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v)
     }
     // Eleven decimals read back into themselves (the value worked out again
     // from the place may move by its last digit, and its text with it);
-    // where they would lose the value itself (below about 1e-9 of it),
-    // every digit.
+    // where they would lose the value to more than the precision of its
+    // interval (one of [0,1e-30]), every digit.
     const double relue = reelDeTexte(onze);
-    if (onze.size() <= kLongueurMaxValeursEcrites && std::fabs(relue - v) <= 1e-9 * std::fabs(v)) return onze;
+    if (onze.size() <= kLongueurMaxValeursEcrites &&
+        std::fabs(relue - v) <= kPrecisionValeurLibre * echelleValeurLibre(f, i, v))
+        return onze;
     return texteDeReelEcrit(v);
 }
 

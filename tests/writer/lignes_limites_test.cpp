@@ -25,6 +25,7 @@
 #include "model/objets_figure.h"
 #include "platform/boites.h"
 #include "platform/entrees.h"
+#include "text/affectation_libres.h"
 
 namespace km32::essais {
 namespace {
@@ -756,6 +757,34 @@ TEST_F(ValeursExtremes, AVariableOfAVeryWideOrVerySmallIntervalSavesUnderEveryDr
             KMDetruitFigure(m);
             KMDetruitFigure(n);
         }
+    }
+}
+
+// A variable of [-40000,40000] placed near the middle, as a random draw
+// places it: its value is worked out from its place to the rounding of its
+// bounds (about 7e-12), and several places give one value, so no text need
+// give the place back. The figure saves under each place, and the reopened
+// value is within that rounding.
+TEST_F(ValeursExtremes, AValueNearZeroOfAWideIntervalSavesWithinItsBoundsRounding) {
+    KMImposeGraineHasard(70);
+    for (int k = -40; k <= 40; ++k) {
+        const int16_t n = ouvre("a r\xE9"
+                                "el libre de [-40000,40000]\r\n");
+        ASSERT_GT(n, 0);
+        TfigureKalmetra& f = figure(n);
+        const int i = numeroObjetDeNomEtType(f, "a", kNatureNombreReel);
+        ASSERT_GT(i, 0);
+        // Places a few doubles apart around 0.5.
+        const double place = 0.5 + k * std::ldexp(1.0, -55);
+        valeurObjet(f, i, 4) = place;
+        valeurObjet(f, i, 1) = valeurDeLaPlace(f, i);
+        const double a = KMValeurScalaireDouble(n, "a");
+        ASSERT_NEAR(a, 0, 1e-10) << k;
+        const int16_t m = rouvre(n);
+        ASSERT_GT(m, 0) << k << "\n" << texteDeBloc(KMTexteFigure(n));
+        EXPECT_NEAR(KMValeurScalaireDouble(m, "a"), a, 1e-9 * 40000) << k;
+        KMDetruitFigure(m);
+        KMDetruitFigure(n);
     }
 }
 
