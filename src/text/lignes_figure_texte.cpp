@@ -146,25 +146,27 @@ std::string ecritLigneCopieAjustee(const TfigureKalmetra& f) {
 
 namespace {
 
-// The text of the value v of a real of an interval whose reading gives back
-// the same place in the interval: the reader turns the value into its place
-// (affecteObjetLibre), and the value is worked out again from the place, so
-// the last digit of a value may not survive. The shortest of eleven
-// decimals, every digit, or every digit of a neighbouring double that does
-// (with an exponent when the plain text is too long for the line). When none
-// does, eleven decimals, or every digit of a value they would lose (one of
-// an interval narrower than their last decimal).
-std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v) {
-    const double t = valeurDepuisZero(f, i, 3);
-    // The place the reader gives the value of the text (an interval too
-    // narrow to tell places apart gives every value the place 0).
+// The place the reader gives variable i of an interval for the text (an
+// interval too narrow to tell places apart gives every value the place 0);
+// false when the reader refuses the value.
+bool placeDuTexte(const TfigureKalmetra& f, int i, const std::string& texte, double& place) {
+    double p[3] = {0, 0, 0};
+    uint16_t erreur = 0;
+    const std::string nom = nomErreur1();
+    affecteObjetLibre(f, i, reelDeTexte(texte), 0, 0, p[0], p[1], p[2], erreur);
+    nomErreur1() = nom;
+    place = p[0];
+    return erreur == 0;
+}
+
+// A text of the value v whose reading gives back the place t: the shortest
+// of eleven decimals, every digit, or every digit of a neighbouring double
+// that does (with an exponent when the plain text is too long for the
+// line); empty when none does.
+std::string texteDeLaPlace(const TfigureKalmetra& f, int i, double v, double t) {
     const auto memePlace = [&](const std::string& texte) {
-        double p[3] = {0, 0, 0};
-        uint16_t erreur = 0;
-        const std::string nom = nomErreur1();
-        affecteObjetLibre(f, i, reelDeTexte(texte), 0, 0, p[0], p[1], p[2], erreur);
-        nomErreur1() = nom;
-        return erreur == 0 && p[0] == t;
+        double p = 0;
+        return placeDuTexte(f, i, texte, p) && p == t;
     };
     const std::string onze = texteDeReel(v);
     if (onze.size() <= kLongueurMaxValeursEcrites && memePlace(onze)) return onze;
@@ -176,15 +178,36 @@ std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v)
         }
         bas = std::nextafter(bas, -HUGE_VAL), haut = std::nextafter(haut, HUGE_VAL);
     }
-    // Eleven decimals read back into themselves (the value worked out again
-    // from the place may move by its last digit, and its text with it);
-    // where they would lose the value to more than the precision of its
-    // interval (one of [0,1e-30]), every digit.
-    const double relue = reelDeTexte(onze);
-    if (onze.size() <= kLongueurMaxValeursEcrites &&
-        std::fabs(relue - v) <= kPrecisionValeurLibre * echelleValeurLibre(f, i, v))
-        return onze;
-    return texteDeReelEcrit(v);
+    return {};
+}
+
+// The text of the value v of a real of an interval. The reader turns the
+// value into its place (affecteObjetLibre), and the value is worked out
+// again from the place, so the last digit of a value may not survive: the
+// text is one that gives back the same place (texteDeLaPlace). Where none
+// does (several places give one value), the text is the one the figure read
+// back would write itself, so that the text reads back into itself: eleven
+// decimals, or every digit of a value they would lose to more than the
+// precision of its interval (one of [0,1e-30]), followed through the place
+// its reading gives.
+std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v) {
+    const double a = valeurDepuisZero(f, i, 1), b = valeurDepuisZero(f, i, 2);
+    double t = valeurDepuisZero(f, i, 3);
+    std::string texte = texteDeLaPlace(f, i, v, t);
+    if (!texte.empty()) return texte;
+    for (int k = 0; k < 4; ++k) {
+        const std::string onze = texteDeReel(v);
+        const bool onzeGarde = onze.size() <= kLongueurMaxValeursEcrites &&
+                               std::fabs(reelDeTexte(onze) - v) <= kPrecisionValeurLibre * echelleValeurLibre(f, i, v);
+        texte = onzeGarde ? onze : texteDeReelEcrit(v);
+        // The figure read back holds the place of that text, and the value
+        // of that place.
+        if (!placeDuTexte(f, i, texte, t)) return texte;
+        v = a + (b - a) * t;
+        const std::string relu = texteDeLaPlace(f, i, v, t);
+        if (!relu.empty()) return relu;
+    }
+    return texte;
 }
 
 } // namespace

@@ -760,31 +760,34 @@ TEST_F(ValeursExtremes, AVariableOfAVeryWideOrVerySmallIntervalSavesUnderEveryDr
     }
 }
 
-// A variable of [-40000,40000] placed near the middle, as a random draw
-// places it: its value is worked out from its place to the rounding of its
-// bounds (about 7e-12), and several places give one value, so no text need
-// give the place back. The figure saves under each place, and the reopened
-// value is within that rounding.
-TEST_F(ValeursExtremes, AValueNearZeroOfAWideIntervalSavesWithinItsBoundsRounding) {
+// A variable of [-40000,40000] placed as a random draw places it, at
+// successive doubles near 0.5 (values near 0) and near 0.99 (values near
+// 39,398). Its value is worked out from its place to the rounding of its
+// bounds, and several places give one value, so no text need give the
+// place back: the figure saves under each place (its text reads back into
+// itself), and the reopened value is within that rounding.
+TEST_F(ValeursExtremes, AVariableOfAWideIntervalSavesUnderEveryPlace) {
     KMImposeGraineHasard(70);
-    for (int k = -40; k <= 40; ++k) {
-        const int16_t n = ouvre("a r\xE9"
-                                "el libre de [-40000,40000]\r\n");
-        ASSERT_GT(n, 0);
-        TfigureKalmetra& f = figure(n);
-        const int i = numeroObjetDeNomEtType(f, "a", kNatureNombreReel);
-        ASSERT_GT(i, 0);
-        // Places a few doubles apart around 0.5.
-        const double place = 0.5 + k * std::ldexp(1.0, -55);
-        valeurObjet(f, i, 4) = place;
-        valeurObjet(f, i, 1) = valeurDeLaPlace(f, i);
-        const double a = KMValeurScalaireDouble(n, "a");
-        ASSERT_NEAR(a, 0, 1e-10) << k;
-        const int16_t m = rouvre(n);
-        ASSERT_GT(m, 0) << k << "\n" << texteDeBloc(KMTexteFigure(n));
-        EXPECT_NEAR(KMValeurScalaireDouble(m, "a"), a, 1e-9 * 40000) << k;
-        KMDetruitFigure(m);
-        KMDetruitFigure(n);
+    for (const double centre : {0.5, 0.99247413655627836}) {
+        double place = centre;
+        for (int k = 0; k < 40; ++k)
+            place = std::nextafter(place, 0.0);
+        for (int k = 0; k <= 80; ++k, place = std::nextafter(place, 1.0)) {
+            const int16_t n = ouvre("a r\xE9"
+                                    "el libre de [-40000,40000]\r\n");
+            ASSERT_GT(n, 0);
+            TfigureKalmetra& f = figure(n);
+            const int i = numeroObjetDeNomEtType(f, "a", kNatureNombreReel);
+            ASSERT_GT(i, 0);
+            valeurObjet(f, i, 4) = place;
+            valeurObjet(f, i, 1) = valeurDeLaPlace(f, i);
+            const double a = KMValeurScalaireDouble(n, "a");
+            const int16_t m = rouvre(n);
+            ASSERT_GT(m, 0) << centre << " " << k << "\n" << texteDeBloc(KMTexteFigure(n));
+            EXPECT_NEAR(KMValeurScalaireDouble(m, "a"), a, 1e-9 * 40000) << centre << " " << k;
+            KMDetruitFigure(m);
+            KMDetruitFigure(n);
+        }
     }
 }
 
