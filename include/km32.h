@@ -304,10 +304,11 @@ KM32_EXPORT uint8_t traiteMessageKMParNumero(int16_t numero, KMMessage* message)
  * (radians), else the value of the number object nom; 1.430175116073 when
  * it is undefined or there is none. */
 KM32_EXPORT double KMValeurScalaireDouble(int16_t numero, const char* nom);
-/* Sets the free number nom (anything else, or a value that is not finite, is
- * ignored) and recomputes what depends on it; the result has no meaning (0).
- * A value too large or too fine for a saved line to write it back is
- * refused with a box that says so, the figure as it was. */
+/* Sets the free number nom (anything else is ignored) and recomputes what
+ * depends on it; the result has no meaning (0). Any finite value is taken
+ * (the saved line writes it with an exponent when its plain decimals would
+ * not fit); a value that is not finite (infinite, NaN) is refused with a box
+ * that says so, the figure as it was. */
 KM32_EXPORT int16_t KMAffecteScalaire(int16_t numero, const char* nom, double valeur);
 /* The name of the free object piloted by the keyboard (0 when none), and of
  * the free object moved last (an empty name when none), in a block of 10
