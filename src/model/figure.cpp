@@ -56,11 +56,12 @@ bool estObjetLibre(const TObjetFigure& o) {
     return o.numeroPrototype == 0 && estConstructionLibre(o.codeConstruction);
 }
 
+bool estVariableDIntervalle(uint8_t code) {
+    return code == construction::kEntierLibreIntervalle || code == construction::kReelLibreIntervalle;
+}
+
 int expressionDuPasClavier(const TObjetFigure& o) {
-    return o.codeConstruction == construction::kEntierLibreIntervalle ||
-                   o.codeConstruction == construction::kReelLibreIntervalle
-               ? 3
-               : 1;
+    return estVariableDIntervalle(o.codeConstruction) ? 3 : 1;
 }
 
 bool estObjetLibreBloque(const TObjetFigure& o) {

@@ -161,6 +161,9 @@ inline bool dependDeObjetLibreActif(const TObjetFigure& o) {
 bool estObjetLibre(const TObjetFigure& o);
 bool estObjetLibreBloque(const TObjetFigure& o);
 bool estVariableLibre(const TObjetFigure& o);
+// A variable of an interval (an integer or a real): moved by its place in
+// the interval, its line giving its own value.
+bool estVariableDIntervalle(uint8_t code);
 // The expression (from 1) that holds a free object's keyboard step: the
 // third of a variable of an interval (after its bounds), else the first.
 int expressionDuPasClavier(const TObjetFigure& o);

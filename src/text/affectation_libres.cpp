@@ -157,8 +157,7 @@ double valeurDeLaPlace(const TfigureKalmetra& f, int k) {
 
 double echelleValeurLibre(const TfigureKalmetra& f, int k, double v) {
     const uint8_t code = objet(f, k).codeConstruction;
-    if (code != construction::kEntierLibreIntervalle && code != construction::kReelLibreIntervalle)
-        return std::fabs(v);
+    if (!estVariableDIntervalle(code)) return std::fabs(v);
     return std::max({std::fabs(v), std::fabs(valeurDepuisZero(f, k, 1)), std::fabs(valeurDepuisZero(f, k, 2))});
 }
 
@@ -308,7 +307,7 @@ void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, doub
 
 bool valeursLibresDeObjetEcrivables(const TfigureKalmetra& f, int i) {
     const uint8_t code = objet(f, i).codeConstruction;
-    if (code == construction::kEntierLibreIntervalle || code == construction::kReelLibreIntervalle)
+    if (estVariableDIntervalle(code))
         return true;
     const TplaceValeursLibres libres = placeValeursLibres(code);
     double p[3] = {0, 0, 0};
@@ -320,7 +319,7 @@ bool valeursLibresDeObjetEcrivables(const TfigureKalmetra& f, int i) {
 bool valeursLibresEcrivables(uint8_t code, double x, double p1, double p2, double p3) {
     // A variable of an interval is written by its value, the others by
     // their parameters.
-    if (code == construction::kEntierLibreIntervalle || code == construction::kReelLibreIntervalle)
+    if (estVariableDIntervalle(code))
         return reelEcrivable(x);
     const double p[3] = {p1, p2, p3};
     const int nombre = placeValeursLibres(code).nombre;

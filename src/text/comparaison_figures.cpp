@@ -80,8 +80,7 @@ bool valeursEcrites(const TObjetFigure& o) {
 // reader works the fraction out again: the value is compared, and the
 // fraction with it (it is any number when the interval is a single point).
 bool fractionDeVariable(const TObjetFigure& o, int k) {
-    return k == 4 && (o.codeConstruction == construction::kEntierLibreIntervalle ||
-                      o.codeConstruction == construction::kReelLibreIntervalle);
+    return k == 4 && estVariableDIntervalle(o.codeConstruction);
 }
 
 // Whether value k of the object is a free number's value, which its line
@@ -91,8 +90,7 @@ bool fractionDeVariable(const TObjetFigure& o, int k) {
 bool valeurDeNombreLibre(const TObjetFigure& o, int k) {
     namespace c = construction;
     return k == 1 && (o.codeConstruction == c::kReelLibre || o.codeConstruction == c::kEntierLibre ||
-                      o.codeConstruction == c::kEntierLibreIntervalle ||
-                      o.codeConstruction == c::kReelLibreIntervalle);
+                      estVariableDIntervalle(o.codeConstruction));
 }
 
 bool memeValeurEcrite(double a, double b, double echelle) {

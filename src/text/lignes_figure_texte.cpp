@@ -224,8 +224,7 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
     // A variable of an interval is moved by its fraction of the interval
     // (its free value), but its line gives the variable's own value, which
     // the reader turns back into the fraction.
-    const bool variableIntervalle =
-        code == construction::kEntierLibreIntervalle || code == construction::kReelLibreIntervalle;
+    const bool variableIntervalle = estVariableDIntervalle(code);
     const bool nombre =
         variableIntervalle || code == construction::kReelLibre || code == construction::kEntierLibre;
     std::string p = nomCoupe(f, i) + ";";

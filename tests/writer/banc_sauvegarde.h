@@ -11,6 +11,7 @@
 #include "km32.h"
 #include "model/fenetres_figure.h"
 #include "model/table_figures.h"
+#include "platform/boites.h"
 #include "platform/plateforme.h"
 
 namespace km32::essais {
@@ -37,6 +38,16 @@ class BancSauvegarde : public ::testing::Test {
         platform::reinitialisePlateforme();
     }
     TfigureKalmetra& figure() { return *figureDeNumero(numero); }
+    // A refused save told its reason twice in the same words: in its box and
+    // through KMTexteErreurSauvegarde.
+    static void attendRaisonDuRefus(const std::string& refus) {
+        ASSERT_FALSE(platform::boitesDemandees().empty());
+        EXPECT_EQ(platform::boitesDemandees().front().texte, refus);
+        const uint32_t raison = KMTexteErreurSauvegarde();
+        ASSERT_NE(raison, 0u);
+        EXPECT_EQ(std::string(KMContenuBloc(raison)), refus);
+        KMLibereBloc(raison);
+    }
     std::filesystem::path dossier;
     int16_t numero = 0;
 };

@@ -304,12 +304,7 @@ TEST_F(RelectureFigures, AFixedPointTextThatGivesAnotherFigureIsRefused) {
                               "crit se relirait en une autre figure: I n'y serait plus le m\xEAme. "
                               "Le fichier n'a pas \xE9t\xE9 \xE9"
                               "crit.";
-    ASSERT_FALSE(platform::boitesDemandees().empty());
-    EXPECT_EQ(platform::boitesDemandees().front().texte, refus);
-    const uint32_t raison = KMTexteErreurSauvegarde();
-    ASSERT_NE(raison, 0u);
-    EXPECT_EQ(std::string(KMContenuBloc(raison)), refus);
-    KMLibereBloc(raison);
+    attendRaisonDuRefus(refus);
 
     valeurObjet(f, i, 1) = 2.0;
     EXPECT_EQ(KMVerifieTexteFigure(n), 0);

@@ -81,12 +81,7 @@ class SauvegardeFautes : public essais::BancSauvegarde {
         EXPECT_EQ(essais::contenuFichier(ancien), texteAncien) << "the old file stays as it was";
         EXPECT_EQ(noms(), avant);
         EXPECT_EQ(figureDeNumero(f)->cheminFichier, chemin);
-        ASSERT_FALSE(platform::boitesDemandees().empty());
-        EXPECT_EQ(platform::boitesDemandees().front().texte, refus);
-        const uint32_t raison = KMTexteErreurSauvegarde();
-        ASSERT_NE(raison, 0u);
-        EXPECT_EQ(std::string(KMContenuBloc(raison)), refus);
-        KMLibereBloc(raison);
+        attendRaisonDuRefus(refus);
     }
     // Figure f saved into the folder under that name, and its file read
     // back whole into the same text.
