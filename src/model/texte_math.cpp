@@ -9,6 +9,7 @@
 #include "model/analyse_expression.h"
 #include "model/constructions_codes.h"
 #include "model/evaluation_expression.h"
+#include "model/expression_erreurs.h"
 #include "model/figure.h"
 #include "model/nombres_texte.h"
 #include "model/objets_figure.h"
@@ -280,6 +281,30 @@ void ligneEnTexteMath(const TfigureKalmetra& f, int enregistrement, bool modeMat
     parentheseTermesIndices(r, kSansLimite);
     r += listesDesNoms(f, objets, nombreObjets, std::string(), kMarqueChamps);
     resultat = coupe("\\" + r + "\\", 255);
+}
+
+std::string lectureLigneEcrite(const TfigureKalmetra& f, int enregistrement, int dernierObjet) {
+    std::string t;
+    ligneEnTexteMath(f, enregistrement, false, t);
+    // The written text begins with the names of its variables, which its
+    // body holds as the letters A, B, C (as the compiler stores it).
+    const TExpressionParametre& e = expressionParametre(f, enregistrement);
+    const int variables = !e.constante && e.nombreOctets >= 3 ? octetOperande(f, e.debutOctets + 2) : 0;
+    TAnalyseExpression a;
+    a.dernierObjetLu = uint8_t(std::clamp(dernierObjet, 0, 255));
+    a.nombreVariables = uint8_t(std::min<std::size_t>({std::size_t(variables), 3, t.size()}));
+    for (int v = 0; v < a.nombreVariables; ++v)
+        a.nomsVariables[std::size_t(v)] = char('A' + v);
+    a.texte = t.substr(a.nombreVariables);
+    codeMotsCles(a.texte, a.texte.size());
+    const std::string erreur1 = nomErreur1();
+    uint16_t erreur = 0;
+    analyseOperandesExpression(f, a, erreur);
+    nomErreur1() = erreur1;
+    std::string lecture = a.texte + '\0';
+    for (int k = 0; k < a.nombreObjets; ++k)
+        lecture += char(a.objets[std::size_t(k)]);
+    return lecture + '\0' + std::to_string(erreur);
 }
 
 void texteAvecValeursEnTexteMath(const TfigureKalmetra& f, std::string& texte, std::size_t capacite) {
