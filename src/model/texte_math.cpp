@@ -236,7 +236,11 @@ void ecritExpressionEnTexteMath(const TfigureKalmetra& f, std::string& texte, st
     texte = coupe("\\" + r + "\\", capacite);
 }
 
-void ligneEnTexteMath(const TfigureKalmetra& f, int enregistrement, bool modeMath, std::string& resultat) {
+namespace {
+
+// The text of the record with the names of its objects, whole: plain, or as
+// a math-text item.
+std::string ligneEnTexteEntier(const TfigureKalmetra& f, int enregistrement, bool modeMath) {
     verifieIndice(enregistrement, 1, kMaxExpressions, "parameter expression");
     const TExpressionParametre& e = expressionParametre(f, enregistrement);
     std::string t;
@@ -274,18 +278,20 @@ void ligneEnTexteMath(const TfigureKalmetra& f, int enregistrement, bool modeMat
         const int o = objetDeLettre(c);
         r += o ? nomOperandeEnTexteMath(f, o, modeMath) : std::string(1, c);
     }
-    if (!modeMath) {
-        resultat = coupe(r, 255);
-        return;
-    }
+    if (!modeMath) return r;
     parentheseTermesIndices(r, kSansLimite);
     r += listesDesNoms(f, objets, nombreObjets, std::string(), kMarqueChamps);
-    resultat = coupe("\\" + r + "\\", 255);
+    return "\\" + r + "\\";
+}
+
+} // namespace
+
+void ligneEnTexteMath(const TfigureKalmetra& f, int enregistrement, bool modeMath, std::string& resultat) {
+    resultat = coupe(ligneEnTexteEntier(f, enregistrement, modeMath), 255);
 }
 
 std::string lectureLigneEcrite(const TfigureKalmetra& f, int enregistrement, int dernierObjet) {
-    std::string t;
-    ligneEnTexteMath(f, enregistrement, false, t);
+    const std::string t = ligneEnTexteEntier(f, enregistrement, false);
     // The written text begins with the names of its variables, which its
     // body holds as the letters A, B, C (as the compiler stores it).
     const TExpressionParametre& e = expressionParametre(f, enregistrement);

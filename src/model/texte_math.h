@@ -32,7 +32,8 @@ void ecritExpressionEnTexteMath(const TfigureKalmetra& f, std::string& texte, st
 // names of the objects it reads: plain, or as a math-text item whose lists
 // are marked by byte 255.
 void ligneEnTexteMath(const TfigureKalmetra& f, int enregistrement, bool modeMath, std::string& resultat);
-// How the record's expression, written as plain text (ligneEnTexteMath),
+// How the record's expression, written as plain text (ligneEnTexteMath,
+// not cut at 255 characters),
 // reads in the figure as it is now, among the objects up to dernierObjet
 // (those a text has made when it reaches the line that holds it): its
 // keywords coded and its names turned into letters, the objects those
