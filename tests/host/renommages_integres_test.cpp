@@ -771,8 +771,10 @@ TEST_F(RenommagesIntegres, ACreationThatWouldMakeABuiltInNameReadTwoWaysIsRefuse
 // them points, reads one way in every line: only points are read one after
 // another, and an expression reads a name whole before its pieces. Such a
 // rename, and the later creation of the objects its pieces name, are taken
-// in either order, and the figure saves and reads back by every road. One
-// row per figure: its lines, typed one by one, each taken.
+// in either order, and the figure saves and reads back by every road. So is
+// a user object renamed as a product that only earlier lines hold (they are
+// read before it is made). One row per figure: its lines, typed one by one,
+// each taken.
 TEST_F(RenommagesIntegres, ANameWhosePiecesAreNotAllPointsIsTakenInEitherOrder) {
     const std::string pointO = "O point de coordonn\xE9"
                                "es (1,1,1) dans le rep\xE8re Rxyz";
@@ -805,6 +807,11 @@ TEST_F(RenommagesIntegres, ANameWhosePiecesAreNotAllPointsIsTakenInEitherOrder) 
          "b r\xE9"
          "el libre de [0,5]",
          "I projet\xE9 orthogonal de A sur le plan bi12", "i12 = 2", "e = bi12"},
+        {"a r\xE9"
+         "el libre de [0,5]",
+         "b r\xE9"
+         "el libre de [0,5]",
+         "d = ab", "c = 5", "Renommer c: ab", "e = ab+d"},
     };
     for (const auto& lignes : cas) {
         SCOPED_TRACE(lignes.front());
