@@ -634,6 +634,12 @@ bool nomsSansFaute(const TfigureKalmetra& f) {
     return bon;
 }
 
+// The built-in objects that expressions read by name: the origin, the time
+// and the unit vectors.
+bool natureLueDansLesExpressions(uint8_t nature) {
+    return nature == kNaturePoint || nature == kNatureNombreReel || nature == kNatureVecteur;
+}
+
 // Why the new name of a built-in object of the nature could not be read
 // back, 0 when it can. Its default names (ox, oxy, Rxyz) already break the
 // syntax of user names, so a built-in takes any name the lines can read.
@@ -647,12 +653,6 @@ bool nomsSansFaute(const TfigureKalmetra& f) {
 // function words (pi, sin) first: an operator or a bracket in such a name
 // would change what other expressions mean (t- in a-t-1), so these names
 // keep the syntax of user names.
-// The built-in objects that expressions read by name: the origin, the time
-// and the unit vectors.
-bool natureLueDansLesExpressions(uint8_t nature) {
-    return nature == kNaturePoint || nature == kNatureNombreReel || nature == kNatureVecteur;
-}
-
 uint16_t erreurNomIntegreIllisible(uint8_t nature, std::string_view nom) {
     const bool dansLesExpressions = natureLueDansLesExpressions(nature);
     if (nom.empty() || nom.size() > longueurMaxNom(nature, true)) return kErreurNomTropLong;

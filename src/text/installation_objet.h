@@ -50,8 +50,8 @@ void verifieRedefinitionDroiteReperee(const TfigureKalmetra& f, int k, uint8_t c
 void verifieRedefinitionPlanRepere(const TfigureKalmetra& f, int k, uint8_t c, uint16_t& erreur);
 // The names of all user objects: syntax, sequence prefixes, dummy variables
 // of a plane by equation, duplicates; and no built-in object whose name
-// reads as a run of points (objetsLusDansNomIntegre). The
-// first error is shown and returned.
+// reads as a run of points (objetsLusDansNomIntegre). The first error is
+// shown and returned.
 uint16_t verifieNomsFigure(const TfigureKalmetra& f);
 // A built-in object renamed to a name that the lines would also read as a
 // run of other objects' names. Only points are read one after another with
