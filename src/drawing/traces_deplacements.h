@@ -20,6 +20,9 @@ struct ReleveTraces {
         std::string nom;
         uint8_t nonDefini = 0;
         std::vector<double> valeurs;
+        // Where its trace stood: a step that traced the object itself (a
+        // command run by a line) leaves nothing more to add.
+        int32_t entrees = 0, derniere = 0;
     };
     std::vector<Objet> objets; // index: object number
     // Objects that moved and wait for their computation (the dependants of

@@ -278,7 +278,7 @@ namespace km32::essai {
 namespace {
 
 // P follows the free number a along the first axis; P and the free point A
-// are traced from the start.
+// are traced from the start; L puts A at (6, 0, 0).
 const char* const kSuitA = "Figure Kalmetra\r\n"
                            "a réel libre\r\n"
                            "Objet libre a, paramètre: 1\r\n"
@@ -287,6 +287,8 @@ const char* const kSuitA = "Figure Kalmetra\r\n"
                            "Objet libre A, paramètres: 1, 2, 3\r\n"
                            "B point de coordonnées (4,5,6) dans le repère Rxyz\r\n"
                            "g (touche G) garder la trace de P, A\r\n"
+                           "L (touche L) position mémorisée de A\r\n"
+                           "Paramètres pour L: 6 0 0\r\n"
                            "Fin de la figure";
 
 // The first coordinates a trace holds, entry by entry in the order stored.
@@ -322,6 +324,9 @@ TEST_F(TracesFigure, AHostLineThatMovesATracedObjectLeavesItsFormerPosition) {
         {"Affecter le point libre A, valeur: B", true, {}, {1}},
         {"Affecter le point libre A, coordonnées: (7,8,9) dans le repère Rxyz", true, {}, {1}},
         {"Dessin de B: rouge", true, {}, {}},
+        // A command run by the line traces as it moves: once.
+        {"Exécuter 1 fois les commandes L", true, {}, {1}},
+        {"Exécuter 1 fois les commandes L\r\nAffecter le point libre A, valeur: B", true, {}, {1, 6}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.lignes);
