@@ -4,12 +4,12 @@
 
 #include "base/garde.h"
 #include "base/texte.h"
+#include "drawing/traces_deplacements.h"
 #include "host/application_texte.h"
 #include "host/fenetre_figure.h"
 #include "host/fenetre_mere.h"
 #include "host/langue_hote.h"
 #include "host/services_attendus.h"
-#include "drawing/traces_deplacements.h"
 #include "model/calcul/calcul_objet.h"
 #include "model/calcul/dependants.h"
 #include "model/fenetres_figure.h"
