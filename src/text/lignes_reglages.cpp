@@ -93,55 +93,14 @@ void parametresObjetLibre(TfigureKalmetra& f, TLigneFigure& l) {
     for (int k = 0; k < nombre; ++k)
         if (!reelAvecExposant(l.arguments[std::size_t(k + 2)], p[k]) && !evalue(f, l, k + 2, p[k])) return;
     l.erreur = 0;
-    const TObjetFigure& o = objet(f, n);
-    if (!valeursLibresEcrivables(o.codeConstruction, p[0], p[0], p[1], p[2])) {
-        signaleErreurLigne(l, kErreurValeurNonEcrivable, nomObjet(f, n));
+    bool horsIntervalle = false;
+    if (const uint16_t erreur = parametresLibresDeLigne(f, n, p, horsIntervalle); erreur != 0) {
+        signaleErreurLigne(l, erreur, nomObjet(f, n));
         return;
     }
-    bool ok = true;
-    switch (o.codeConstruction) {
-    case 1:
-    case 75:
-        ok = p[0] == std::floor(p[0]);
-        break;
-    case 2:
-        ok = p[0] == std::floor(p[0]) && p[1] == std::floor(p[1]) && p[2] == std::floor(p[2]);
-        break;
-    case 3:
-    case 7:
-        ok = !rameneEntreZeroEtUn(p[0]);
-        break;
-    case 4:
-        ok = p[0] >= 0;
-        break;
-    case 206:
-        ok = p[0] > -180 && p[0] <= 180 && p[1] >= -90 && p[1] <= 90;
-        break;
-    case 44:
-    case 45: {
-        double q[3] = {0, 0, 0};
-        uint16_t erreur = 0;
-        affecteObjetLibre(f, n, p[0], p[1], p[2], q[0], q[1], q[2], erreur);
-        if (erreur != 0 && erreur != kPasDeCetteForme) {
-            // A value outside the interval is not an error of the line: the
-            // object keeps its value.
-            l.erreur = 0;
-            return;
-        }
-        // The line gives the variable's value; what is stored is its
-        // parameter in the interval.
-        if (erreur == 0)
-            for (int k = 0; k < 3; ++k)
-                p[k] = q[k];
-        break;
-    }
-    default:
-        break;
-    }
-    if (!ok) {
-        signaleErreurLigne(l, kErreurAffectationImpossible, nomObjet(f, n));
-        return;
-    }
+    // A value outside the interval is not an error of the line: the object
+    // keeps its value.
+    if (horsIntervalle) return;
     TEnsembleObjets ensemble;
     ensemble.set(n);
     TvaleursLibres valeurs{};
