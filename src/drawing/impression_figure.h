@@ -17,6 +17,10 @@ namespace km32 {
 // printer, 649 wider or 650 higher than the printable area.
 int imprimeFigure(TfigureKalmetra& f);
 
+// The size a print may take, in the sibling's shared table: the printable
+// area of the printer, in millimetres.
+void fixeTailleDisponibleImpression();
+
 // An adjusted copy for printing (the dialog's text: a two-character prefix,
 // the size in millimetres, ";" and the unit as its last character, "0" the
 // picture's width, "1" the length of Uxyz): the picture must fit the width
