@@ -49,7 +49,7 @@ void SessionShow::demarreSession(const std::string& texteFigure, uint64_t graine
         ecran_ = std::make_unique<EcranX>();
         ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
         programme_ = ecran_->lance({KM32_CLI, "show", "--seed", std::to_string(graine), figure_.string()},
-                                   (dossier_ / "show.log").string(), environnement);
+                                   (dossier_ / "show.log").string(), environnement, dossier_.string());
         attends([&] { return principale().has_value() || !ecran_->enCours(programme_); }, 60);
         if (principale().has_value()) break;
     }
