@@ -113,6 +113,7 @@ class ImpressionShow : public SessionShow {
     // The toolkit's texts and paper of the C locale: English, A4.
     void demarre(const std::string& figure, bool versPdf) {
         environnement_ = {"LC_ALL=C.UTF-8"};
+        dansLeDossier_ = true;
         pdf_ = fs::temp_directory_path() / ("km32_impression_" + std::to_string(getpid()) + ".pdf");
         fs::remove(pdf_);
         if (versPdf) environnement_.push_back("KM32_PRINT_TO_PDF=" + pdf_.string());

@@ -49,7 +49,8 @@ void SessionShow::demarreSession(const std::string& texteFigure, uint64_t graine
         ecran_ = std::make_unique<EcranX>();
         ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
         programme_ = ecran_->lance({KM32_CLI, "show", "--seed", std::to_string(graine), figure_.string()},
-                                   (dossier_ / "show.log").string(), environnement, dossier_.string());
+                                   (dossier_ / "show.log").string(), environnement,
+                                   dansLeDossier_ ? dossier_.string() : std::string());
         attends([&] { return principale().has_value() || !ecran_->enCours(programme_); }, 60);
         if (principale().has_value()) break;
     }

@@ -55,8 +55,7 @@ inline std::string centre(const platform::Rectangle& r) {
 class SessionShow : public ::testing::Test {
   protected:
     // Starts km32 show on the figure text with the seed, once the test can
-    // run here (skipped otherwise), in the test's folder (where a file the
-    // program names by itself goes); returns when the window shows the figure.
+    // run here (skipped otherwise); returns when the window shows the figure.
     // The caller checks HasFatalFailure() or IsSkipped() before going on.
     // fichier: the figure's file in the test's folder (it may lie in a
     // sub-folder, made for it).
@@ -135,6 +134,9 @@ class SessionShow : public ::testing::Test {
     // Variables of the environment km32 show gets besides the session's
     // own ("NAME=value"), set before demarreSession.
     std::vector<std::string> environnement_;
+    // km32 show runs in the test's folder (where a file the program names by
+    // itself goes), not in the test's own current folder.
+    bool dansLeDossier_ = false;
     std::unique_ptr<EcranX> ecran_;
     pid_t programme_ = 0;
 };
