@@ -2,8 +2,9 @@
 // the printer (or a file, PDF or PostScript), the paper and its orientation;
 // the library then draws the pages for that paper into a job of the layer,
 // kept as cairo's recordings and drawn again into the operation's pages.
-// With KM32_PRINT_TO_PDF naming a file, the prints go into that PDF file on
-// the toolkit's default paper without a dialog (prints made by a script).
+// With KM32_PRINT_TO_PDF naming a file, the prints go into that PDF file
+// without a dialog, on the paper of the last print (the toolkit's default at
+// first): prints made by a script.
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -21,8 +22,8 @@ namespace km32::platform::gtk {
 
 namespace {
 
-// What the print dialog chose: the settings (the printer, or the file and
-// its format) and the paper; nothing when the user cancelled.
+// What a print chose: the settings (the printer, or the file and its
+// format) and the paper.
 struct Choisi {
     GtkPrintSettings* reglages = nullptr;
     GtkPageSetup* page = nullptr;
