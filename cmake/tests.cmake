@@ -34,6 +34,12 @@ foreach(dir ${KM32_TEST_DIRS})
       if(KM32_GTK)
         target_compile_definitions(test_${name} PRIVATE KM32_AVEC_AFFICHAGE=1)
       endif()
+      # The printed PDF files' pages are read back through zlib.
+      find_package(ZLIB QUIET)
+      if(ZLIB_FOUND)
+        target_link_libraries(test_${name} PRIVATE ZLIB::ZLIB)
+        target_compile_definitions(test_${name} PRIVATE KM32_AVEC_ZLIB=1)
+      endif()
       # The cursor shown is read through the X server's XFixes extension.
       pkg_check_modules(XFIXES QUIET IMPORTED_TARGET xfixes x11)
       if(XFIXES_FOUND)

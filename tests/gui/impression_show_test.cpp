@@ -20,6 +20,10 @@
 #include "platform/formes_liees.h"
 #include "session_show.h"
 
+#ifdef KM32_AVEC_ZLIB
+#include <zlib.h>
+#endif
+
 namespace km32::tests {
 namespace {
 
@@ -57,6 +61,41 @@ PagesPdf pagesPdf(const fs::path& fichier) {
         p.compte = std::stoi(compte[1]);
     return p;
 }
+
+#ifdef KM32_AVEC_ZLIB
+// The size in millimetres of the widest filled rectangle the pages of a PDF
+// file paint (the figure's background: its whole zone), read from its
+// compressed streams: the rectangle's width and height in the units of the
+// drawing, times the scale the page sets ("s 0 0 s x y cm"), in points.
+std::pair<double, double> fondImprimeMm(const fs::path& fichier) {
+    const std::string pdf = essais::contenuFichier(fichier);
+    std::string contenu;
+    const std::regex flux(R"(stream\r?\n)");
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), flux); it != std::sregex_iterator(); ++it) {
+        const std::size_t debut = std::size_t(it->position() + it->length());
+        const std::size_t fin = pdf.find("endstream", debut);
+        if (fin == std::string::npos) break;
+        std::string sortie(1 << 20, '\0');
+        uLongf taille = sortie.size();
+        if (uncompress(reinterpret_cast<Bytef*>(sortie.data()), &taille,
+                       reinterpret_cast<const Bytef*>(pdf.data() + debut), uLong(fin - debut)) == Z_OK)
+            contenu += sortie.substr(0, taille) + "\n";
+    }
+    double echelle = 0, largeur = 0, hauteur = 0;
+    std::smatch m;
+    if (std::regex_search(contenu, m, std::regex(R"(([0-9.]+) 0 0 ([0-9.]+) [-0-9.]+ [-0-9.]+ cm)")))
+        echelle = std::stod(m[1]);
+    const std::regex rectangle(R"([-0-9.]+ [-0-9.]+ ([0-9.]+) ([0-9.]+) re f)");
+    for (auto it = std::sregex_iterator(contenu.begin(), contenu.end(), rectangle);
+         it != std::sregex_iterator(); ++it)
+        if (std::stod((*it)[1]) > largeur) {
+            largeur = std::stod((*it)[1]);
+            hauteur = std::stod((*it)[2]);
+        }
+    const double mm = echelle * 25.4 / 72;
+    return {largeur * mm, hauteur * mm};
+}
+#endif
 
 // A PDF file written whole (a file written by the toolkit grows until its
 // end).
@@ -173,6 +212,12 @@ TEST_F(ImpressionShow, TheFigureAndTheEditorsTextPrintIntoAPdfOfA4Pages) {
     valideTaille("100");
     ASSERT_TRUE(attends([&] { return pdfEntier(pdf_); })) << essais::contenuFichier(dossier_ / "show.log");
     attendsPagesA4(pagesPdf(pdf_), 1, 1);
+#ifdef KM32_AVEC_ZLIB
+    // The figure 100 mm wide, as high as the window's proportions make it.
+    const auto [largeur, hauteur] = fondImprimeMm(pdf_);
+    EXPECT_NEAR(largeur, 100, 0.5);
+    EXPECT_NEAR(hauteur, 100.0 * kHauteur / kLargeur, 1);
+#endif
     fs::remove(pdf_);
 
     // The editor, and its Print button.
