@@ -5,7 +5,7 @@
 // bitmap of the page at 96 pixels per inch written out as PNG. The page
 // gives the documents their physical size: the window rectangle of the
 // drawing (origin and extent, in logical units) fills a width and height
-// given in hundredths of a millimetre. The recorded printer draws its pages
+// given in hundredths of a millimetre. The printer draws its pages
 // the same way (impression.h), and may keep each page as cairo's recording
 // of it besides, for a real printer to draw again.
 #include "platform/cairo_sortie.h"
