@@ -8,6 +8,7 @@
 #include "drawing/bloc_dessin.h"
 #include "drawing/clavier.h"
 #include "model/calcul/calcul_objet.h"
+#include "model/calcul/dependants.h"
 #include "model/calcul/style_courbe.h"
 #include "model/messages.h"
 #include "model/objets_figure.h"
@@ -16,6 +17,7 @@
 #include "text/descriptions_objets.h"
 #include "text/execution_creation.h"
 #include "text/installation_objet.h"
+#include "text/ordre_objets.h"
 #include "text/instantanes_figure.h"
 
 namespace km32 {
@@ -233,6 +235,17 @@ void creationIterative(TfigureKalmetra& f, int n) {
         if (numero == 0) return;
         p = uint8_t(numero);
     }
+    // The command now names copies made after it: the objects are put back
+    // in construction order, the command (and any command that names it)
+    // after the copies, as the figure's text read again has them. Then it
+    // is computed, and deleted or written, after what it names.
+    uint16_t erreur = 0;
+    if (reordonneObjets(f, erreur)) return;
+    TEnsembleObjets commandes;
+    commandes.set(std::size_t(numeroDeNom(f, nomCommande)));
+    ajouteDependants(f, commandes);
+    for (int i = c; i <= f.nombreObjets; ++i)
+        if (commandes.test(std::size_t(i))) calculeObjet(f, i);
     garde.valide();
     f.modifiee = 1;
     if (f.objetLibreActif != 0) prepareObjetActif(f, f.objetLibreActif);

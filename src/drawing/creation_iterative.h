@@ -7,7 +7,11 @@
 // to its copy, and a reference to a replaced object a reference to its
 // replacement. The command then takes the copies in place of the group's
 // objects among its own parents, and each replacement in place of the
-// object it replaced, so the next run copies the copies.
+// object it replaced, so the next run copies the copies. Since the copies
+// stand after the command, the objects are then put back in construction
+// order: the command (and a command that names it) moves after the copies,
+// where the figure's text read again would have it, so that it is computed
+// after them and goes with them when an object they are built from goes.
 //
 // All or nothing: while a trace mode is on, when the figure has no room for
 // the copies (objects, values, parents, samples, parameter expressions with
