@@ -121,7 +121,11 @@ std::string remplaceNomsDansOperandes(const TfigureKalmetra& f, std::string_view
         while (fin < operandes.size() && (lettre(operandes[fin]) || suiteDeNom(operandes[fin])))
             ++fin;
         const std::string_view suite = operandes.substr(k, fin - k);
-        const std::vector<std::string_view> noms = nomsDeSuite(suite);
+        // A run that is one object's name whole (cp23, Rxyz) is that
+        // object, as the reader takes it; another is read as names back to
+        // back.
+        const std::vector<std::string_view> noms =
+            nomDeLaFigure(f, suite) ? std::vector<std::string_view>{suite} : nomsDeSuite(suite);
         const bool tousNoms = !noms.empty() && std::all_of(noms.begin(), noms.end(), [&](std::string_view n) {
             return nomDeLaFigure(f, n);
         });

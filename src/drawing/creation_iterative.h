@@ -37,7 +37,8 @@ void creationIterative(TfigureKalmetra& f, int n);
 
 // The operand text of a definition with each object name of `ancien`
 // replaced by the name of the same rank in `nouveau`. A run of letters,
-// digits and primes is read as names back to back (a letter and up to three
+// digits and primes that is the name of one of the figure's objects is that
+// name; another is read as names back to back (a letter and up to three
 // digits or primes each, "AB" for a segment); it is changed only when every
 // one of its names is a name of the figure's objects, so the words and
 // function names of an expression stay.

@@ -199,5 +199,25 @@ TEST_F(IterationHote, EditsAfterAPressKeepTheCommandOnLiveObjectsInOrder) {
     }
 }
 
+// Names of several letters in the copied definitions (cp23, aa) are each
+// one object: b(k+1) = b(k) + 0.3 press after press, and the command reads
+// back.
+TEST_F(IterationHote, CopiesOfObjectsNamedWithSeveralLettersNameTheCopies) {
+    figureDeTexte("n entier libre de [0,20]\r\n"
+                  "aa=0.3\r\n"
+                  "cp23=aa+0.3\r\n"
+                  "T point de coordonnées ((n-10)/4,sqrt(aa*(n-10)*(n-10)/16-1)-1,0) dans le repère Rxyz\r\n"
+                  "L lieu du point T, pilote n (21 points)\r\n"
+                  "K (touche K) itération: cp23, T, L en remplaçant aa respectivement par cp23\r\n");
+    presse();
+    presse();
+    EXPECT_NEAR(KMValeurScalaireDouble(n, "cp24"), 0.9, 1e-12);
+    EXPECT_NEAR(KMValeurScalaireDouble(n, "cp25"), 1.2, 1e-12);
+    const std::string t = texte();
+    EXPECT_NE(t.find("\r\ncp25 = cp24+0.3\r\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\r\n" + ligneK("cp25, T2, L2", "cp24", "cp25") + "\r\n"), std::string::npos) << t;
+    verifieFigure();
+}
+
 } // namespace
 } // namespace km32::essais
