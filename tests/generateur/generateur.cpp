@@ -1274,7 +1274,9 @@ Edition Generateur::iteration(int langue) {
                           l = nomNeuf('O'), k = nomNeuf('K');
         const std::string touche(1, char('A' + entier(0, 25)));
         static const char* const premiers[] = {"0.3", "1", "-0.5"};
-        static const char* const comptes[] = {"21", "21", "2", "1000"};
+        // Counts of points the reader takes (2 is refused: the lines
+        // before the locus would stay).
+        static const char* const comptes[] = {"21", "21", "21", "1000"};
         // The replacement is copied with the group (a group without it is
         // refused; refused here at its last line, the lines before it would
         // stay, and the run of undos and redos could not tell that state).
