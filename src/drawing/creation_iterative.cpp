@@ -8,6 +8,7 @@
 #include "drawing/bloc_dessin.h"
 #include "drawing/clavier.h"
 #include "model/calcul/calcul_objet.h"
+#include "model/calcul/dependants.h"
 #include "model/calcul/style_courbe.h"
 #include "model/messages.h"
 #include "model/objets_figure.h"
@@ -16,6 +17,7 @@
 #include "text/descriptions_objets.h"
 #include "text/execution_creation.h"
 #include "text/installation_objet.h"
+#include "text/ordre_objets.h"
 #include "text/instantanes_figure.h"
 
 namespace km32 {
@@ -119,7 +121,11 @@ std::string remplaceNomsDansOperandes(const TfigureKalmetra& f, std::string_view
         while (fin < operandes.size() && (lettre(operandes[fin]) || suiteDeNom(operandes[fin])))
             ++fin;
         const std::string_view suite = operandes.substr(k, fin - k);
-        const std::vector<std::string_view> noms = nomsDeSuite(suite);
+        // A run that is one object's name whole (cp23, Rxyz) is that
+        // object, as the reader takes it; another is read as names back to
+        // back.
+        const std::vector<std::string_view> noms =
+            nomDeLaFigure(f, suite) ? std::vector<std::string_view>{suite} : nomsDeSuite(suite);
         const bool tousNoms = !noms.empty() && std::all_of(noms.begin(), noms.end(), [&](std::string_view n) {
             return nomDeLaFigure(f, n);
         });
@@ -233,6 +239,17 @@ void creationIterative(TfigureKalmetra& f, int n) {
         if (numero == 0) return;
         p = uint8_t(numero);
     }
+    // The command now names copies made after it: the objects are put back
+    // in construction order, the command (and any command that names it)
+    // after the copies, as the figure's text read again has them. Then it
+    // is computed, and deleted or written, after what it names.
+    uint16_t erreur = 0;
+    if (reordonneObjets(f, erreur)) return;
+    TEnsembleObjets commandes;
+    commandes.set(std::size_t(numeroDeNom(f, nomCommande)));
+    ajouteDependants(f, commandes);
+    for (int i = c; i <= f.nombreObjets; ++i)
+        if (commandes.test(std::size_t(i))) calculeObjet(f, i);
     garde.valide();
     f.modifiee = 1;
     if (f.objetLibreActif != 0) prepareObjetActif(f, f.objetLibreActif);

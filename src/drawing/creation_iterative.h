@@ -7,7 +7,11 @@
 // to its copy, and a reference to a replaced object a reference to its
 // replacement. The command then takes the copies in place of the group's
 // objects among its own parents, and each replacement in place of the
-// object it replaced, so the next run copies the copies.
+// object it replaced, so the next run copies the copies. Since the copies
+// stand after the command, the objects are then put back in construction
+// order: the command (and a command that names it) moves after the copies,
+// where the figure's text read again would have it, so that it is computed
+// after them and goes with them when an object they are built from goes.
 //
 // All or nothing: while a trace mode is on, when the figure has no room for
 // the copies (objects, values, parents, samples, parameter expressions with
@@ -33,7 +37,8 @@ void creationIterative(TfigureKalmetra& f, int n);
 
 // The operand text of a definition with each object name of `ancien`
 // replaced by the name of the same rank in `nouveau`. A run of letters,
-// digits and primes is read as names back to back (a letter and up to three
+// digits and primes that is the name of one of the figure's objects is that
+// name; another is read as names back to back (a letter and up to three
 // digits or primes each, "AB" for a segment); it is changed only when every
 // one of its names is a name of the figure's objects, so the words and
 // function names of an expression stay.

@@ -8,7 +8,10 @@
 //     (KMsauveFigure), and each file opens by its name
 //     (KMCreeFigEtRenvoieNumero) into the same figure; its text, read as a
 //     text in a language drawn at random, gives the same figure too;
-//   - undo gives back exactly the figure before, redo the figure after.
+//   - undo gives back exactly the figure before, redo the figure after;
+//   - every object comes after the objects it names (parents, unit,
+//     objects of its expressions), and every object number the figure
+//     stores names a live object.
 // "The same figure" is the same text written in French, and the same number
 // of objects. A step that breaks a check is a `Faute`, kept with what
 // reproduces it: the figure's text before the step and the edit.
@@ -21,6 +24,7 @@
 
 #include "../host/banc_hote.h"
 #include "generateur.h"
+#include "model/objets_figure.h"
 #include "platform/boites.h"
 #include "text/annulation.h"
 
@@ -70,6 +74,25 @@ class BancGenerateur : public essais::BancHote {
     void commande(int16_t n, uint32_t c) {
         KMMessage m{platform::WM_COMMAND, c, 0, 0};
         traiteMessageKMParNumero(n, &m);
+    }
+    // Runs edit e on figure n by its road, with no undo snapshot of the host.
+    void joue(int16_t n, const Edition& e) {
+        if (e.route == Route::Texte)
+            KMExecuterTexte(n, e.ligne.c_str());
+        else if (e.route == Route::Commande)
+            commande(n, uint32_t(e.commande));
+        else if (e.route == Route::Touche)
+            KMKeyPress(n, uint16_t(e.touche >= 'A' && e.touche <= 'Z' ? e.touche - 'A' + 'a' : e.touche));
+        else
+            KMExecuteLigneFig(n, e.ligne.c_str());
+    }
+    // The model takes an edit the figure took; after a key press or a
+    // deletion it follows the figure's objects (the copies a key made join
+    // it, the objects deleted with their dependants leave it).
+    void suitLaFigure(int16_t n, Generateur& g, const Edition& e) {
+        g.accepte(e);
+        if (e.route == Route::Touche || e.suppression) g.resynchronise(noms(n));
+        if (e.route == Route::Touche) g.ajouteInconnus(noms(n));
     }
 
     // A figure read by the road of a file or a text gives the same figure as
@@ -142,23 +165,17 @@ class BancGenerateur : public essais::BancHote {
         const int objetsAvant = KMNombreObjets(n);
         platform::boitesDemandees().clear();
         KMappliqueLangue(int16_t(e.langue));
-        if (e.route == Route::Texte) {
-            KMExecuterTexte(n, e.ligne.c_str());
-        } else {
-            // A host's line and a figure command take no undo step of their
-            // own: the host takes one first, as a host that offers an undo
-            // of them does.
-            prendInstantanePourAnnuler(figure(n), figure(n));
-            if (e.route == Route::Commande)
-                commande(n, uint32_t(e.commande));
-            else
-                KMExecuteLigneFig(n, e.ligne.c_str());
-        }
-        const int erreur = e.route == Route::Commande ? 0 : KMLigneEnErreur(n);
+        // A host's line, a figure command and a key take no undo step of
+        // their own: the host takes one first, as a host that offers an undo
+        // of them does.
+        if (e.route != Route::Texte) prendInstantanePourAnnuler(figure(n), figure(n));
+        joue(n, e);
+        const bool sansLigne = e.route == Route::Commande || e.route == Route::Touche;
+        const int erreur = sansLigne ? 0 : KMLigneEnErreur(n);
         const std::string apres = texte(n, 1);
-        // A figure command that changed nothing: the host's snapshot is
-        // taken back, nothing more to check.
-        if (e.route == Route::Commande && apres == avant) {
+        // A figure command or a key that changed nothing: the host's
+        // snapshot is taken back, nothing more to check.
+        if (sansLigne && apres == avant) {
             commande(n, 93);
             verifieTexte(n, fautes, modele, "verification");
             return true;
@@ -222,6 +239,7 @@ class BancGenerateur : public essais::BancHote {
     // The figure's text reads back whole, is written again the same and
     // gives the same figure, object by object (KMVerifieTexteFigure 0).
     void verifieTexte(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
+        verifieOrdreEtListes(n, fautes, modele, cle);
         const int32_t v = KMVerifieTexteFigure(n);
         if (v == 0) return;
         Faute f = modele;
@@ -229,6 +247,57 @@ class BancGenerateur : public essais::BancHote {
         f.detail = "the figure's text stops, is written differently or gives another figure from its line " +
                    std::to_string(v);
         fautes.push_back(f);
+    }
+
+    // Every object after each object it names (its parents, unit and the
+    // objects of its expressions: key "ordre"), and every object number the
+    // figure stores naming a live object ("liste_morte"): glued points,
+    // limits, colour sources, the traced, designated and host-changed sets,
+    // the active and last moved free objects, the defaults and the planes.
+    // `cle` says after what ("verification", after an undo...).
+    void verifieOrdreEtListes(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
+        const TfigureKalmetra& f = figure(n);
+        std::string ordre, mortes;
+        auto nom = [&](int i) {
+            return i >= 1 && i <= f.nombreObjets ? nomObjet(f, i) : "#" + std::to_string(i);
+        };
+        auto vivant = [&](int x, const std::string& quoi) {
+            if (x > f.nombreObjets) mortes += " " + quoi + " names object " + std::to_string(x) + ";";
+        };
+        auto ensemble = [&](const TEnsembleObjets& e, const char* quoi) {
+            for (int x = f.nombreObjets + 1; x <= kMaxObjets; ++x)
+                if (e.test(std::size_t(x))) vivant(x, quoi);
+        };
+        for (int i = kObjetsPredefinis + 1; i <= f.nombreObjets; ++i) {
+            const TObjetFigure& o = objet(f, i);
+            const TEnsembleObjets a = ensembleDesAntecedents(f, i);
+            for (int x = i; x <= kMaxObjets; ++x)
+                if (a.test(std::size_t(x)))
+                    ordre += " " + nom(i) + " (" + std::to_string(i) + ") is built from " + nom(x) + " (" +
+                             std::to_string(x) + ");";
+            vivant(o.pointColle, nom(i) + "'s glue");
+            if (estObjetDessinable(o)) vivant(o.objetLimite, nom(i) + "'s limit");
+            for (const uint8_t c : o.sourcesCouleur)
+                vivant(c, nom(i) + "'s colour source");
+        }
+        ensemble(f.ensembleTrace, "the traced set");
+        ensemble(f.ensembleDesigne, "the designated set");
+        ensemble(f.objetsChangesParHote, "the objects host lines changed");
+        vivant(f.objetLibreActif, "the active free object");
+        vivant(f.dernierLibreBouge, "the last moved free object");
+        vivant(f.repereParDefaut, "the default frame");
+        vivant(f.uniteLongueurParDefaut, "the default unit");
+        for (const TplanEnregistre& plan : f.plansEnregistres)
+            for (const uint8_t x : plan.objets)
+                vivant(x, "a plane of the view");
+        for (const auto& [k, d] : {std::pair{"ordre", &ordre}, std::pair{"liste_morte", &mortes}})
+            if (!d->empty()) {
+                Faute faute = modele;
+                faute.cle =
+                    std::string(k) + (std::string(cle) == "verification" ? "" : std::string("_") + cle);
+                faute.detail = d->substr(0, 400);
+                fautes.push_back(faute);
+            }
     }
 
     // The figure's object names by number, the built-ins first.
@@ -279,22 +348,20 @@ class BancGenerateur : public essais::BancHote {
             modele.phrase = e.phrase;
             platform::boitesDemandees().clear();
             KMappliqueLangue(int16_t(e.langue));
-            if (e.route == Route::Texte)
-                KMExecuterTexte(n, e.ligne.c_str());
-            else if (e.route == Route::Commande)
-                commande(n, uint32_t(e.commande));
-            else
-                KMExecuteLigneFig(n, e.ligne.c_str());
+            joue(n, e);
             const std::string apres = texte(n, 1);
-            if (e.route != Route::Commande && KMLigneEnErreur(n) != 0) {
-                if (apres != defait) {
+            if (e.route != Route::Commande && e.route != Route::Touche && KMLigneEnErreur(n) != 0) {
+                // Lines run together keep what the lines before the refused
+                // one did.
+                const bool lignesAvant = e.route == Route::Ligne && KMLigneEnErreur(n) > 1;
+                if (apres != defait && !lignesAvant) {
                     Faute f = modele;
                     f.cle = "refus_modifie";
                     f.detail = "refused after undos (" + dernierMessage() + ") and yet the figure changed";
                     fautes.push_back(f);
                 }
             } else {
-                g.accepte(e);
+                suitLaFigure(n, g, e);
                 verifieTexte(n, fautes, modele, "verification");
             }
             changement = apres != defait;
@@ -394,7 +461,7 @@ class BancGenerateur : public essais::BancHote {
                     std::printf("EDIT %d %s %s\n", e.phrase, prise ? "taken" : "refused",
                                 e.route == Route::Texte ? "(text)" : e.ligne.c_str());
                 if (prise) {
-                    g.accepte(e);
+                    suitLaFigure(n, g, e);
                     ++b.acceptees;
                     ++b.phrasesAcceptees[e.phrase];
                 } else {

@@ -12,7 +12,7 @@ namespace {
 struct CasTrouve {
     const char* nom;
     const char* figure;  // French lines between the header and the end line
-    const char* edition; // one French line
+    const char* edition; // one French line (Route::Touche: the key)
     Route route;
     const char* ouvert;   // not mended, or not a fault: why (the row is skipped); nullptr when mended
     bool refusee = false; // the sound answer is a refusal that changes nothing
@@ -25,6 +25,45 @@ const char* const kTroisPoints = "A point de coordonn\xE9"
                                  "C point de coordonn\xE9"
                                  "es (0,3,2) dans le rep\xE8re Rxyz\r\n"
                                  "p plan (ABC)\r\n";
+
+// A locus T of the integers n of [0,20] (a point where a(n-10)²/16 >= 1) and
+// a key command copying b, T and L with a replaced by b; the same with n at
+// 10, where T has no point; and the figure once its key was pressed, as its
+// text reads.
+const char* const kIteration = "n entier libre de [0,20]\r\n"
+                               "a=0.3\r\n"
+                               "b=a+0.3\r\n"
+                               "T point de coordonn\xE9"
+                               "es ((n-10)/4,sqrt(a*(n-10)*(n-10)/16-1)-1,0) dans le rep\xE8re Rxyz\r\n"
+                               "L lieu du point T, pilote n (21 points)\r\n"
+                               "K (touche K) it\xE9"
+                               "ration: b, T, L en rempla\xE7"
+                               "ant a respectivement par b\r\n";
+const char* const kIterationSansPoint =
+    "n entier libre de [0,20]\r\n"
+    "a=0.3\r\n"
+    "b=a+0.3\r\n"
+    "T point de coordonn\xE9"
+    "es ((n-10)/4,sqrt(a*(n-10)*(n-10)/16-1)-1,0) dans le rep\xE8re Rxyz\r\n"
+    "L lieu du point T, pilote n (21 points)\r\n"
+    "Objet libre n, param\xE8tre: 10\r\n"
+    "K (touche K) it\xE9"
+    "ration: b, T, L en rempla\xE7"
+    "ant a respectivement par b\r\n";
+const char* const kIterationPressee =
+    "n entier libre de [0,20]\r\n"
+    "a=0.3\r\n"
+    "b=a+0.3\r\n"
+    "T point de coordonn\xE9"
+    "es ((n-10)/4,sqrt(a*(n-10)*(n-10)/16-1)-1,0) dans le rep\xE8re Rxyz\r\n"
+    "L lieu du point T, pilote n (21 points)\r\n"
+    "b1=b+0.3\r\n"
+    "T1 point de coordonn\xE9"
+    "es ((n-10)/4,sqrt(b*(n-10)*(n-10)/16-1)-1,0) dans le rep\xE8re Rxyz\r\n"
+    "L1 lieu du point T1, pilote n (21 points)\r\n"
+    "K (touche K) it\xE9"
+    "ration: b1, T1, L1 en rempla\xE7"
+    "ant b respectivement par b1\r\n";
 
 // A row that types one line on the three points and their plane, mended
 // and taken.
@@ -148,9 +187,11 @@ const CasTrouve kCas[] = {
      Route::Ligne, nullptr},
     // A variable of an interval whose bounds pass 1e120 (1e130), drawn at
     // random.
-    {"VariableOfAnIntervalBeyondPlainDecimals", "", "x r\xE9"
+    {"VariableOfAnIntervalBeyondPlainDecimals", "",
+     "x r\xE9"
      "el libre de [0,1000000000000000000000000000000000000000000000000000000000000000000000000000000"
-     "000000000000000000000000000000000000000000000000000000]", Route::Ligne, nullptr},
+     "000000000000000000000000000000000000000000000000000000]",
+     Route::Ligne, nullptr},
     // Two abscissas a hair more than the table's millionth apart, and values
     // at the ends of what a double holds, given by a text.
     {"TableWithClosePairAndExtremeValues",
@@ -166,6 +207,24 @@ const CasTrouve kCas[] = {
     // Angles of many turns, and one a hair from whole degrees.
     surTroisPoints("RotationOfManyTurns", "Rotations de Rxyz: verticale: 12345678901234567890 horizontale: "
                                           "1.00000100000001 frontale: 400"),
+    // The iteration key made its copies after the command and the command
+    // named them: it stood before what it names, stayed defined when they
+    // were not, and a deletion of what they are built from left it naming
+    // deleted or other objects.
+    {"IterationKeyPressed", kIteration, "K", Route::Touche, nullptr},
+    {"IterationKeyPressedWhereItsPointIsUndefined", kIterationSansPoint, "K", Route::Touche, nullptr},
+    {"DeletionOfWhatAPressedIterationNames", kIterationPressee, "Supprimer b", Route::Ligne, nullptr},
+    {"DeletionBelowAPressedIteration", kIterationPressee, "Supprimer T", Route::Ligne, nullptr},
+    // A zoom that left a locus with no point in the box left the key
+    // command that names it defined, while its text read it undefined.
+    {"ZoomLeavingALocusNamedByAKeyCommandWithoutPoints",
+     "n entier libre de [0,20]\r\n"
+     "a=0.3\r\n"
+     "T point de coordonn\xE9"
+     "es ((n-10)/4,sqrt(a*(n-10)*(n-10)/16-1)-1,0) dans le rep\xE8re Rxyz\r\n"
+     "L lieu du point T, pilote n (21 points)\r\n"
+     "K (touche K) dessin en bloc de L\r\n",
+     "Uxyz par rapport \xE0 la petite dimension de la fen\xEAtre: 4", Route::Ligne, nullptr},
 };
 
 // The faults the new roads of the generator found that are being mended
@@ -224,6 +283,7 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
     e.route = c.route;
     e.langue = 1;
     e.ligne = c.route == Route::Texte ? debut + c.edition + "\r\nFin de la figure\r\n" : c.edition;
+    if (c.route == Route::Touche) e.touche = c.edition[0];
     for (int langue = 1; langue <= 3; ++langue) {
         SCOPED_TRACE(langue);
         // Each language from the figure before: the checks leave the edit
@@ -235,7 +295,12 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
         ASSERT_GT(n, 0);
         ASSERT_EQ(KMLigneEnErreur(n), 0);
         std::vector<Faute> fautes;
+        const int objets = KMNombreObjets(n);
         EXPECT_NE(executeEtVerifie(n, e, fautes, langue), refusee);
+        // A key row makes objects (an iteration's copies).
+        if (c.route == Route::Touche) {
+            EXPECT_GT(KMNombreObjets(n), objets);
+        }
         for (const Faute& f : fautes)
             ADD_FAILURE() << decritFaute(f);
         KMDetruitFigure(n);

@@ -101,7 +101,8 @@ std::vector<int> TablesPhrases::numeros(int langue, int a, int b) const {
 // round solid, net), T transformation, R frame, U length unit, N number,
 // V free number, F function of one variable, 2 and 3 functions of two and
 // three, B function given by values, W sequence, v vector, X dummy
-// variable, K key command, Z display.
+// variable, K key command, Z display, I an object the figure made itself (a
+// copy an iteration key command made).
 //
 // Operand tokens: P point; P2 and P3 two or three point names run together
 // (a line, a triangle or a plane's frame); L a list of four to six points;
@@ -453,7 +454,7 @@ const std::vector<Omission>& phrasesOmises() {
         {2294, "undo of undo: its own road"},
         {2297, "runs a key's commands: moves free objects at random"},
         {2298, "runs commands: moves free objects at random"},
-        {2311, "deletion: its own tests"},
+        {2311, "deletion: drawn by the iteration road only (its objects and copies); its own tests beside"},
         {2313, "query line: answers, changes nothing"},
         {2314, "query line: answers, changes nothing"},
         {2315, "query line: answers, changes nothing"},
@@ -540,9 +541,10 @@ std::string Generateur::nomNeuf(char genre) {
             if (std::none_of(objets_.begin(), objets_.end(), [&](const Objet& o) { return o.nom == l; }))
                 return l;
     static const std::map<char, const char*> prefixes = {
-        {'D', "d"}, {'H', "h"},  {'S', "s"},  {'C', "c"}, {'A', "e"},  {'L', "p"},  {'Q', "b"}, {'G', "w"},
-        {'Y', "y"}, {'O', "m"},  {'T', "t"},  {'R', "r"}, {'U', "l"},  {'N', "n"},  {'V', "a"}, {'F', "f"},
-        {'2', "g"}, {'3', "gg"}, {'B', "fv"}, {'W', "q"}, {'v', "ve"}, {'X', "xm"}, {'K', "K"}, {'Z', "af"}};
+        {'D', "d"},  {'H', "h"}, {'S', "s"},  {'C', "c"},  {'A', "e"},  {'L', "p"}, {'Q', "b"},
+        {'G', "w"},  {'Y', "y"}, {'O', "m"},  {'T', "t"},  {'R', "r"},  {'U', "l"}, {'N', "n"},
+        {'V', "a"},  {'F', "f"}, {'2', "g"},  {'3', "gg"}, {'B', "fv"}, {'W', "q"}, {'v', "ve"},
+        {'X', "xm"}, {'K', "K"}, {'Z', "af"}, {'I', "cp"}};
     const auto p = prefixes.find(genre);
     return std::string(p == prefixes.end() ? "ob" : p->second) + std::to_string(compteur_);
 }
@@ -944,7 +946,7 @@ Edition Generateur::renommage(int langue) {
                            {vecteur ? "vec(" + e.ancienNom + ")" : e.ancienNom, e.nouveauNom});
         return e;
     }
-    const Objet* o = auHasard("PDHSCALQGYOTRUNVF23BWvKZ");
+    const Objet* o = auHasard("PDHSCALQGYOTRUNVF23BWvKZI");
     if (!o) return e;
     e.ancienNom = o->nom;
     e.nouveauNom = nomNeuf(o->genre);
@@ -1248,6 +1250,83 @@ Edition Generateur::renommageDelicat(int langue) {
 
 // A figure command with no dialog that changes the figure and takes an undo
 // step: views, zoom, names apart, trace, switches.
+// An iteration key command over a locus: T driven by a free integer n of
+// [0,20] (a point only where a(n-10)²/16 >= 1), its locus L, b = a + 0.3
+// and K copying b, T and L (or b and T) with a replaced by b. Once the
+// figure has one: its key pressed, one of its objects or of the copies its
+// key made deleted or renamed, or its driver moved (to 10, where T has no
+// point, and back).
+Edition Generateur::iteration(int langue) {
+    Edition e;
+    e.langue = langue;
+    auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
+    std::vector<const Objet*> commandes, membres, pilotes;
+    for (const Objet& o : objets_) {
+        if (o.genre == 'K' && o.touche) commandes.push_back(&o);
+        if (o.iteration) membres.push_back(&o);
+        if (o.iteration && o.entier) pilotes.push_back(&o);
+    }
+    auto auHasardDans = [&](const std::vector<const Objet*>& v) {
+        return v[std::size_t(entier(0, int(v.size()) - 1))];
+    };
+    if (commandes.empty() || entier(0, 5) == 0) {
+        const std::string n = nomNeuf('V'), a = nomNeuf('N'), b = nomNeuf('N'), t = nomNeuf('P'),
+                          l = nomNeuf('O'), k = nomNeuf('K');
+        const std::string touche(1, char('A' + entier(0, 25)));
+        static const char* const premiers[] = {"0.3", "1", "-0.5"};
+        // Counts of points the reader takes (2 is refused: the lines
+        // before the locus would stay).
+        static const char* const comptes[] = {"21", "21", "21", "1000"};
+        // The replacement is copied with the group (a group without it is
+        // refused; refused here at its last line, the lines before it would
+        // stay, and the run of undos and redos could not tell that state).
+        const std::string groupe = entier(0, 4) ? b + ", " + t + ", " + l : b + ", " + t;
+        const std::vector<std::string> lignes = {
+            p(2178, {"0,20", n}),
+            p(2202, {n, std::to_string(entier(0, 2) * 10)}),
+            p(2201, {premiers[entier(0, 2)], a}),
+            p(2201, {a + "+0.3", b}),
+            p(2011, {integres_["Rxyz"], "(" + n + "-10)/4",
+                     "sqrt(" + a + "*(" + n + "-10)*(" + n + "-10)/16-1)-1", "0", t}),
+            p(2087, {n, t, comptes[entier(0, 3)], l}),
+            p(2130, {groupe, a, b, touche, k}),
+        };
+        for (const std::string& x : lignes)
+            e.ligne += (e.ligne.empty() ? "" : "\r\n") + x;
+        e.phrase = 2130;
+        e.arguments = {groupe, a, b, touche, k};
+        e.iteration = true;
+        e.nouveaux = {{n, 'V'}, {a, 'N'}, {b, 'N'}, {t, 'P'}, {l, 'O'}, {k, 'K'}};
+        return e;
+    }
+    const int choix = entier(0, 9);
+    if (choix < 5) {
+        e.route = Route::Touche;
+        e.touche = auHasardDans(commandes)->touche;
+        e.ligne = std::string("key ") + e.touche;
+        return e;
+    }
+    if (choix < 7 && !membres.empty()) {
+        e.phrase = 2311;
+        e.suppression = true;
+        e.ligne = p(2311, {auHasardDans(membres)->nom});
+        return e;
+    }
+    if (choix < 8 && !membres.empty()) {
+        const Objet* o = auHasardDans(membres);
+        e.phrase = 2276;
+        e.ancienNom = o->nom;
+        e.nouveauNom = nomNeuf(o->genre);
+        e.ligne = p(2276, {e.ancienNom, e.nouveauNom});
+        return e;
+    }
+    if (pilotes.empty()) return e;
+    static const char* const valeurs[] = {"0", "3", "10", "20"};
+    e.phrase = 2277;
+    e.ligne = p(2277, {auHasardDans(pilotes)->nom, valeurs[entier(0, 3)]});
+    return e;
+}
+
 Edition Generateur::commandeFigure(int langue) {
     static const int commandes[] = {82,  83,  85,  86,  87,  99,  112, 117, 121, 123,
                                     152, 177, 179, 183, 193, 195, 199, 200, 215};
@@ -1260,6 +1339,11 @@ Edition Generateur::commandeFigure(int langue) {
 }
 
 Edition Generateur::tente(int langue, const std::string& texteFigure) {
+    // A figure with a key command to press: one step in eight is one of the
+    // iteration road's.
+    if (std::any_of(objets_.begin(), objets_.end(), [](const Objet& o) { return o.touche != 0; }) &&
+        entier(0, 7) == 0)
+        return iteration(langue);
     const int tirage = entier(0, 99);
     if (objets_.size() < 3 || tirage < 45) {
         // A creation: points while the figure has few.
@@ -1309,6 +1393,7 @@ Edition Generateur::tente(int langue, const std::string& texteFigure) {
     if (tirage < 91) return tableDeValeurs(langue);
     if (tirage < 92) return listeInconnue(langue);
     if (tirage < 94) return commandeFigure(langue);
+    if (tirage < 97) return iteration(langue);
     // A creation given as a text: the figure's text with the line added.
     const auto& s = signaturesCreation();
     Edition e;
@@ -1362,7 +1447,10 @@ void Generateur::accepte(const Edition& e) {
             o.parametres = 1;
         }
         o.vue = e.phrase == 2137;
-        o.entier = e.phrase == 2195 || e.phrase == 2177 || e.phrase == 2178;
+        o.entier = e.phrase == 2195 || e.phrase == 2177 || e.phrase == 2178 || (e.iteration && genre == 'V');
+        o.iteration = e.iteration;
+        // An iteration command knows its key, to be pressed later.
+        if (e.phrase == 2130 && genre == 'K' && e.arguments.size() > 3) o.touche = e.arguments[3][0];
         objets_.push_back(o);
     }
     if (!e.nouveauNom.empty()) {
@@ -1400,6 +1488,15 @@ void Generateur::accepte(const Edition& e) {
             o.enTable =
                 o.enTable || std::find(e.arguments.begin(), e.arguments.end(), o.nom) != e.arguments.end();
     if (!e.prototypeAjoute.empty()) prototypes_.push_back({"", e.prototypeAjoute, 2});
+}
+
+void Generateur::ajouteInconnus(const std::vector<std::string>& noms) {
+    for (std::size_t k = std::size(kIntegres); k < noms.size(); ++k)
+        if (std::none_of(objets_.begin(), objets_.end(), [&](const Objet& o) { return o.nom == noms[k]; })) {
+            Objet o{noms[k], 'I'};
+            o.iteration = true;
+            objets_.push_back(o);
+        }
 }
 
 void Generateur::resynchronise(const std::vector<std::string>& noms) {

@@ -59,6 +59,7 @@ enum class Route {
     Ligne,    // KMExecuteLigneFig, after the undo snapshot a host command takes
     Texte,    // KMExecuterTexte: the figure's text with the edit added
     Commande, // a figure command with no dialog (WM_COMMAND `commande`): it takes an undo step
+    Touche,   // a key pressed (KMKeyPress `touche`), after the undo snapshot a host takes
 };
 
 // One edit, in the language it is written in.
@@ -74,6 +75,9 @@ struct Edition {
     bool libreTenu = false;               // redefines a free object that a key command holds
     bool libreDeTable = false;            // redefines a number that a table of values names, as not free
     int commande = 0;                     // Route::Commande: the command's number
+    char touche = 0;                      // Route::Touche: the key pressed
+    bool iteration = false;               // the objects of an iteration key command over a locus
+    bool suppression = false;             // a deletion line: the model follows the figure
     int tailleBloc = 0;                   // a prototype block: its characters as read (CR LF included)
     std::string invite;                   // a prototype block's long prompt line, when it has one
     int lignesSerrees = 0;                // a prototype block's number lines written with no blank ("q1=AB")
@@ -117,6 +121,9 @@ class Generateur {
     // undos and redos the model keeps only the objects the figure still has,
     // and the built-ins' names as they are.
     void resynchronise(const std::vector<std::string>& noms);
+    // The objects the figure has and the model does not know (the copies a
+    // key command made) join it, as objects an iteration made (kind 'I').
+    void ajouteInconnus(const std::vector<std::string>& noms);
     // How many edits matched an entry of the pending list and were drawn
     // again, by key.
     const std::map<std::string, int>& evitees() const { return evitees_; }
@@ -124,13 +131,14 @@ class Generateur {
   private:
     struct Objet {
         std::string nom;
-        char genre;           // see generateur.cpp
-        int parametres = -1;  // free objects: their parameter count
-        char touche = 0;      // key commands
-        bool vue = false;     // a memorised view (its values line)
-        bool tenu = false;    // a free object held by a memorised-position or random-assignment command
-        bool enTable = false; // a number a table of values names
-        bool entier = false;  // a free integer
+        char genre;             // see generateur.cpp
+        int parametres = -1;    // free objects: their parameter count
+        char touche = 0;        // key commands
+        bool vue = false;       // a memorised view (its values line)
+        bool tenu = false;      // a free object held by a memorised-position or random-assignment command
+        bool enTable = false;   // a number a table of values names
+        bool entier = false;    // a free integer
+        bool iteration = false; // made by the iteration road, or a copy its key made
     };
     Edition tente(int langue, const std::string& texteFigure);
     bool remplit(const Signature& s, int langue, Edition& e, const std::string& nomRedefini);
@@ -149,6 +157,7 @@ class Generateur {
     Edition tableDeValeurs(int langue);
     Edition listeInconnue(int langue);
     Edition renommageDelicat(int langue);
+    Edition iteration(int langue);
     std::string bloc(int langue, const std::string& titre, const std::string& mot, int taille,
                      std::string& invite, int& serrees);
     std::string remplace(const std::string& modele, const std::vector<std::string>& args) const;

@@ -90,9 +90,23 @@ void calculeObjet(TfigureKalmetra& f, int n) {
 }
 
 void recalculeObjetsParticuliers(TfigureKalmetra& f) {
+    // A curve that the new bounds leave with no point, or give points back
+    // to, changes what is built on it (a key command naming it is undefined
+    // with it): those objects are computed again after it, as a text read
+    // with these bounds would compute them.
+    TEnsembleObjets changees;
     for (int n = kObjetsPredefinis + 1; n <= f.nombreObjets; ++n) {
         const uint8_t code = objet(f, n).codeConstruction;
-        if (code == c::kCourbeParametree || code == c::kLieuPoint || code == c::kCourbeY) calculeObjet(f, n);
+        if (changees.any() && (ensembleDesAntecedents(f, n) & changees).any()) {
+            calculeObjet(f, n);
+            changees.set(std::size_t(n));
+            continue;
+        }
+        if (code == c::kCourbeParametree || code == c::kLieuPoint || code == c::kCourbeY) {
+            const uint8_t avant = objet(f, n).nonDefini;
+            calculeObjet(f, n);
+            if (objet(f, n).nonDefini != avant) changees.set(std::size_t(n));
+        }
     }
 }
 

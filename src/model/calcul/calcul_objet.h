@@ -26,7 +26,8 @@ void verifieAntecedents(TfigureKalmetra& f, int n);
 
 // Recomputes, in increasing order, the objects from 14 on whose sampling
 // depends on the figure's bounds and scale: parametric curves (23), loci
-// of a point (37) and graphs of functions of one variable (131).
+// of a point (37) and graphs of functions of one variable (131). An object
+// built on one that became defined or undefined is computed again too.
 void recalculeObjetsParticuliers(TfigureKalmetra& f);
 
 } // namespace km32
