@@ -8,10 +8,14 @@
 // (when defined on both sides: undefined on both sides is equal, with the
 // same reason), value table and prototype. Then the prototype blocks (their
 // titles, prompts, comments, model phrases and inner figures) and the
-// settings the writer writes. Values are compared within the precision the
-// writer keeps (11 decimals), widened for what is computed from them; values
-// that follow the clock (the built-in time and what depends on it) are not
-// compared, since the reading happens at another instant.
+// settings the writer writes. Free values (a free number's value, a free
+// point's parameters, a memorised position) are written with every digit
+// and compared exactly; the value of a variable of an interval, worked out
+// from its place, to the precision of its bounds; computed values within
+// valeursCalculeesProches; settings and tables within the precision their
+// lines keep. Values that follow the clock (the built-in time and what
+// depends on it) are not compared, since the reading happens at another
+// instant.
 //
 // The first difference is named by its object (or block, or setting line)
 // and placed at its line of the written text.
@@ -21,6 +25,16 @@
 #include "model/figure.h"
 
 namespace km32 {
+
+// A value computed from the free values read back is the same when within
+// kPrecisionValeurCalculee of the value, relative to its size above 1, or
+// within 1e-9 of the figure's size (the largest coordinate of its points):
+// computations that lose digits (a square root near zero turns a rounding
+// difference d into sqrt(d)), and what is computed from the settings the
+// text keeps to 11 decimals, move that far; a lost or changed value is
+// far beyond it.
+constexpr double kPrecisionValeurCalculee = 1e-4;
+bool valeursCalculeesProches(double a, double b, double tailleFigure);
 
 // The first thing that differs between two figures.
 struct DifferenceFigures {

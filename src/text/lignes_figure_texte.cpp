@@ -197,8 +197,9 @@ std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v)
     if (!texte.empty()) return texte;
     for (int k = 0; k < 4; ++k) {
         const std::string onze = texteDeReel(v);
-        const bool onzeGarde = onze.size() <= kLongueurMaxValeursEcrites &&
-                               std::fabs(reelDeTexte(onze) - v) <= kPrecisionValeurLibre * echelleValeurLibre(f, i, v);
+        const bool onzeGarde =
+            onze.size() <= kLongueurMaxValeursEcrites &&
+            std::fabs(reelDeTexte(onze) - v) <= kPrecisionValeurLibre * echelleValeurLibre(f, i, v);
         texte = onzeGarde ? onze : texteDeReelEcrit(v);
         // The figure read back holds the place of that text, and the value
         // of that place.
@@ -225,8 +226,6 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
     // (its free value), but its line gives the variable's own value, which
     // the reader turns back into the fraction.
     const bool variableIntervalle = estVariableDIntervalle(code);
-    const bool nombre =
-        variableIntervalle || code == construction::kReelLibre || code == construction::kEntierLibre;
     std::string p = nomCoupe(f, i) + ";";
     for (int k = 0; k < place.nombre; ++k) {
         const int decalage = variableIntervalle ? 0 : place.decalages[k];
@@ -236,10 +235,11 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
         const double v = variableIntervalle && objet(f, i).nonDefini && bornesConnues(objet(f, i))
                              ? valeurDeLaPlace(f, i)
                              : valeurDepuisZero(f, i, decalage);
-        // A number keeps the value its line gives: written with every digit
-        // it needs. A point's parameters are worked out again from where
-        // it lies when it is read; eleven decimals keep that text fixed.
-        std::string texte = nombre ? texteDeReelEcrit(v) : texteDeParametreEcrit(v, place.nombre);
+        // A free value is what its line writes: every digit it needs (the
+        // shortest text that reads back as the same double), so that the
+        // figure read back holds the same free values and computes the same
+        // objects from them.
+        std::string texte = texteDeReelEcrit(v, place.nombre);
         if (code == construction::kReelLibreIntervalle) texte = texteValeurDansIntervalle(f, i, v);
         p += (k > 0 ? ";" : "") + texte;
     }
