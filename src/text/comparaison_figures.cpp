@@ -84,12 +84,10 @@ bool fractionDeVariable(const TObjetFigure& o, int k) {
 }
 
 // How value k of an object is compared: a free value (a free number's
-// value, a free point's parameters, the values of a memorised position) is
-// what its line writes, every digit of it, and is compared exactly; the
-// value of a variable of an interval is worked out from its place, which
-// several values may share, and is compared to the precision of its bounds
-// (echelleValeurLibre); every other value is computed from these.
-enum class SorteDeValeur { Libre, DansIntervalle, Calculee };
+// value, that of a variable of an interval, a free point's parameters, the
+// values of a memorised position) is what its line writes, every digit of
+// it, and is compared exactly; every other value is computed from these.
+enum class SorteDeValeur { Libre, Calculee };
 
 SorteDeValeur sorteDeValeur(const TObjetFigure& o, int k) {
     if (o.nature == kNatureCommande)
@@ -97,15 +95,11 @@ SorteDeValeur sorteDeValeur(const TObjetFigure& o, int k) {
                                                                             : SorteDeValeur::Calculee;
     if (!estObjetLibre(o)) return SorteDeValeur::Calculee;
     if (estVariableDIntervalle(o.codeConstruction))
-        return k == 1 ? SorteDeValeur::DansIntervalle : SorteDeValeur::Calculee;
+        return k == 1 ? SorteDeValeur::Libre : SorteDeValeur::Calculee;
     const TplaceValeursLibres place = placeValeursLibres(o.codeConstruction);
     for (int j = 0; j < place.nombre; ++j)
         if (k == place.decalages[std::size_t(j)] + 1) return SorteDeValeur::Libre;
     return SorteDeValeur::Calculee;
-}
-
-bool memeValeurEcrite(double a, double b, double echelle) {
-    return a == b || std::fabs(a - b) <= kPrecisionValeurLibre * echelle;
 }
 
 // Whether expression k of the object is its keyboard step. Its line writes
@@ -283,10 +277,6 @@ class Comparaison {
                 switch (sorteDeValeur(oa, k)) {
                 case SorteDeValeur::Libre:
                     if (va != vb && !(std::isnan(va) && std::isnan(vb))) return false;
-                    break;
-                case SorteDeValeur::DansIntervalle:
-                    if (!memeValeurEcrite(va, vb, std::max(echelleValeurLibre(a_, i, va), std::fabs(vb))))
-                        return false;
                     break;
                 case SorteDeValeur::Calculee:
                     if (!valeursCalculeesProches(va, vb, echelle_)) return false;

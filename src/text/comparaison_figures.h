@@ -8,14 +8,13 @@
 // (when defined on both sides: undefined on both sides is equal, with the
 // same reason), value table and prototype. Then the prototype blocks (their
 // titles, prompts, comments, model phrases and inner figures) and the
-// settings the writer writes. Free values (a free number's value, a free
-// point's parameters, a memorised position) are written with every digit
-// and compared exactly; the value of a variable of an interval, worked out
-// from its place, to the precision of its bounds; computed values within
-// valeursCalculeesProches; settings and tables within the precision their
-// lines keep. Values that follow the clock (the built-in time and what
-// depends on it) are not compared, since the reading happens at another
-// instant.
+// settings the writer writes. Free values (a free number's value, that of
+// a variable of an interval, a free point's parameters, a memorised
+// position) are written with every digit and compared exactly; computed
+// values within valeursCalculeesProches; settings and tables within the
+// precision their lines keep. Values that follow the clock (the built-in
+// time and what depends on it) are not compared, since the reading happens
+// at another instant.
 //
 // The first difference is named by its object (or block, or setting line)
 // and placed at its line of the written text.

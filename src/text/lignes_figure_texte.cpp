@@ -185,7 +185,10 @@ std::string texteDeLaPlace(const TfigureKalmetra& f, int i, double v, double t) 
 // value into its place (affecteObjetLibre), and the value is worked out
 // again from the place, so the last digit of a value may not survive: the
 // text is one that gives back the same place (texteDeLaPlace). Where none
-// does (several places give one value), the text is the one the figure read
+// does (several places give one value), it is eleven decimals or every
+// digit of v, whichever gives back the value v itself (the reader takes the
+// place of that value): the figure read back has the same value, and writes
+// the same text. Where neither does, the text is the one the figure read
 // back would write itself, so that the text reads back into itself: eleven
 // decimals, or every digit of a value they would lose to more than the
 // precision of its interval (one of [0,1e-30]), followed through the place
@@ -195,6 +198,12 @@ std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v)
     double t = valeurDepuisZero(f, i, 3);
     std::string texte = texteDeLaPlace(f, i, v, t);
     if (!texte.empty()) return texte;
+    for (const std::string& essai : {texteDeReel(v), texteDeReelEcrit(v)}) {
+        double place = 0;
+        if (essai.size() <= kLongueurMaxValeursEcrites && placeDuTexte(f, i, essai, place) &&
+            a + (b - a) * place == v)
+            return essai;
+    }
     for (int k = 0; k < 4; ++k) {
         const std::string onze = texteDeReel(v);
         const bool onzeGarde =

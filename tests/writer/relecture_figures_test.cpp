@@ -268,9 +268,9 @@ TEST_F(RelectureFigures, AComputedValueIsTheSameWithinTheStatedBoundAndNoFurther
 }
 
 // Figures whose free values have more digits than eleven decimals keep, on
-// each road that sets them: a free point drawn at random that a chaotic
-// sequence follows (a change in the 12th decimal of its abscissa changes
-// u(60) entirely), a free point drawn at random among the vertices of a
+// each road that sets them: a free point, or a real of an interval, drawn at
+// random that a chaotic sequence follows (a change in the 12th decimal of
+// its first term changes u(60) entirely), a free point drawn at random among the vertices of a
 // convex polyhedron some of whose vertices lie in one plane (a change in its
 // last decimals changes the faces), a free point given 16 digits on its
 // parameter line and a memorised position of it with a value past plain
@@ -293,6 +293,17 @@ const FigureSurValeursLibres kFiguresSurValeursLibres[] = {
      "v = u(60)\r\n"
      "Fin de la figure",
      {"A", "p", "v"}},
+    // A real of an interval drawn at random: several places give one value,
+    // and the value comes back.
+    {"AChaoticSequenceOfARealOfAnInterval",
+     "Figure Kalmetra\r\n"
+     "x r\xE9"
+     "el libre de [0.1,0.7]\r\n"
+     "u suite d\xE9"
+     "finie \xE0 partir de 0 par u(n)=4*u(n-1)*(1-u(n-1)) et le premier terme x\r\n"
+     "v = u(60)\r\n"
+     "Fin de la figure",
+     {"x", "v"}},
     {"AConvexPolyhedronOnAFreePoint",
      "Kalmetra figure (English)\r\n"
      "V point with coordinates (0.745,-1,3) in coordinate system Rxyz\r\n"
@@ -337,8 +348,12 @@ TEST_F(RelectureFigures, FreeValuesOfManyDigitsSaveAndComeBackAsTheSameDoubles) 
                 const int i = numeroDe(a, nom), j = numeroDe(b, nom);
                 ASSERT_TRUE(i > 0 && j > 0);
                 ASSERT_EQ(objet(a, i).nombreValeurs, objet(b, j).nombreValeurs);
-                for (int k = 1; k <= objet(a, i).nombreValeurs; ++k)
+                // A variable's place in its interval (value 4) is not
+                // written: its line gives the value.
+                for (int k = 1; k <= objet(a, i).nombreValeurs; ++k) {
+                    if (k == 4 && estVariableDIntervalle(objet(a, i).codeConstruction)) continue;
                     EXPECT_EQ(valeurObjet(a, i, k), valeurObjet(b, j, k)) << nom << " " << k;
+                }
             }
             KMDetruitFigure(m);
             KMDetruitFigure(n);
