@@ -27,11 +27,13 @@ namespace km32 {
 
 // A value computed from the free values read back is the same when within
 // kPrecisionValeurCalculee of the value, relative to its size above 1, or
-// within 1e-9 of the figure's size (the largest coordinate of its points):
-// computations that lose digits (a square root near zero turns a rounding
-// difference d into sqrt(d)), and what is computed from the settings the
-// text keeps to 11 decimals, move that far; a lost or changed value is
-// far beyond it.
+// within 1e-9 of the figure's size (the largest coordinate of its points).
+// The free values come back as the same doubles, and so does what is
+// computed from them alone; what a text keeps to 11 decimals (a keyboard
+// step, a text's place, a memorised view) moves by 5e-12, and a computation
+// that loses digits moves it further (a square root near zero turns a
+// difference d into sqrt(d)): the bound leaves room for that, while a lost
+// or changed value is far beyond it.
 constexpr double kPrecisionValeurCalculee = 1e-4;
 bool valeursCalculeesProches(double a, double b, double tailleFigure);
 

@@ -268,14 +268,15 @@ TEST_F(RelectureFigures, AComputedValueIsTheSameWithinTheStatedBoundAndNoFurther
 }
 
 // Figures whose free values have more digits than eleven decimals keep, on
-// each road that sets them: a free point, or a real of an interval, drawn at
-// random that a chaotic sequence follows (a change in the 12th decimal of
-// its first term changes u(60) entirely), a free point drawn at random among the vertices of a
-// convex polyhedron some of whose vertices lie in one plane (a change in its
-// last decimals changes the faces), a free point given 16 digits on its
-// parameter line and a memorised position of it with a value past plain
-// decimals. Under every draw the figure checks and saves, and the figure
-// reopened from its text holds the same doubles.
+// each road that sets them: a free point, or a real of an interval, drawn
+// at random that a chaotic sequence follows (a change in the 12th decimal
+// of its first term changes u(60) entirely), a free point drawn at random
+// among the vertices of a convex polyhedron some of whose vertices lie in
+// one plane (a change in its last decimals changes the faces), free points
+// in a polygon, a free point given 16 digits on its parameter line and a
+// memorised position of it with a value past plain decimals. Under every
+// draw the figure checks and saves, and the figure reopened from its text
+// holds the same doubles.
 struct FigureSurValeursLibres {
     const char* nom;
     const char* texte;
@@ -316,6 +317,24 @@ const FigureSurValeursLibres kFiguresSurValeursLibres[] = {
      "W convex polyhedron with vertices V,B,J,G,r,Y\r\n"
      "End of the figure",
      {"G", "J"}},
+    // A point in a tilted polygon, drawn at random, then given 16 digits: it
+    // keeps the coordinates it is given in the polygon.
+    {"APointInAPolygon",
+     "Figure Kalmetra\r\n"
+     "A point de coordonn\xE9"
+     "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+     "B point de coordonn\xE9"
+     "es (5,0,0) dans le rep\xE8re Rxyz\r\n"
+     "C point de coordonn\xE9"
+     "es (5,3,4) dans le rep\xE8re Rxyz\r\n"
+     "D point de coordonn\xE9"
+     "es (0,3,4) dans le rep\xE8re Rxyz\r\n"
+     "P polygone convexe de sommets ABCD\r\n"
+     "M point libre dans le polygone P\r\n"
+     "N point libre dans le polygone P\r\n"
+     "Objet libre N, param\xE8tres: 0.1234567890123456, 0.7\r\n"
+     "Fin de la figure",
+     {"M", "N"}},
     {"SixteenDigitsOnAParameterLine",
      "Figure Kalmetra\r\n"
      "P point libre dans l'espace\r\n"
