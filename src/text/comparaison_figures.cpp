@@ -31,7 +31,7 @@ constexpr int kProfondeurMaxBlocs = 4;
 // "Commentaire": the line before the comment of a figure.
 constexpr uint16_t kPhraseCommentaire = 2251;
 
-// The settings and tables a text writes keep 11 decimals: a number written
+// The settings a text writes keep 11 decimals: a number written
 // so reads back within 5e-12 of itself. A relative part covers large
 // values, whose digits run out before the decimals do.
 constexpr double kPrecisionEcrite = 1e-9;
@@ -314,8 +314,10 @@ class Comparaison {
         if (na != nb) return false;
         if (na == 0) return true;
         if (ta->interpolation != tb->interpolation) return false;
+        // The table's values are given, and its lines write them with
+        // every digit: compared exactly.
         for (std::size_t k = 1; k <= na; ++k)
-            if (!proches(ta->x[k], tb->x[k]) || !proches(ta->y[k], tb->y[k])) return false;
+            if (ta->x[k] != tb->x[k] || ta->y[k] != tb->y[k]) return false;
         return true;
     }
 

@@ -10,9 +10,9 @@
 // titles, prompts, comments, model phrases and inner figures) and the
 // settings the writer writes. Free values (a free number's value, that of
 // a variable of an interval, a free point's parameters, a memorised
-// position) are written with every digit and compared exactly; computed
-// values within valeursCalculeesProches; settings and tables within the
-// precision their lines keep. Values that follow the clock (the built-in
+// position, a table of values) are written with every digit and compared
+// exactly; computed values within valeursCalculeesProches; settings within
+// the precision their lines keep. Values that follow the clock (the built-in
 // time and what depends on it) are not compared, since the reading happens
 // at another instant.
 //

@@ -112,9 +112,16 @@ const Cas kCas[] = {
          valeurObjet(b, numeroDe(b, "I"), 1) = 2 + 1e-5;
      },
      "", ""},
-    // A table's numbers are written as they are: 11 decimals.
-    {"AValueOfATableWithinTheWrittenDecimals",
+    // A table's numbers are written with every digit: one a double away is
+    // a difference.
+    {"AValueOfATableMovedByAMillionth",
      [](TfigureKalmetra& a, TfigureKalmetra&) { tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2] += 1e-6; },
+     "g", "g fonction"},
+    {"AValueOfATableADoubleAway",
+     [](TfigureKalmetra& a, TfigureKalmetra&) {
+         double& y = tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2];
+         y = std::nextafter(y, 10.0);
+     },
      "g", "g fonction"},
     // The view's projection is written to four decimals.
     {"TheProjectionWithinItsFourDecimals",
