@@ -213,13 +213,19 @@ void calculePointDansPolygone(TfigureKalmetra& f, int n) {
     a.u = valeurDepuisZero(f, n, 3);
     a.v = valeurDepuisZero(f, n, 4);
     a.point = point(a, a.u, a.v);
+    const Tvecteur3 donne = a.point;
     if (a.nombreCotes != 0) {
         const Tecart e = rameneDansPolygone(a, polygoneDe(f, n), a.point);
         a.valeurCote = e.cote;
         a.valeurCentre = e.centre;
     }
-    a.u = forme(a.formeU, a.point);
-    a.v = forme(a.formeV, a.point);
+    // A point inside the polygon keeps the coordinates it was given (its
+    // free values, which its line writes); one brought back inside takes
+    // those of where it now lies, which it keeps at the next computation.
+    if (a.point.x != donne.x || a.point.y != donne.y || a.point.z != donne.z) {
+        a.u = forme(a.formeU, a.point);
+        a.v = forme(a.formeV, a.point);
+    }
     ecritPoint(f, n, a);
 }
 

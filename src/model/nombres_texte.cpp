@@ -161,11 +161,6 @@ std::string texteDeReelEcrit(double x, int nombre) {
     return t.size() <= partDesValeurs(nombre) ? t : texteDeReelReluCompact(x);
 }
 
-std::string texteDeParametreEcrit(double x, int nombre) {
-    std::string t = texteDeReel(x);
-    return t.size() <= partDesValeurs(nombre) ? t : texteDeReelEcrit(x, nombre);
-}
-
 bool reelEcrivable(double x, int nombre) {
     return std::isfinite(x) && nombre >= 1 && texteDeReelEcrit(x, nombre).size() <= partDesValeurs(nombre);
 }

@@ -28,14 +28,11 @@ std::string texteDeReelReluCompact(double x);
 // for a point's three values, below about 1e-100) is written with an
 // exponent, "1.5e+230", which the parameter line reads as a number.
 constexpr std::size_t kLongueurMaxValeursEcrites = 120;
-// The text of a free number's value on a line that holds nombre values:
+// The text of a free value (a free number's value, a free point's
+// parameter, a memorised position) on a line that holds nombre values:
 // texteDeReelRelu when it fits its share, else the exponent form, both of
 // which read back as x itself.
 std::string texteDeReelEcrit(double x, int nombre = 1);
-// The text of a point's parameter on such a line: eleven decimals (a point's
-// parameters are worked out again from where it lies when it is read, and
-// that text reads back into itself) when they fit, else texteDeReelEcrit.
-std::string texteDeParametreEcrit(double x, int nombre);
 // x is finite and its written text fits a line that holds nombre values.
 bool reelEcrivable(double x, int nombre = 1);
 // The whole text is a number written with an exponent ("1e+230",

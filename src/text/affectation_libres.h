@@ -21,7 +21,9 @@ constexpr uint16_t kErreurValeurNonEcrivable = 9951;
 // free construction, 605 for a target it cannot take or an undefined
 // object ("#1" is the object's name), 9951 for a value the figure text
 // could not write back. The results are used only when the
-// error stays 0.
+// error stays 0. A real of an interval takes, of the places a few doubles
+// around (x - a) / (b - a), one whose value is x itself where there is one:
+// the value given, or read from a line, is the value the variable holds.
 void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, double z, double& p1, double& p2,
                        double& p3, uint16_t& erreur);
 

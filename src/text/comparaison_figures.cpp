@@ -31,24 +31,24 @@ constexpr int kProfondeurMaxBlocs = 4;
 // "Commentaire": the line before the comment of a figure.
 constexpr uint16_t kPhraseCommentaire = 2251;
 
-// The writer keeps 11 decimals: a number it writes reads back within 5e-12
-// of itself. A relative part covers large values, whose digits run out
-// before the decimals do.
+// The settings a text writes keep 11 decimals: a number written
+// so reads back within 5e-12 of itself. A relative part covers large
+// values, whose digits run out before the decimals do.
 constexpr double kPrecisionEcrite = 1e-9;
-// What is computed from the numbers read back moves further: a square root
-// taken near zero (the distance of a point to a line through it, two
-// spheres just touching) turns a difference d of squared lengths into
-// sqrt(d); with lengths of 10 to 100 and 11 decimals that is 1e-5 to 3e-5,
-// whatever the size of the result. The values of objects are compared
-// within 1e-4, relative to their size above 1 (as the round-trip fuzz
-// target compares them): a lost or changed value is far beyond it.
-constexpr double kPrecisionCalculee = 1e-4;
 
 bool proches(double a, double b, double precision = kPrecisionEcrite) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     if (a == b) return true;
     return std::fabs(a - b) <= precision * (1 + std::max(std::fabs(a), std::fabs(b)));
 }
+
+} // namespace
+
+bool valeursCalculeesProches(double a, double b, double tailleFigure) {
+    return proches(a, b, kPrecisionValeurCalculee) || std::fabs(a - b) <= kPrecisionEcrite * tailleFigure;
+}
+
+namespace {
 
 // A text of lines with each line end as LF: the reader takes CR, LF or
 // both as the end of a line, and the writer ends every line with CR LF.
@@ -83,18 +83,23 @@ bool fractionDeVariable(const TObjetFigure& o, int k) {
     return k == 4 && estVariableDIntervalle(o.codeConstruction);
 }
 
-// Whether value k of the object is a free number's value, which its line
-// writes with every digit it needs: compared relative to its size alone (or
-// to its interval's bounds, echelleValeurLibre), so that a very small value
-// lost (1e-132 read back as 0) is a difference.
-bool valeurDeNombreLibre(const TObjetFigure& o, int k) {
-    namespace c = construction;
-    return k == 1 && (o.codeConstruction == c::kReelLibre || o.codeConstruction == c::kEntierLibre ||
-                      estVariableDIntervalle(o.codeConstruction));
-}
+// How value k of an object is compared: a free value (a free number's
+// value, that of a variable of an interval, a free point's parameters, the
+// values of a memorised position) is what its line writes, every digit of
+// it, and is compared exactly; every other value is computed from these.
+enum class SorteDeValeur { Libre, Calculee };
 
-bool memeValeurEcrite(double a, double b, double echelle) {
-    return a == b || std::fabs(a - b) <= kPrecisionValeurLibre * echelle;
+SorteDeValeur sorteDeValeur(const TObjetFigure& o, int k) {
+    if (o.nature == kNatureCommande)
+        return o.codeConstruction == construction::kTouchePositionMemorisee ? SorteDeValeur::Libre
+                                                                            : SorteDeValeur::Calculee;
+    if (!estObjetLibre(o)) return SorteDeValeur::Calculee;
+    if (estVariableDIntervalle(o.codeConstruction))
+        return k == 1 ? SorteDeValeur::Libre : SorteDeValeur::Calculee;
+    const TplaceValeursLibres place = placeValeursLibres(o.codeConstruction);
+    for (int j = 0; j < place.nombre; ++j)
+        if (k == place.decalages[std::size_t(j)] + 1) return SorteDeValeur::Libre;
+    return SorteDeValeur::Calculee;
 }
 
 // Whether expression k of the object is its keyboard step. Its line writes
@@ -269,11 +274,14 @@ class Comparaison {
             for (int k = 1; k <= oa.nombreValeurs; ++k) {
                 if (fractionDeVariable(oa, k)) continue;
                 const double va = valeurObjet(a_, i, k), vb = valeurObjet(b_, j, k);
-                if (valeurDeNombreLibre(oa, k)
-                        ? !memeValeurEcrite(va, vb, std::max(echelleValeurLibre(a_, i, va), std::fabs(vb)))
-                                               : !proches(va, vb, kPrecisionCalculee) &&
-                                                     !(std::fabs(va - vb) <= kPrecisionEcrite * echelle_))
-                    return false;
+                switch (sorteDeValeur(oa, k)) {
+                case SorteDeValeur::Libre:
+                    if (va != vb && !(std::isnan(va) && std::isnan(vb))) return false;
+                    break;
+                case SorteDeValeur::Calculee:
+                    if (!valeursCalculeesProches(va, vb, echelle_)) return false;
+                    break;
+                }
             }
         }
         return compareTableDeValeurs(i, j);
@@ -306,8 +314,10 @@ class Comparaison {
         if (na != nb) return false;
         if (na == 0) return true;
         if (ta->interpolation != tb->interpolation) return false;
+        // The table's values are given, and its lines write them with
+        // every digit: compared exactly.
         for (std::size_t k = 1; k <= na; ++k)
-            if (!proches(ta->x[k], tb->x[k]) || !proches(ta->y[k], tb->y[k])) return false;
+            if (ta->x[k] != tb->x[k] || ta->y[k] != tb->y[k]) return false;
         return true;
     }
 

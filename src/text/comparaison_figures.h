@@ -8,10 +8,13 @@
 // (when defined on both sides: undefined on both sides is equal, with the
 // same reason), value table and prototype. Then the prototype blocks (their
 // titles, prompts, comments, model phrases and inner figures) and the
-// settings the writer writes. Values are compared within the precision the
-// writer keeps (11 decimals), widened for what is computed from them; values
-// that follow the clock (the built-in time and what depends on it) are not
-// compared, since the reading happens at another instant.
+// settings the writer writes. Free values (a free number's value, that of
+// a variable of an interval, a free point's parameters, a memorised
+// position, a table of values) are written with every digit and compared
+// exactly; computed values within valeursCalculeesProches; settings within
+// the precision their lines keep. Values that follow the clock (the built-in
+// time and what depends on it) are not compared, since the reading happens
+// at another instant.
 //
 // The first difference is named by its object (or block, or setting line)
 // and placed at its line of the written text.
@@ -21,6 +24,18 @@
 #include "model/figure.h"
 
 namespace km32 {
+
+// A value computed from the free values read back is the same when within
+// kPrecisionValeurCalculee of the value, relative to its size above 1, or
+// within 1e-9 of the figure's size (the largest coordinate of its points).
+// The free values come back as the same doubles, and so does what is
+// computed from them alone; what a text keeps to 11 decimals (a keyboard
+// step, a text's place, a memorised view) moves by 5e-12, and a computation
+// that loses digits moves it further (a square root near zero turns a
+// difference d into sqrt(d)): the bound leaves room for that, while a lost
+// or changed value is far beyond it.
+constexpr double kPrecisionValeurCalculee = 1e-4;
+bool valeursCalculeesProches(double a, double b, double tailleFigure);
 
 // The first thing that differs between two figures.
 struct DifferenceFigures {

@@ -236,10 +236,19 @@ void ecritAffichagesEtTouches(Ecriture& e) {
             const TObjetFigure& o = objet(f, i);
             if (o.nature != kNatureCommande) continue;
             if (regroupes) e.ajouteTexte(definitionObjetEnTexte(f, i));
-            if (o.codeConstruction == 66 || o.codeConstruction == 149) {
+            if (o.codeConstruction == construction::kTouchePositionMemorisee ||
+                o.codeConstruction == construction::kToucheVueMemorisee) {
+                // A memorised position holds free values: each is written
+                // with every digit it needs, within the share of one of three
+                // values of a line (with an exponent past it, which the line
+                // reads as a number). A memorised view keeps its angles to
+                // eleven decimals, as the view's own line does.
+                const bool position = o.codeConstruction == construction::kTouchePositionMemorisee;
                 std::vector<std::string> valeurs;
-                for (int k = 0; k < o.nombreValeurs; ++k)
-                    valeurs.push_back(texteDeReel(valeurDepuisZero(f, i, k)));
+                for (int k = 0; k < o.nombreValeurs; ++k) {
+                    const double v = valeurDepuisZero(f, i, k);
+                    valeurs.push_back(position ? texteDeReelEcrit(v, 3) : texteDeReel(v));
+                }
                 e.listeLongue(valeurs, 2223, coupe(nomObjet(f, i), 80) + ";", " ", 3,
                               " " + std::string(kSuiteDeListe));
             }

@@ -185,7 +185,10 @@ std::string texteDeLaPlace(const TfigureKalmetra& f, int i, double v, double t) 
 // value into its place (affecteObjetLibre), and the value is worked out
 // again from the place, so the last digit of a value may not survive: the
 // text is one that gives back the same place (texteDeLaPlace). Where none
-// does (several places give one value), the text is the one the figure read
+// does (several places give one value), it is eleven decimals or every
+// digit of v, whichever gives back the value v itself (the reader takes the
+// place of that value): the figure read back has the same value, and writes
+// the same text. Where neither does, the text is the one the figure read
 // back would write itself, so that the text reads back into itself: eleven
 // decimals, or every digit of a value they would lose to more than the
 // precision of its interval (one of [0,1e-30]), followed through the place
@@ -195,10 +198,17 @@ std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v)
     double t = valeurDepuisZero(f, i, 3);
     std::string texte = texteDeLaPlace(f, i, v, t);
     if (!texte.empty()) return texte;
+    for (const std::string& essai : {texteDeReel(v), texteDeReelEcrit(v)}) {
+        double place = 0;
+        if (essai.size() <= kLongueurMaxValeursEcrites && placeDuTexte(f, i, essai, place) &&
+            a + (b - a) * place == v)
+            return essai;
+    }
     for (int k = 0; k < 4; ++k) {
         const std::string onze = texteDeReel(v);
-        const bool onzeGarde = onze.size() <= kLongueurMaxValeursEcrites &&
-                               std::fabs(reelDeTexte(onze) - v) <= kPrecisionValeurLibre * echelleValeurLibre(f, i, v);
+        const bool onzeGarde =
+            onze.size() <= kLongueurMaxValeursEcrites &&
+            std::fabs(reelDeTexte(onze) - v) <= kPrecisionValeurLibre * echelleValeurLibre(f, i, v);
         texte = onzeGarde ? onze : texteDeReelEcrit(v);
         // The figure read back holds the place of that text, and the value
         // of that place.
@@ -225,8 +235,6 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
     // (its free value), but its line gives the variable's own value, which
     // the reader turns back into the fraction.
     const bool variableIntervalle = estVariableDIntervalle(code);
-    const bool nombre =
-        variableIntervalle || code == construction::kReelLibre || code == construction::kEntierLibre;
     std::string p = nomCoupe(f, i) + ";";
     for (int k = 0; k < place.nombre; ++k) {
         const int decalage = variableIntervalle ? 0 : place.decalages[k];
@@ -236,10 +244,11 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
         const double v = variableIntervalle && objet(f, i).nonDefini && bornesConnues(objet(f, i))
                              ? valeurDeLaPlace(f, i)
                              : valeurDepuisZero(f, i, decalage);
-        // A number keeps the value its line gives: written with every digit
-        // it needs. A point's parameters are worked out again from where
-        // it lies when it is read; eleven decimals keep that text fixed.
-        std::string texte = nombre ? texteDeReelEcrit(v) : texteDeParametreEcrit(v, place.nombre);
+        // A free value is what its line writes: every digit it needs (the
+        // shortest text that reads back as the same double), so that the
+        // figure read back holds the same free values and computes the same
+        // objects from them.
+        std::string texte = texteDeReelEcrit(v, place.nombre);
         if (code == construction::kReelLibreIntervalle) texte = texteValeurDansIntervalle(f, i, v);
         p += (k > 0 ? ";" : "") + texte;
     }

@@ -8,6 +8,7 @@
 #include "model/analyse_expression.h"
 #include "model/evaluation_expression.h"
 #include "model/expression_erreurs.h"
+#include "model/nombres_texte.h"
 #include "model/objets_figure.h"
 #include "model/procedures_texte.h"
 #include "model/texte_math.h"
@@ -343,6 +344,10 @@ void evalueListeExpressions(const TfigureKalmetra& f, std::string_view texte, ui
             erreur = kErreurTropDExpressions;
             return;
         }
+        // A value too long for its share of the line is written with an
+        // exponent ("1.5e+230"): read as that number, not as a product with
+        // an object e.
+        if (reelAvecExposant(element, valeurs[nombre])) continue;
         uint16_t e = 0;
         evalueExpressionTexte(f, element, mode, e, valeurs[nombre]);
         if (e != 0 && (estRefus(e) || erreur == 0)) erreur = e;

@@ -50,7 +50,8 @@ void litValeursAffectations(const TfigureKalmetra& f, TLigneAnalysee& ligne);
 // put in increasing order.
 void litBornes(const TfigureKalmetra& f, TLigneAnalysee& ligne, std::string_view intervalle, int e, int v);
 
-// Numbers written as a list (at most 40), each item evaluated: 635 at the 41st.
+// Numbers written as a list (at most 40), each item evaluated (a whole
+// number with an exponent read as that number): 635 at the 41st.
 void evalueListeExpressions(const TfigureKalmetra& f, std::string_view texte, uint8_t mode,
                             std::array<double, 41>& valeurs, uint8_t& nombre, uint16_t& erreur);
 

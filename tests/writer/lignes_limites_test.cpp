@@ -765,7 +765,8 @@ TEST_F(ValeursExtremes, AVariableOfAVeryWideOrVerySmallIntervalSavesUnderEveryDr
 // 39,398). Its value is worked out from its place to the rounding of its
 // bounds, and several places give one value, so no text need give the
 // place back: the figure saves under each place (its text reads back into
-// itself), and the reopened value is within that rounding.
+// itself), and the reopened figure holds the same value, the reader taking
+// the place of the value written.
 TEST_F(ValeursExtremes, AVariableOfAWideIntervalSavesUnderEveryPlace) {
     KMImposeGraineHasard(70);
     for (const double centre : {0.5, 0.99247413655627836}) {
@@ -784,7 +785,7 @@ TEST_F(ValeursExtremes, AVariableOfAWideIntervalSavesUnderEveryPlace) {
             const double a = KMValeurScalaireDouble(n, "a");
             const int16_t m = rouvre(n);
             ASSERT_GT(m, 0) << centre << " " << k << "\n" << texteDeBloc(KMTexteFigure(n));
-            EXPECT_NEAR(KMValeurScalaireDouble(m, "a"), a, 1e-9 * 40000) << centre << " " << k;
+            EXPECT_EQ(KMValeurScalaireDouble(m, "a"), a) << centre << " " << k;
             KMDetruitFigure(m);
             KMDetruitFigure(n);
         }

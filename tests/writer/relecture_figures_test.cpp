@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "banc_sauvegarde.h"
 #include "fichier_essai.h"
@@ -46,6 +47,10 @@ const char* const kTexte = "Figure Kalmetra\r\n"
                            "w r\xE9"
                            "el libre\r\n"
                            "Objet libre w, param\xE8tre: 0\r\n"
+                           "F point libre dans l'espace\r\n"
+                           "Objet libre F, param\xE8tres: 1, 2, 3\r\n"
+                           "K (touche k) position m\xE9moris\xE9"
+                           "e de F\r\n"
                            "Fin de la figure";
 
 int numeroDe(const TfigureKalmetra& f, const char* nom) {
@@ -107,9 +112,16 @@ const Cas kCas[] = {
          valeurObjet(b, numeroDe(b, "I"), 1) = 2 + 1e-5;
      },
      "", ""},
-    // A table's numbers are written as they are: 11 decimals.
-    {"AValueOfATableWithinTheWrittenDecimals",
+    // A table's numbers are written with every digit: one a double away is
+    // a difference.
+    {"AValueOfATableMovedByAMillionth",
      [](TfigureKalmetra& a, TfigureKalmetra&) { tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2] += 1e-6; },
+     "g", "g fonction"},
+    {"AValueOfATableADoubleAway",
+     [](TfigureKalmetra& a, TfigureKalmetra&) {
+         double& y = tableDeValeursDeObjet(a, numeroDe(a, "g"))->y[2];
+         y = std::nextafter(y, 10.0);
+     },
      "g", "g fonction"},
     // The view's projection is written to four decimals.
     {"TheProjectionWithinItsFourDecimals",
@@ -152,17 +164,25 @@ const Cas kCas[] = {
      [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "v"), 4) = 0.3; }, "", ""},
     {"TheValueOfAVariable",
      [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "v"), 1) = 1.5; }, "v", "v r\xE9"},
-    // A free number's line writes every digit of its value: a value lost
-    // however small it is (1e-132 read back as 0) is a difference; one
-    // within its last digits is not.
+    // A free value's line writes every digit of it: a free value is the
+    // same only when it is the same double. A value lost however small it is
+    // (1e-132 read back as 0), one a double away, a free point's coordinate
+    // or a memorised position within eleven decimals are differences.
     {"AVerySmallValueOfAFreeNumberLost",
-     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "w"), 1) = 1e-132; }, "w", "w r\xE9"},
-    {"AFreeNumberWithinItsLastDigits",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "w"), 1) = 1e-132; }, "w",
+     "w r\xE9"},
+    {"AFreeNumberADoubleAway",
      [](TfigureKalmetra& a, TfigureKalmetra& b) {
          valeurObjet(a, numeroDe(a, "w"), 1) = 1e300;
          valeurObjet(b, numeroDe(b, "w"), 1) = std::nextafter(1e300, 0.0);
      },
-     "", ""},
+     "w", "w r\xE9"},
+    {"AFreePointWithinElevenDecimals",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "F"), 1) += 1e-13; }, "F",
+     "F point libre"},
+    {"AMemorisedPositionWithinElevenDecimals",
+     [](TfigureKalmetra& a, TfigureKalmetra&) { valeurObjet(a, numeroDe(a, "K"), 3) += 1e-13; }, "K",
+     "K (touche K)"},
     // The mark of an object traced is set while the trace mode runs: a state
     // of the session, not of the figure.
     {"TheTraceModeRuns",
@@ -224,6 +244,146 @@ TEST_F(RelectureFigures, AComputedValueIsComparedWithinTheRoundingOfTheFiguresSi
         EXPECT_EQ(figuresEgales(a, *figureDeNumero(nb)), memes) << ecart;
         KMDetruitFigure(na);
         KMDetruitFigure(nb);
+    }
+}
+
+// A value computed from the free values is the same within the stated
+// bound: kPrecisionValeurCalculee relative to its size above 1 (or 1e-9 of
+// the figure's size, here 3). Just inside it the two figures are the same,
+// just outside they differ, at every size of the value.
+TEST_F(RelectureFigures, AComputedValueIsTheSameWithinTheStatedBoundAndNoFurther) {
+    for (const double valeur : {0.0, 2.0, -150.0, 1e6, 1e20}) {
+        const double borne = kPrecisionValeurCalculee * (1 + std::fabs(valeur));
+        for (const auto& [facteur, memes] : {std::pair{0.9, true}, std::pair{1.1, false}}) {
+            SCOPED_TRACE(std::to_string(valeur) + " " + std::to_string(facteur));
+            const int16_t na = lis(kTexte), nb = lis(kTexte);
+            ASSERT_TRUE(na > 0 && nb > 0);
+            TfigureKalmetra& a = *figureDeNumero(na);
+            TfigureKalmetra& b = *figureDeNumero(nb);
+            valeurObjet(b, numeroDe(b, "I"), 1) = valeur;
+            valeurObjet(a, numeroDe(a, "I"), 1) = valeur + facteur * borne;
+            EXPECT_EQ(valeursCalculeesProches(valeur + facteur * borne, valeur, 3), memes);
+            DifferenceFigures d;
+            EXPECT_EQ(figuresEgales(a, b, &d), memes);
+            if (!memes) {
+                EXPECT_EQ(d.nom, "I");
+            }
+            KMDetruitFigure(na);
+            KMDetruitFigure(nb);
+        }
+    }
+}
+
+// Figures whose free values have more digits than eleven decimals keep, on
+// each road that sets them: a free point, or a real of an interval, drawn
+// at random that a chaotic sequence follows (a change in the 12th decimal
+// of its first term changes u(60) entirely), a free point drawn at random
+// among the vertices of a convex polyhedron some of whose vertices lie in
+// one plane (a change in its last decimals changes the faces), free points
+// in a polygon, a free point given 16 digits on its parameter line and a
+// memorised position of it with a value past plain decimals. Under every
+// draw the figure checks and saves, and the figure reopened from its text
+// holds the same doubles.
+struct FigureSurValeursLibres {
+    const char* nom;
+    const char* texte;
+    // The objects whose every value must come back as the same double.
+    std::vector<const char*> libres;
+};
+
+const FigureSurValeursLibres kFiguresSurValeursLibres[] = {
+    {"AChaoticSequenceOfAFreePoint",
+     "Figure Kalmetra\r\n"
+     "A point libre dans l'espace\r\n"
+     "p abscisse du point A (rep\xE8re Rxyz)\r\n"
+     "u suite d\xE9"
+     "finie \xE0 partir de 0 par u(n)=4*u(n-1)*(1-u(n-1)) et le premier terme abs(p)/10\r\n"
+     "v = u(60)\r\n"
+     "Fin de la figure",
+     {"A", "p", "v"}},
+    // A real of an interval drawn at random: several places give one value,
+    // and the value comes back.
+    {"AChaoticSequenceOfARealOfAnInterval",
+     "Figure Kalmetra\r\n"
+     "x r\xE9"
+     "el libre de [0.1,0.7]\r\n"
+     "u suite d\xE9"
+     "finie \xE0 partir de 0 par u(n)=4*u(n-1)*(1-u(n-1)) et le premier terme x\r\n"
+     "v = u(60)\r\n"
+     "Fin de la figure",
+     {"x", "v"}},
+    {"AConvexPolyhedronOnAFreePoint",
+     "Kalmetra figure (English)\r\n"
+     "V point with coordinates (0.745,-1,3) in coordinate system Rxyz\r\n"
+     "B point with coordinates (1,-5,-0.409) in coordinate system Rxyz\r\n"
+     "G free point in space\r\n"
+     "J centroid of triangle GVB\r\n"
+     "r point with coordinates (-3,2.04,1.908) in coordinate system Rxyz\r\n"
+     "P perpendicular plane bisector of [BV]\r\n"
+     "Y image of V by orthogonal projection on plane P\r\n"
+     "W convex polyhedron with vertices V,B,J,G,r,Y\r\n"
+     "End of the figure",
+     {"G", "J"}},
+    // A point in a tilted polygon, drawn at random, then given 16 digits: it
+    // keeps the coordinates it is given in the polygon.
+    {"APointInAPolygon",
+     "Figure Kalmetra\r\n"
+     "A point de coordonn\xE9"
+     "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+     "B point de coordonn\xE9"
+     "es (5,0,0) dans le rep\xE8re Rxyz\r\n"
+     "C point de coordonn\xE9"
+     "es (5,3,4) dans le rep\xE8re Rxyz\r\n"
+     "D point de coordonn\xE9"
+     "es (0,3,4) dans le rep\xE8re Rxyz\r\n"
+     "P polygone convexe de sommets ABCD\r\n"
+     "M point libre dans le polygone P\r\n"
+     "N point libre dans le polygone P\r\n"
+     "Objet libre N, param\xE8tres: 0.1234567890123456, 0.7\r\n"
+     "Fin de la figure",
+     {"M", "N"}},
+    {"SixteenDigitsOnAParameterLine",
+     "Figure Kalmetra\r\n"
+     "P point libre dans l'espace\r\n"
+     "Objet libre P, param\xE8tres: 0.1234567890123456, 0.2, 1.5e-200\r\n"
+     "K (touche k) position m\xE9moris\xE9"
+     "e de P\r\n"
+     "Fin de la figure",
+     {"P", "K"}},
+};
+
+TEST_F(RelectureFigures, FreeValuesOfManyDigitsSaveAndComeBackAsTheSameDoubles) {
+    for (const FigureSurValeursLibres& c : kFiguresSurValeursLibres) {
+        for (uint64_t graine = 1; graine <= 20; ++graine) {
+            SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(graine));
+            platform::initialiseHasard(graine);
+            const int16_t n = KMCreeFigEtRenvoieNumero(0, nullptr, c.texte, "");
+            ASSERT_GT(n, 0);
+            ASSERT_EQ(KMLigneEnErreur(n), 0);
+            EXPECT_EQ(KMVerifieTexteFigure(n), 0) << ecritTexteFigure(*figureDeNumero(n));
+            const std::string fichier = (dossier / "libres.k3v").string();
+            EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
+            const int16_t m =
+                KMCreeFigEtRenvoieNumero(0, nullptr, essais::contenuFichier(fichier).c_str(), "");
+            ASSERT_GT(m, 0);
+            EXPECT_EQ(KMLigneEnErreur(m), 0);
+            const TfigureKalmetra& a = *figureDeNumero(n);
+            const TfigureKalmetra& b = *figureDeNumero(m);
+            EXPECT_TRUE(figuresEgales(a, b));
+            for (const char* nom : c.libres) {
+                const int i = numeroDe(a, nom), j = numeroDe(b, nom);
+                ASSERT_TRUE(i > 0 && j > 0);
+                ASSERT_EQ(objet(a, i).nombreValeurs, objet(b, j).nombreValeurs);
+                // A variable's place in its interval (value 4) is not
+                // written: its line gives the value.
+                for (int k = 1; k <= objet(a, i).nombreValeurs; ++k) {
+                    if (k == 4 && estVariableDIntervalle(objet(a, i).codeConstruction)) continue;
+                    EXPECT_EQ(valeurObjet(a, i, k), valeurObjet(b, j, k)) << nom << " " << k;
+                }
+            }
+            KMDetruitFigure(m);
+            KMDetruitFigure(n);
+        }
     }
 }
 
