@@ -424,6 +424,15 @@ std::string ligneDuTexte(const std::string& texte, uint16_t n) {
     return texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
 }
 
+// An object's definition quoted in a message: its line alone, without the
+// line breaks that its text starts with (a box would show an empty row
+// inside the quotes).
+std::string ligneCitee(const std::string& definition) {
+    const std::size_t debut = definition.find_first_not_of("\r\n");
+    if (debut == std::string::npos) return {};
+    return definition.substr(debut, definition.find_first_of("\r\n", debut) - debut);
+}
+
 } // namespace
 
 uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte) {
@@ -514,7 +523,7 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
     // An expression that names a renamed object must not spell a keyword
     // with it.
     if (const int i = objetAuxMotsClesChanges(f, motsClesAvant)) {
-        nomErreur1() = definitionObjetEnTexte(f, i);
+        nomErreur1() = ligneCitee(definitionObjetEnTexte(f, i));
         return refuse(kErreurRenommageIllisible, 2);
     }
     erreur = verifieNomsFigure(f);
