@@ -121,20 +121,28 @@ bool contient(const p::Rectangle& r, int32_t x, int32_t y) {
     return x >= r.gauche && x < r.droite && y >= r.haut && y < r.bas;
 }
 
+// The row of buttons as the model places them, or, with a larger font, its
+// places, gaps and margins grown in the ratio of the toolkit's font (its
+// scale), each button at least as wide as its caption needs (those after it
+// moved right by what it grew more); a margin above the row and under it
+// before the list.
 void disposeBoutonsChoix(TFenRaPour& c) {
+    const double e = p::echellePolice();
+    const int32_t marge = p::aLEchelle(8, e - 1);
     int32_t decalage = 0, bas = kCadreBoutonOk.bas;
     for (const auto& [cadre, modele, libelle] :
          {std::tuple{&c.cadreOk, kCadreBoutonOk, std::string("Ok")},
           std::tuple{&c.cadreAnnuler, kCadreBoutonAnnuler, c.legendeAnnuler},
           std::tuple{&c.cadreAide, kCadreBoutonAide, c.legendeAide}}) {
         const p::TailleControle t = p::tailleBouton(libelle);
-        const int32_t gauche = modele.gauche + decalage;
-        *cadre = {gauche, modele.haut, gauche + p::auMoins(modele.largeur(), t.largeur),
-                  modele.haut + p::auMoins(modele.hauteur(), t.hauteur)};
-        decalage += cadre->largeur() - modele.largeur();
+        const int32_t gauche = p::aLEchelle(modele.gauche, e) + decalage, haut = modele.haut + marge;
+        const int32_t largeur = p::aLEchelle(modele.largeur(), e);
+        *cadre = {gauche, haut, gauche + p::auMoins(largeur, t.largeur + 2 * marge),
+                  haut + p::auMoins(p::aLEchelle(modele.hauteur(), e), t.hauteur)};
+        decalage += cadre->largeur() - largeur;
         bas = std::max(bas, cadre->bas);
     }
-    c.hautListe = kHautBoutonsRappels + (bas - kCadreBoutonOk.bas);
+    c.hautListe = kHautBoutonsRappels + (bas - kCadreBoutonOk.bas) + marge;
 }
 
 // A press of the left button: a button of the top row, else the line under
