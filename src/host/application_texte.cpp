@@ -72,10 +72,11 @@ void rearmeHorloge(TfigureKalmetra& f) {
 
 // The new state is kept: the former one goes to the undo store, and the
 // figure's clock, shared values, drawing, deferred lines and menu follow.
-void valideNouvelEtat(TfigureKalmetra& f) {
+// avertir: the host is told of the change now; else the caller tells it.
+void valideNouvelEtat(TfigureKalmetra& f, bool avertir) {
     for (int k = 0; k < 3; ++k)
         f.anglesVueInitiale[k] = f.anglesVue[k];
-    signaleFigureModifiee(f);
+    if (avertir) signaleFigureModifiee(f);
     prendInstantanePourAnnulerDuHautDeLaPile(f);
     depileInstantane();
     rearmeHorloge(f);
@@ -115,7 +116,7 @@ bool appliqueTexteAFigure(TfigureKalmetra& f, const std::string& texte, bool con
     bool ok = ligne == 0;
     if (ok && confirmation && f.fenetreDessin != 0) ok = confirmeRemplacement();
     if (ok) {
-        valideNouvelEtat(f);
+        valideNouvelEtat(f, !confirmation);
         return true;
     }
     // A correct line that a full figure refused was told as such by the

@@ -16,6 +16,9 @@ constexpr uint16_t kPhraseAttention = 11307;
 // Runs texte on f in place of its objects. With confirmation (the editor)
 // the user is asked before a text that ran replaces the figure; without it
 // (the host) a failure is told in a box titled with the figure's title.
+// With confirmation the caller tells the host of the change (once it has
+// judged whether the text changed what a save writes); without, it is told
+// here.
 // True when the text replaced the figure; ligneErreur (when given) receives
 // the number of the first failing line, 0 when every line ran.
 bool appliqueTexteAFigure(TfigureKalmetra& f, const std::string& texte, bool confirmation,

@@ -204,31 +204,39 @@ void disposeFiltreMenus(TBoiteFiltreMenu& b) {
     // The buttons as wide and high as the toolkit's need for the longest
     // caption, the forbidden list moved right by as much; the titles as high
     // as the font needs, ending above the lists as they do.
-    int32_t largeurBouton = kLargeurBouton, hauteurBouton = kHauteurBouton;
+    // With a larger font, the buttons and the gaps about their column grow
+    // in the ratio of the toolkit's font to the box's, each caption with
+    // a margin on either side, so that the column does not stand cramped
+    // between the lists.
+    const double e = p::echellePolice();
+    const int32_t marge = p::aLEchelle(8, e - 1);
+    int32_t largeurBouton = p::aLEchelle(kLargeurBouton, e), hauteurBouton = p::aLEchelle(kHauteurBouton, e);
     for (uint32_t tag = 1; tag <= kNombreBoutonsFiltre; ++tag) {
         const p::TailleControle t = p::tailleBouton(libelleBoutonFiltre(b, tag));
-        largeurBouton = p::auMoins(largeurBouton, t.largeur);
+        largeurBouton = p::auMoins(largeurBouton, t.largeur + 2 * marge);
         hauteurBouton = p::auMoins(hauteurBouton, t.hauteur);
     }
+    const int32_t gaucheBoutons = kGaucheBoutons + marge;
     const int32_t hauteurTitre = std::max({kHauteurLigneFiltre, p::tailleEtiquette(b.titreAutorises).hauteur,
                                            p::tailleEtiquette(b.titreInterdits).hauteur});
     const int32_t basTitres = kHautTitres + kHauteurLigneFiltre;
     const int32_t hautTitres = std::max(0, std::min(kHautTitres, basTitres - hauteurTitre));
     const int32_t bas = kHautListesFiltre + std::max(b.hauteurListes, kHauteurLigneFiltre + 2);
     const std::array<int32_t, 2> gauches = {kGaucheAutorises,
-                                            kGaucheInterdits + largeurBouton - kLargeurBouton};
+                                            kGaucheInterdits + largeurBouton - kLargeurBouton + 2 * marge};
     for (int k : {kListeAutorises, kListeInterdits}) {
         TVueListeFiltre& v = b.vues[std::size_t(k)];
         const int32_t gauche = gauches[std::size_t(k)];
         v.cadreTitre = {gauche, hautTitres, gauche + kLargeurListe, hautTitres + hauteurTitre};
         v.cadre = {gauche, kHautListesFiltre, gauche + kLargeurListe, bas};
     }
-    // The buttons keep their tops while their rows hold them, else each
-    // goes under the one before.
+    // The buttons keep their tops (at the font's scale) while their rows
+    // hold them, else each goes under the one before.
     int32_t basPrecedent = 0;
     for (uint32_t tag = 1; tag <= kNombreBoutonsFiltre; ++tag) {
-        const int32_t haut = std::max(kHautListesFiltre + kHautBoutons[tag], basPrecedent + 4);
-        b.boutons[tag] = {kGaucheBoutons, haut, kGaucheBoutons + largeurBouton, haut + hauteurBouton};
+        const int32_t haut = std::max(kHautListesFiltre + p::aLEchelle(kHautBoutons[tag], e),
+                                      basPrecedent + p::aLEchelle(4, e));
+        b.boutons[tag] = {gaucheBoutons, haut, gaucheBoutons + largeurBouton, haut + hauteurBouton};
         basPrecedent = b.boutons[tag].bas;
     }
 }

@@ -26,6 +26,10 @@ p::ListeLiee listeLiee(const TBoiteFiltreMenu& b, int k) {
     l.tagDepot = k == kListeAutorises ? kTagFiltreInterdit : kTagFiltrePermis;
     l.courant = b.listeCourante == k;
     l.premiereVisible = b.vues[std::size_t(k)].defilement.premiere;
+    // An entry longer than the list (a long label, a larger font) is cut at
+    // the list's edge: the horizontal scroll bar shows that it goes on and
+    // brings the rest into view.
+    l.barresPermanentes = true;
     const std::vector<uint16_t>& commandes = commandesDeListe(b, k);
     const std::vector<bool>& selection = selectionDeListe(b, k);
     for (std::size_t i = 0; i < commandes.size(); ++i) {

@@ -48,11 +48,15 @@ SurveillanceModification::~SurveillanceModification() {
     if (e.surveillances[k] > 0) --e.surveillances[k];
     const TfigureKalmetra* f = figureOuRien(numero_);
     if (!f) return;
+    // An input inside another (a text applied by a window's Apply, whose
+    // judge decides after it) leaves the telling to the outermost, which
+    // knows the flag the whole input leaves.
+    if (e.surveillances[k] != 0) return;
     const bool modifiee = f->modifiee != 0;
     // A flag cleared again after a notice that found it set is told too:
     // the host may show the mark since that notice.
-    const bool marqueAOter = !modifiee && e.avertieMarquee[k] && e.surveillances[k] == 0;
-    if (e.surveillances[k] == 0) e.avertieMarquee[k] = false;
+    const bool marqueAOter = !modifiee && e.avertieMarquee[k];
+    e.avertieMarquee[k] = false;
     if (modifiee != e.connue[k] || marqueAOter) avisModificationHote(numero_, modifiee);
 }
 

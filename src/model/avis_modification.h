@@ -41,7 +41,8 @@ void avisModificationHote(int16_t numero, bool modifiee);
 // The watch over one input of figure numero (a message of the dispatcher,
 // a dialog validated, a text applied, a pick ended): when it ends, the
 // function is told when the flag of the figure, if it still exists, differs
-// from what the host knows.
+// from what the host knows. A watch inside another leaves the telling to the
+// outermost, which knows what the whole input left.
 class SurveillanceModification {
   public:
     explicit SurveillanceModification(int16_t numero);

@@ -57,6 +57,10 @@ int32_t signaleFigureModifiee(TfigureKalmetra& f) {
     return avertitHoteFigure(f);
 }
 
+int32_t signaleFigureJugee(TfigureKalmetra& f) {
+    return f.modifiee ? signaleFigureModifiee(f) : avertitHoteFigure(f);
+}
+
 int32_t avertitHoteFigure(TfigureKalmetra& f) {
     if (figureSansHote(f)) return 1;
     const int32_t r = platform::envoieMessage(f.fenetreHote, platform::WM_KEYUP, 1025, 0);

@@ -36,4 +36,9 @@ int32_t signaleFigureModifiee(TfigureKalmetra& f);
 // window's answer, 1 for a figure without host window.
 int32_t avertitHoteFigure(TfigureKalmetra& f);
 
+// The end of an input whose judge (host/juge_modification.h) has already
+// set the flag by what a save writes: a change when the flag is set, else
+// only the notice, so that the host's function hears of no change.
+int32_t signaleFigureJugee(TfigureKalmetra& f);
+
 } // namespace km32

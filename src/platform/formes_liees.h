@@ -87,6 +87,9 @@ struct ListeLiee {
     // with the tag of the list the lines came from.
     uint32_t tagDepot = 0;
     bool courant = false; // the list has the focus in the model
+    // The ink of the lines not selected (none: the toolkit's); a selected
+    // line is white on the selection's colour.
+    std::optional<Couleur> encre = std::nullopt;
 };
 
 struct ComboLie {

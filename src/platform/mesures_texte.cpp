@@ -1,5 +1,7 @@
 #include "platform/mesures_texte.h"
 
+#include <algorithm>
+
 namespace km32::platform {
 
 namespace {
@@ -28,6 +30,11 @@ bool mesuresReelles() {
 
 TailleControle tailleEtiquette(const std::string& texte) {
     return mesure(GenreMesure::Etiquette, texte, 0);
+}
+
+double echellePolice() {
+    const int32_t points = mesure(GenreMesure::Resolution, {}, 0).hauteur;
+    return points > 96 ? points / 96.0 : 1.0;
 }
 
 TailleControle tailleBouton(const std::string& libelle) {

@@ -35,6 +35,7 @@ enum class GenreMesure : uint8_t {
     Champ,      // a one-line entry wide enough for some characters of average width
     Combo,      // a combo box wide enough for its widest entry
     LigneListe, // one line of a list: its text in the list's one column, with the row's padding
+    Resolution, // the toolkit's resolution for text, in dots per inch (as the width and the height)
 };
 
 // The size the control needs. texte: the label's or caption's text (for a
@@ -54,6 +55,16 @@ TailleControle tailleCase(const std::string& libelle);
 TailleControle tailleChamp(int caracteres);
 TailleControle tailleCombo(const std::vector<std::string>& elements);
 TailleControle tailleLigneListe(const std::string& texte);
+
+// The scale of the toolkit's text: its resolution over 96 dots per inch
+// (1.5 when the user asks for fonts half as large again), 1 headless. A model
+// widens its margins and gaps in that ratio, so that its controls, grown for
+// their captions, do not stand cramped.
+double echellePolice();
+// A model's pixels at that ratio, rounded.
+inline int32_t aLEchelle(int32_t pixels, double echelle) {
+    return int32_t(pixels * echelle + 0.5);
+}
 
 // The larger of the model's size and the measured one.
 inline int32_t auMoins(int32_t taille, int32_t mesure) {

@@ -111,16 +111,20 @@ const std::vector<AlerteTQ>& alertesTQ() {
     return etat().alertes;
 }
 
-bool EnregistreTexteSous(const char* texte, const char* ext) {
-    std::string extension = ext ? coupe(std::string_view(ext, strnlen(ext, 16)), 16) : std::string();
-    if (!texte || strnlen(texte, kTailleMaxTexteTQ + 1) > kTailleMaxTexteTQ) return false;
-    TTableDesVariablesPartagees* table = TQTableDesVariablesPartagees();
-    std::string repertoire = lisChaineCourte(table->dernierRepertoire);
-    std::string initial = repertoire.empty() || repertoire.back() == '/' ? repertoire : repertoire + "/";
-    std::optional<std::string> reponse =
-        platform::boiteSaisie(TQphraseSansEtCommercial(kPhraseEnregistrerSous), "*." + extension, initial);
-    if (!reponse) return false;
-    std::string nom = coupe(*reponse, 255);
+namespace {
+
+std::string extensionDeSauvegarde(const char* ext) {
+    return ext ? coupe(std::string_view(ext, strnlen(ext, 16)), 16) : std::string();
+}
+
+bool texteEnregistrable(const char* texte) {
+    return texte && strnlen(texte, kTailleMaxTexteTQ + 1) <= kTailleMaxTexteTQ;
+}
+
+// The name answered, without its trailing blanks and with "." + extension
+// when it has none, written; its directory becomes the last save directory.
+bool enregistreSousNom(const char* texte, const std::string& extension, const std::string& reponse) {
+    std::string nom = coupe(reponse, 255);
     while (!nom.empty() && nom.back() == ' ')
         nom.pop_back();
     std::size_t barre = nom.rfind('/');
@@ -130,8 +134,32 @@ bool EnregistreTexteSous(const char* texte, const char* ext) {
     if (!extension.empty() && simple.find('.') == std::string_view::npos) nom += "." + extension;
     if (!TQEnregistreTexte(texte, nom)) return false;
     std::string dossier = barre == std::string::npos ? "" : barre == 0 ? "/" : nom.substr(0, barre);
-    ecrisChaineCourte(table->dernierRepertoire, coupe(dossier, 255));
+    ecrisChaineCourte(TQTableDesVariablesPartagees()->dernierRepertoire, coupe(dossier, 255));
     return true;
+}
+
+} // namespace
+
+bool EnregistreTexteSous(const char* texte, const char* ext) {
+    const std::string extension = extensionDeSauvegarde(ext);
+    if (!texteEnregistrable(texte)) return false;
+    std::string repertoire = lisChaineCourte(TQTableDesVariablesPartagees()->dernierRepertoire);
+    std::string initial = repertoire.empty() || repertoire.back() == '/' ? repertoire : repertoire + "/";
+    std::optional<std::string> reponse =
+        platform::boiteSaisie(TQphraseSansEtCommercial(kPhraseEnregistrerSous), "*." + extension, initial);
+    return reponse && enregistreSousNom(texte, extension, *reponse);
+}
+
+bool EnregistreTexteSousChoisi(const char* texte, const char* ext, const std::string& filtre,
+                               const std::string& nomInitial) {
+    const std::string extension = extensionDeSauvegarde(ext);
+    if (!texteEnregistrable(texte)) return false;
+    const std::size_t barre = nomInitial.rfind('/');
+    const std::string nom = barre == std::string::npos ? nomInitial : nomInitial.substr(barre + 1);
+    const std::optional<std::string> reponse = platform::dialogueEnregistrerFichier(
+        TQphraseSansEtCommercial(kPhraseEnregistrerSous), filtre,
+        lisChaineCourte(TQTableDesVariablesPartagees()->dernierRepertoire), nom);
+    return reponse && enregistreSousNom(texte, extension, *reponse);
 }
 
 void reinitialiseFenetresTQ() {

@@ -64,6 +64,12 @@ const std::vector<AlerteTQ>& alertesTQ();
 // A null extension is none. False when the text is null or longer than 65536 bytes (nothing is asked),
 // when the user cancels or gives an empty name, or when writing fails.
 bool EnregistreTexteSous(const char* texte, const char* extension);
+// The same save through the file chooser (the save dialog of the file
+// dialogs), for the library's own windows: it starts in the last save
+// directory with nomInitial proposed (the name without its directory), and
+// the name chosen is completed and written as above.
+bool EnregistreTexteSousChoisi(const char* texte, const char* extension, const std::string& filtre,
+                               const std::string& nomInitial);
 
 // Closes everything and forgets the alerts.
 void reinitialiseFenetresTQ();

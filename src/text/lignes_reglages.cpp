@@ -377,6 +377,15 @@ std::string ligneDuTexte(const std::string& texte, uint16_t n) {
     return texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
 }
 
+// An object's definition quoted in a message: its line alone, without the
+// line breaks that its text starts with (a box would show an empty row
+// inside the quotes).
+std::string ligneCitee(const std::string& definition) {
+    const std::size_t debut = definition.find_first_not_of("\r\n");
+    if (debut == std::string::npos) return {};
+    return definition.substr(debut, definition.find_first_of("\r\n", debut) - debut);
+}
+
 } // namespace
 
 uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte) {
@@ -477,7 +486,7 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
     // Every expression must read as before with the new names: no keyword
     // spelled with a renamed object, no run of names read as a new one.
     if (const int i = objetLuAutrement(f, lecturesAvant)) {
-        nomErreur1() = definitionObjetEnTexte(f, i);
+        nomErreur1() = ligneCitee(definitionObjetEnTexte(f, i));
         return refuse(kErreurRenommageIllisible, 2);
     }
     erreur = verifieNomsFigure(f);

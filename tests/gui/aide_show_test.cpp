@@ -108,6 +108,35 @@ TEST(AideShow, TheMenuFiltersHelpDescribesItsTwoListsAndButtons) {
     }
 }
 
+// The style palette's help speaks of the buttons the palette has ("R" opens
+// the list of objects, whose Ok gives the style; "X" closes) and of the
+// clicks in the figure, not of an OK button of the palette.
+TEST(AideShow, TheStylePalettesHelpDescribesItsButtonsAndTheClicksInTheFigure) {
+    struct Cas {
+        const char* langue;
+        const char* liste; // the list that "R" opens, whose Ok gives the style
+        const char* figure;
+        const char* faux; // the palette's own OK, which it does not have
+    };
+    const Cas cas[] = {{"fr", "la liste leur donne le style", "objet de la figure", "OK l'applique"},
+                       {"en", "list's OK gives them the style", "object of the figure", "OK applies it"},
+                       {"de", "Ok in der Liste gibt ihnen den Stil", "Objekt der Figur", "OK wendet"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        const std::string texte =
+            essais::contenuFichier(std::string(KM32_AIDE) + "/aide." + c.langue + ".txt");
+        const std::vector<SectionAide> sections = km32cli::litSectionsAide(texte);
+        const SectionAide* s = km32cli::sectionDuContexte(sections, 88);
+        ASSERT_NE(s, nullptr);
+        std::string t = s->texte;
+        for (char& ch : t)
+            if (ch == '\n') ch = ' ';
+        for (const char* mot : {"\"R\"", "\"X\"", c.liste, c.figure})
+            EXPECT_NE(t.find(mot), std::string::npos) << mot << "\n" << t;
+        EXPECT_EQ(t.find(c.faux), std::string::npos) << t;
+    }
+}
+
 // The reader: a section's header gives ranges and a title; remarks and the
 // lines of a paragraph are joined, paragraphs kept apart; a malformed
 // header is text.

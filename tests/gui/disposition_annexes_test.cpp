@@ -27,6 +27,8 @@
 #include "host/fenetres/rappels/fenetre_rappels.h"
 #include "host/fenetres/tableau_valeurs.h"
 #include "host/filtre_menus.h"
+#include "host/filtre_menus_fenetre.h"
+#include "host/forme_filtre_menus.h"
 #include "km32.h"
 #include "drawing/designation.h"
 #include "model/fenetres_figure.h"
@@ -200,7 +202,27 @@ const std::vector<CasAnnexe>& cas() {
          },
          [] { return choixRappels() ? choixRappels()->fenetre : 0u; }, rien},
         {"menu filter", [](int16_t n) { ouvreFiltreMenus(*figureDeNumero(n)); },
-         [] { return boiteFiltreMenu() ? boiteFiltreMenu()->fenetre : 0u; }, rien},
+         [] { return boiteFiltreMenu() ? boiteFiltreMenu()->fenetre : 0u; }, rien,
+         [](const std::vector<ControleVu>& vus) {
+             // A list whose longest entry is wider than it shows a scroll bar
+             // that brings the rest of the entry into view.
+             std::vector<std::string> m;
+             const TBoiteFiltreMenu* b = boiteFiltreMenu();
+             if (!b) return std::vector<std::string>{"no menu filter"};
+             for (const ControleVu& c : vus) {
+                 if (c.genre != "list") continue;
+                 const int k = c.numero == kListeLieeAutorises ? kListeAutorises : kListeInterdits;
+                 int32_t plusLongue = 0;
+                 for (const uint16_t commande : commandesDeListe(*b, k))
+                     plusLongue =
+                         std::max(plusLongue, p::tailleLigneListe(libelleEntreeFiltre(*b, commande)).largeur);
+                 if (plusLongue > c.cadre.largeur() && !c.barreHorizontale)
+                     m.push_back("list " + std::to_string(k) + " cuts entries " + std::to_string(plusLongue) +
+                                 " pixels wide at " + std::to_string(c.cadre.largeur()) +
+                                 " without a horizontal scroll bar");
+             }
+             return m;
+         }},
     };
     return c;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,15 +29,29 @@ const char* const kPilotageDeP = "Free active object for keyboard: P";
 constexpr int kBasBoutons = 25, kGaucheLignes = 4, kDroiteLignes = 270, kBasLignes = 180;
 constexpr int kXOk = 1 + 62, kYOk = 12;
 
-// Pixels of the selection's colour (blue well above red) in a rectangle.
-int pixelsBleus(const Capture& c, int gauche, int haut, int droite, int bas) {
+// Pixels of a rectangle whose red, green and blue pass the test.
+template <class Test> int pixelsOu(const Capture& c, int gauche, int haut, int droite, int bas, Test test) {
     int n = 0;
     for (int y = std::max(0, haut); y < std::min(bas, c.hauteur); ++y)
         for (int x = std::max(0, gauche); x < std::min(droite, c.largeur); ++x) {
             const uint32_t v = c.pixel(x, y);
-            if (int(v & 0xFF) > int((v >> 16) & 0xFF) + 60) ++n;
+            if (test(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF))) ++n;
         }
     return n;
+}
+
+// Pixels of the selection's colour (blue well above red, green between
+// them) in a rectangle.
+int pixelsBleus(const Capture& c, int gauche, int haut, int droite, int bas) {
+    return pixelsOu(c, gauche, haut, droite, bas,
+                    [](int r, int g, int b) { return b > r + 60 && g > r + 30; });
+}
+
+// Pixels of the lines' blue ink (RGB 0, 0, 255, blended with the white
+// round the letters: red and green alike, well under blue).
+int pixelsEncreBleue(const Capture& c, int gauche, int haut, int droite, int bas) {
+    return pixelsOu(c, gauche, haut, droite, bas,
+                    [](int r, int g, int b) { return b > r + 100 && std::abs(g - r) < 30; });
 }
 
 // The part of a capture at the top left corner of the screen.
@@ -76,9 +91,10 @@ TEST_F(RappelsReels, ThePickersLineAndOkPilotThePointAndADoubleClickOnNoneStopsI
     std::vector<Bande> lignes = lignesDuChoix(&ouvert);
     ASSERT_EQ(lignes.size(), 2u) << "the picker does not show its two lines";
     // Nothing is piloted yet: no line is selected. The lines are the
-    // toolkit's, in dark text (the picker's own drawing writes them in blue).
+    // toolkit's, written in blue as the picker's own drawing writes them.
     EXPECT_LT(pixelsBleus(ouvert, kGaucheLignes, lignes[0].haut, kDroiteLignes, lignes[1].bas), 20);
-    EXPECT_GT(pixelsSombres(ouvert, kGaucheLignes, lignes[0].haut, kDroiteLignes, lignes[1].bas).nombre, 50);
+    EXPECT_GT(pixelsEncreBleue(ouvert, kGaucheLignes, lignes[0].haut, kDroiteLignes, lignes[1].bas), 50);
+    EXPECT_LT(pixelsSombres(ouvert, kGaucheLignes, lignes[0].haut, kDroiteLignes, lignes[1].bas).nombre, 10);
     // A click on P's line selects it, OK pilots P.
     ecran_->xdotool("mousemove 100 " + std::to_string(lignes[1].milieu()) + " click 1");
     Capture choisi;
@@ -144,12 +160,12 @@ TEST_F(RappelsReelsLongs, F2ShowsTheRemindersFromTheCreatedObjectsAsLinesThatThe
         [&](const Capture& c) { return bandesDeTexte(c, kGauche, kHaut, kDroite, kBas).size() >= 3; });
     const std::vector<Bande> lignes = bandesDeTexte(ouvert, kGauche, kHaut, kDroite, kBas);
     ASSERT_GE(lignes.size(), 3u) << "no reminders shown";
-    // Lines one under the other, none selected, written in the toolkit's
-    // dark text (the window's own drawing writes them in blue).
+    // Lines one under the other, none selected, written in blue as the
+    // window's own drawing writes them.
     for (std::size_t k = 1; k < lignes.size(); ++k)
         EXPECT_GT(lignes[k].haut, lignes[k - 1].bas);
     EXPECT_LT(pixelsBleus(ouvert, kGauche, kHaut, kDroite, kBas), 20);
-    EXPECT_GT(pixelsSombres(ouvert, kGauche, kHaut, kDroite, kBas).nombre, 500);
+    EXPECT_GT(pixelsEncreBleue(ouvert, kGauche, kHaut, kDroite, kBas), 500);
     garde(coin(ouvert, 580, 360), "reminders.png");
     // The list opens on the created objects, the last group: the wheel
     // shows the predefined objects above them, and the list fills.

@@ -3,6 +3,8 @@
 // figure, Enter runs the command.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <set>
 
 #include "../drawing/souris_banc.h"
@@ -349,6 +351,65 @@ TEST_F(DialogueConstruction, ModifyingAnObjectOpensItsDialogPrefilledInPatternOr
     touche(p::VK_RETURN);
     EXPECT_EQ(fenetreDialogue(), nullptr);
     attendPres(pt("M"), 2, 3, 3, 1e-12); // (B + C) / 2
+}
+
+// The host changes the figure while a modification's dialog is open on M:
+// an undo that takes M away, a line that moves M to another number, an undo
+// back to a figure where M stood elsewhere. OK redefines M wherever it now
+// stands, or, M gone, says that the figure changed and closes, the figure
+// as the host left it.
+TEST_F(DialogueConstruction, AModificationFollowsTheObjectTheHostMovesOrSaysItIsGone) {
+    figureDeTexte(kPointsAB);
+    struct Cas {
+        const char* quoi;
+        std::function<void()> change;
+        bool parti; // M is gone
+    };
+    const auto defait = [&] {
+        KMMessage m{p::WM_COMMAND, 93, 0, 0};
+        traiteMessageKMParNumero(n, &m);
+        p::distribueJusquAuRepos();
+    };
+    const Cas cas[] = {
+        {"M made in a dialog, undone", defait, true},
+        {"D deleted, M takes a lower number", [&] { KMExecuteLigneFig(n, "Supprimer D"); }, false},
+        {"M deleted by a line", [&] { KMExecuteLigneFig(n, "Supprimer M"); }, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        refaitFigure(std::string(kPointsAB) + "C point de coordonnées (0,4,0) dans le repère Rxyz\r\n"
+                                              "D point libre dans l'espace\r\n");
+        ouvre(15);
+        repondEtValide({"AB", "M"});
+        ASSERT_GT(numero("M"), 0);
+        ouvre(91);
+        tape("M");
+        touche(p::VK_RETURN);
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        c.change();
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        const std::string avant = texteFigure();
+        // The segment changed to [AC].
+        p::envoieMessage(fenetreDuDialogue(), p::WM_COMMAND, 1, 0);
+        for (int k = 0; k < 2; ++k)
+            p::envoieMessage(fenetreDuDialogue(), p::WM_CHAR, 8, 0);
+        tape(c.parti ? "AB" : "AC");
+        p::boitesDemandees().clear();
+        touche(p::VK_RETURN);
+        EXPECT_EQ(fenetreDialogue(), nullptr);
+        if (c.parti) {
+            ASSERT_EQ(p::boitesDemandees().size(), 1u);
+            EXPECT_EQ(p::boitesDemandees()[0].texte, phraseAvecParametres(9977, "M"));
+            EXPECT_EQ(texteFigure(), avant);
+            EXPECT_LE(numero("M"), 0);
+        } else {
+            // Only the question whether to redefine M, answered Yes.
+            ASSERT_EQ(p::boitesDemandees().size(), 1u);
+            EXPECT_NE(p::boitesDemandees()[0].texte.find("M?"), std::string::npos);
+            attendPres(pt("M"), 0, 2, 0, 1e-12); // (A + C) / 2 with C at (0,4,0) and A at the origin
+        }
+        EXPECT_EQ(TQTableDesVariablesPartagees()->codeAnnexe, 0);
+    }
 }
 
 TEST_F(DialogueConstruction, CommandNinetyOneRefusesBuiltInAndUnknownNames) {

@@ -351,10 +351,33 @@ TEST_F(EditeurFigure, SaveWritesTheFigureFileAndSaveAsOfTheSecondTextWritesIt) {
     EXPECT_EQ(e.bulleNomAutreTexte, autre);
     EXPECT_EQ(e.largeurMemo, e.largeurClient / 2);
 
-    const std::string sous = (dossier / "sous.k3v").string();
-    p::reponsesPrevues().push_back({p::kReponseOk, sous});
-    commande(e, kEdEnregistrerSousAutreTexte);
-    EXPECT_EQ(lit(sous), kTexteA);
+    // Save As asks through the file chooser, as Load does, proposing the
+    // text's own file name; a name without extension gets ".k3v".
+    struct CasSous {
+        CommandeEditeur commande;
+        const char* reponse;
+        const char* ecrit;
+        std::string propose;
+        const std::string* texte;
+    };
+    const CasSous sous[] = {
+        {kEdEnregistrerSousAutreTexte, "sous.k3v", "sous.k3v", nomLong, &e.memoAutreTexte.texte},
+        {kEdEnregistrerSous, "figure2", "figure2.k3v", "figure.k3v", &e.memo.texte},
+    };
+    fixeTexteZone(e.memo, texteDeLignes({"Figure Kalmetra", kPointP}));
+    for (const CasSous& c : sous) {
+        SCOPED_TRACE(c.reponse);
+        p::boitesDemandees().clear();
+        p::reponsesPrevues().push_back({p::kReponseOk, (dossier / c.reponse).string()});
+        commande(e, c.commande);
+        ASSERT_EQ(p::boitesDemandees().size(), 1u);
+        const p::DemandeBoite& b = p::boitesDemandees()[0];
+        EXPECT_FALSE(b.saisie);
+        EXPECT_EQ(b.fichier, p::kDialogueEnregistrer);
+        EXPECT_EQ(b.valeurInitiale, c.propose);
+        EXPECT_NE(b.filtre.find("*.k3v"), std::string::npos);
+        EXPECT_EQ(lit((dossier / c.ecrit).string()), *c.texte);
+    }
 }
 
 // Closing asks about a modified text (only Yes closes) and then about a

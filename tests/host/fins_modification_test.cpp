@@ -354,20 +354,23 @@ TEST_F(UnePasParEntree, OneUndoTakesBackTheLastInputAlone) {
 // redefined with its own values, the same comment applied again leave the
 // figure unmarked; a change undone back to the saved state clears the mark.
 TEST_F(UnePasParEntree, TheMarkFollowsTheTextLastSaved) {
+    using Avis = std::vector<std::pair<int16_t, int32_t>>;
     struct Cas {
         const char* quoi;
         std::function<void()> agit;
+        Avis entendus; // what the host's function hears: only the flag's changes
     };
     const Cas cas[] = {
-        {"an unchanged text applied", [&] { appliqueEditeurInchange(); }},
-        {"an object redefined with its values", [&] { redefinitTelQuel("M"); }},
-        {"the same comment applied", [&] { appliqueCommentaire("c"); }},
+        {"an unchanged text applied", [&] { appliqueEditeurInchange(); }, {}},
+        {"an object redefined with its values", [&] { redefinitTelQuel("M"); }, {}},
+        {"the same comment applied", [&] { appliqueCommentaire("c"); }, {}},
         {"a comment applied and undone",
          [&] {
              appliqueCommentaire("autre");
              EXPECT_EQ(KMfigureModifiee(n), 1);
              commande(kDefaire);
-         }},
+         },
+         {{n, 1}, {n, 0}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -378,9 +381,11 @@ TEST_F(UnePasParEntree, TheMarkFollowsTheTextLastSaved) {
         ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
         std::remove(fichier.c_str());
         const std::string sauve = texte();
+        avisRecus.clear();
         c.agit();
         EXPECT_EQ(texte(), sauve);
         EXPECT_EQ(KMfigureModifiee(n), 0);
+        EXPECT_EQ(avisRecus, c.entendus);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include "../drawing/souris_banc.h"
 #include "host/fenetres/dialogue/fenetre_dialogue.h"
@@ -185,6 +186,102 @@ TEST_F(Rappels, ForbiddingPilotingFromTheCInterfaceActsOnTheDesignatedObjectsOnl
     const std::vector<std::string> t = textesRappels();
     EXPECT_NE(std::find(t.begin(), t.end(), definitionObjetPourRappel(fig(), a)), t.end());
     EXPECT_NE(definitionObjetPourRappel(fig(), a).find(" (*)"), std::string::npos);
+}
+
+// The host changes the figure while the delete picker is open with E
+// picked: the objects after a deleted one take lower numbers, and undo
+// gives them back their old ones. OK deletes E, the object the user picked,
+// and nothing else, whether the host redrew the figure (the picker's lines
+// follow at once) or not (they follow at OK, which then picks E again on the
+// new lines and needs a second press).
+TEST_F(Rappels, ThePickerFollowsAFigureTheHostChangesUnderIt) {
+    const std::string figure = "A point libre dans l'espace\r\n"
+                               "B point libre dans l'espace\r\n"
+                               "C point libre dans l'espace\r\n"
+                               "E point libre dans l'espace\r\n"
+                               "M milieu du segment [AB]\r\n";
+    struct Cas {
+        const char* quoi;
+        std::function<void()> avant;  // before the picker opens
+        std::function<void()> change; // while it is open, E picked
+        std::vector<std::string> restent, partent;
+    };
+    const Cas cas[] = {
+        {"an object before E deleted, the figure redrawn",
+         [] {},
+         [&] { KMExecuteLigneFigEtRedessine(n, "Supprimer C"); },
+         {"A", "B", "M"},
+         {"C", "E"}},
+        {"an object before E deleted, not redrawn",
+         [] {},
+         [&] { KMExecuteLigneFig(n, "Supprimer C"); },
+         {"A", "B", "M"},
+         {"C", "E"}},
+        {"the figure replaced by its objects in another order",
+         [] {},
+         [&] {
+             KMExecuterTexte(n, windows1252DeUtf8("E point libre dans l'espace\r\n"
+                                                  "M point libre dans l'espace\r\n"
+                                                  "C point libre dans l'espace\r\n"
+                                                  "A point libre dans l'espace\r\n")
+                                    .c_str());
+         },
+         // A text that replaces the figure closes its windows: nothing is deleted.
+         {"A", "C", "E", "M"},
+         {}},
+        {"E itself deleted",
+         [] {},
+         [&] { KMExecuteLigneFig(n, "Supprimer E"); },
+         {"A", "B", "C", "M"},
+         {"E"}},
+    };
+    figureDeTexte(figure);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        refaitFigure(figure);
+        c.avant();
+        commande(92);
+        ASSERT_NE(choixRappels(), nullptr);
+        const int e = ligneDe("E");
+        ASSERT_GE(e, 0);
+        envoie(kTagRappelsClic, e);
+        c.change();
+        // OK until the picker closes: at most once more after the lines
+        // were made again.
+        for (int k = 0; k < 2 && choixRappels(); ++k) {
+            // E's line is picked, and no other.
+            for (std::size_t l = 0; l < choix().selection.size(); ++l)
+                if (choix().noms[l] == "E") {
+                    EXPECT_TRUE(choix().selection[l]);
+                }
+            for (std::size_t l = 0; l < choix().selection.size(); ++l)
+                if (choix().selection[l]) {
+                    EXPECT_EQ(choix().noms[l], "E");
+                }
+            envoie(kTagRappelsOk);
+        }
+        EXPECT_EQ(choixRappels(), nullptr);
+        for (const std::string& nom : c.restent)
+            EXPECT_GT(numero(nom), 0) << nom;
+        for (const std::string& nom : c.partent)
+            EXPECT_LE(numero(nom), 0) << nom;
+    }
+}
+
+// Once the host has deleted every object the picker offers, the picker
+// closes at the next press rather than act on what took their numbers.
+TEST_F(Rappels, APickerWhoseObjectsAreAllGoneClosesAtThePress) {
+    figureDeTexte(kTroisPoints);
+    commande(107); // forbid the piloting: A and B are offered
+    ASSERT_NE(choixRappels(), nullptr);
+    envoie(kTagRappelsClic, ligneDe("A"));
+    KMExecuteLigneFig(n, "Supprimer A");
+    KMExecuteLigneFig(n, "Supprimer B");
+    envoie(kTagRappelsOk);
+    EXPECT_EQ(choixRappels(), nullptr);
+    EXPECT_EQ(TQTableDesVariablesPartagees()->codeAnnexe, 0);
+    for (int i = 1; i <= fig().nombreObjets; ++i)
+        EXPECT_FALSE(estObjetLibreBloque(objet(fig(), i))) << i;
 }
 
 TEST_F(Rappels, ARuleWithoutObjectsShowsTheMessageAndOpensNothing) {
@@ -663,6 +760,8 @@ class FormesRappels : public Rappels {
         ASSERT_EQ(forme.listes[0].lignes.size(), choix().selection.size());
         for (std::size_t k = 0; k < choix().selection.size(); ++k)
             EXPECT_EQ(forme.listes[0].lignes[k].selectionnee, choix().selection[k]) << k;
+        // Its lines in blue, as the picker paints them.
+        EXPECT_EQ(forme.listes[0].encre, std::optional<p::Couleur>(p::rgb(0, 0, 255)));
     }
 };
 
@@ -920,6 +1019,8 @@ TEST_F(FormesRappels, TheRemindersFormShowsTheGroupsInOneListUnderTheLabels) {
         ASSERT_EQ(f.listes.size(), 1u);
         const p::ListeLiee& liste = f.listes[0];
         EXPECT_TRUE(dedans(liste.cadre, client)) << liste.cadre.bas << " " << client.bas;
+        // The reminders in blue, as the window paints them.
+        EXPECT_EQ(liste.encre, std::optional<p::Couleur>(p::rgb(0, 0, 255)));
         for (std::size_t i = 0; i < k.labels.size(); ++i) {
             const p::EtiquetteLiee& e = f.etiquettes[i];
             EXPECT_EQ(e.texte, phraseDeNumero(k.labels[i]));

@@ -663,6 +663,18 @@ TEST_F(RenommagesIntegres, ARenameAfterWhichALineWouldReadOtherObjectsIsRefused)
             EXPECT_NE(message.find(phrase), std::string::npos) << message;
             for (const std::string& mot : c.mots)
                 EXPECT_NE(message.find(mot), std::string::npos) << message;
+            // A line quoted in a box stays whole on its row: no line break
+            // inside the quotes, no empty row after it.
+            for (const auto& b : platform::boitesDemandees()) {
+                EXPECT_EQ(b.texte.find('\n'), std::string::npos) << b.texte;
+                EXPECT_EQ(b.texte.find("\r\r"), std::string::npos) << b.texte;
+                const std::size_t guillemet = b.texte.find('"');
+                if (guillemet != std::string::npos) {
+                    const std::size_t fin = b.texte.find('"', guillemet + 1);
+                    EXPECT_EQ(b.texte.substr(guillemet, fin - guillemet).find('\r'), std::string::npos)
+                        << b.texte;
+                }
+            }
             EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
             EXPECT_EQ(KMVerifieTexteFigure(n), 0);
             KMDetruitFigure(n);

@@ -61,8 +61,8 @@ const std::vector<Groupe>& groupes() {
         {5510, 5703, {19, 0, 0}, {}},
         {9901,
          9995,
-         {79, 79, 79},
-         {{9914, 9914}, {9939, 9939}, {9945, 9945}, {9949, 9950}, {9958, 9959}, {9977, 9984}, {9987, 9987}}},
+         {80, 80, 80},
+         {{9914, 9914}, {9939, 9939}, {9945, 9945}, {9949, 9950}, {9958, 9959}, {9978, 9984}, {9987, 9987}}},
     };
     return g;
 }
@@ -81,7 +81,7 @@ class Catalogue : public ::testing::TestWithParam<uint16_t> {
 };
 
 TEST_P(Catalogue, CountsPerGroupAndNothingOutsideTheGroups) {
-    const std::size_t total[] = {1732, 1713, 1712};
+    const std::size_t total[] = {1733, 1714, 1713};
     EXPECT_EQ(nombreDePhrases(langue()), total[langue() - 1]);
     std::size_t dansGroupes = 0;
     for (const Groupe& g : groupes()) {

@@ -24,6 +24,7 @@
 #include "host/fenetres/rappels/fenetre_rappels.h"
 #include "host/fenetres/tableau_valeurs.h"
 #include "host/filtre_menus.h"
+#include "host/filtre_menus_fenetre.h"
 #include "model/fenetres_figure.h"
 #include "model/figure.h"
 #include "model/objets_figure.h"
@@ -66,6 +67,8 @@ p::TailleControle mesureLarge(p::GenreMesure genre, const std::string& texte, in
         return {11 * colonnes + 50, 34};
     case p::GenreMesure::LigneListe:
         return {11 * colonnes + 8, 31};
+    case p::GenreMesure::Resolution:
+        return {96, 96}; // the larger font above is the toolkit's own
     }
     return {};
 }
@@ -303,6 +306,62 @@ TEST_F(DispositionMesuree, EachWindowGrowsToHoldItsTextsWithoutOverlaps) {
         TBoiteFiltreMenu& b = ouvreParCommande(kCommandeFiltreMenus, boiteFiltreMenu);
         EXPECT_EQ(defauts(b.fenetre, {}), std::vector<std::string>{}) << "menu filter";
     }
+}
+
+// With the toolkit's fonts half as large again (a resolution of 144 dots
+// per inch), the object picker's and the menu filter's buttons keep the room
+// they have at the toolkit's own scale: the gaps between them, round them
+// and about the lists grow in the same ratio, and each caption has a margin
+// on either side, where at the own scale the box's pixels stay.
+TEST_F(DispositionMesuree, AtALargerFontScaleThePickersAndTheFiltersButtonsKeepTheirRoom) {
+    TfigureKalmetra& f = figure();
+    struct Place {
+        std::vector<int32_t> ecarts; // gaps between buttons and about them
+        std::vector<int32_t> marges; // each button's width beyond its caption's need
+    };
+    const auto marge = [](const p::Rectangle& r, const std::string& libelle) {
+        return r.largeur() - mesureLarge(p::GenreMesure::Bouton, libelle, 0).largeur;
+    };
+    const auto places = [&](int32_t points) {
+        p::installeMesureur([points](p::GenreMesure genre, const std::string& texte, int caracteres) {
+            return genre == p::GenreMesure::Resolution ? p::TailleControle{points, points}
+                                                       : mesureLarge(genre, texte, caracteres);
+        });
+        std::array<Place, 2> r;
+        choisitRappelPourCommande(n, fenetreDeLaFigure(f), 106, 0, designationDeCommande(106));
+        const TFenRaPour* c = choixRappels();
+        if (!c) {
+            ADD_FAILURE() << "no picker";
+            return r;
+        }
+        r[0].ecarts = {c->cadreOk.gauche, c->cadreAnnuler.gauche - c->cadreOk.droite,
+                       c->cadreAide.gauche - c->cadreAnnuler.droite, c->cadreListe.haut - c->cadreOk.bas,
+                       c->cadreOk.haut};
+        r[0].marges = {marge(c->cadreOk, "Ok"), marge(c->cadreAnnuler, c->legendeAnnuler),
+                       marge(c->cadreAide, c->legendeAide)};
+        ferme();
+        const TBoiteFiltreMenu& b = ouvreParCommande(kCommandeFiltreMenus, boiteFiltreMenu);
+        r[1].ecarts = {b.boutons[1].gauche - b.vues[0].cadre.droite,
+                       b.vues[1].cadre.gauche - b.boutons[1].droite};
+        for (uint32_t tag = 1; tag <= kNombreBoutonsFiltre; ++tag) {
+            if (tag > 1) r[1].ecarts.push_back(b.boutons[tag].haut - b.boutons[tag - 1].bas);
+            r[1].marges.push_back(marge(b.boutons[tag], libelleBoutonFiltre(b, tag)));
+        }
+        ferme();
+        return r;
+    };
+    const std::array<Place, 2> propre = places(96), grande = places(144);
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "object picker" : "menu filter");
+        ASSERT_EQ(propre[k].ecarts.size(), grande[k].ecarts.size());
+        for (std::size_t i = 0; i < propre[k].ecarts.size(); ++i)
+            EXPECT_GE(grande[k].ecarts[i], propre[k].ecarts[i] * 3 / 2) << "gap " << i;
+        for (std::size_t i = 0; i < grande[k].marges.size(); ++i)
+            EXPECT_GE(grande[k].marges[i], 8) << "button " << i;
+    }
+    // The picker's row leaves a margin above it, and one under it before the list.
+    EXPECT_GT(grande[0].ecarts[4], 0);
+    EXPECT_GT(grande[0].ecarts[3], propre[0].ecarts[3]);
 }
 
 // Headless nothing is measured: the windows keep their own pixels (and the

@@ -325,11 +325,16 @@ void AppliquerClick(TFenetreEditeur& e, bool autre) {
     uint16_t ligne = 0;
     bool ok = false;
     {
-        // A text that writes the figure as it was is no change, nor an undo step.
         const SurveillanceModification surveillance(int16_t(f->numeroFigure));
-        const JugeModification juge(*f, EntreeFigure::Editeur, 0);
-        ok = appliqueTexteAFigure(*f, z.texte, true, &ligne);
-        f->couleurFond = fond;
+        {
+            // A text that writes the figure as it was is no change, nor an undo step.
+            const JugeModification juge(*f, EntreeFigure::Editeur, 0);
+            ok = appliqueTexteAFigure(*f, z.texte, true, &ligne);
+            f->couleurFond = fond;
+        }
+        // The host told once the judge has decided: a text that changed
+        // nothing leaves the flag as the host knows it.
+        if (ok) signaleFigureJugee(*f);
     }
     if (ok) {
         fenetreCommuneFermee(e.fenetre); // the mother window closes it
@@ -370,7 +375,10 @@ void EnregistrerClick(TFenetreEditeur& e, bool autre) {
 void EnregistrersousClick(TFenetreEditeur& e, bool autre) {
     const TZoneTexte& z = autre ? e.memoAutreTexte : e.memo;
     if (!accepteEnregistrement(z.texte)) return;
-    EnregistreTexteSous(z.texte.c_str(), "k3v");
+    // The file chooser, as Load has, proposing the text's own file name.
+    const TfigureKalmetra* f = figureEditee(e);
+    const std::string nom = autre ? e.nomAutreTexte : f ? f->cheminFichier : std::string();
+    EnregistreTexteSousChoisi(z.texte.c_str(), "k3v", kFiltreK3v, nom);
 }
 
 void ImprimerClick(TFenetreEditeur& e, bool autre) {

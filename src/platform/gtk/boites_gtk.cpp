@@ -13,12 +13,16 @@ namespace km32::platform::gtk {
 
 namespace {
 
-// The library breaks lines with CR. utf8: the text is in UTF-8 already.
+// The library breaks lines with CR, or CR LF: one break either way.
+// utf8: the text is in UTF-8 already.
 std::string texteAffiche(const std::string& texte, bool utf8 = false) {
-    std::string t = utf8 ? texte : utf8DeWindows1252(texte);
-    for (char& c : t)
-        if (c == '\r') c = '\n';
-    return t;
+    const std::string t = utf8 ? texte : utf8DeWindows1252(texte);
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
+        r += t[i] == '\r' ? '\n' : t[i];
+    }
+    return r;
 }
 
 GtkMessageType genreMessage(uint32_t style) {

@@ -295,6 +295,20 @@ std::string couleurCss(Couleur c) {
     return s;
 }
 
+// The CSS given to this widget alone, when it changed.
+void donneStyle(GtkWidget* w, const std::string& style, DernierEtatControle& d) {
+    if (style == d.style) return;
+    d.style = style;
+    auto* css = GTK_CSS_PROVIDER(g_object_get_data(G_OBJECT(w), "km32-css"));
+    if (!css) {
+        css = gtk_css_provider_new();
+        gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(css),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        g_object_set_data_full(G_OBJECT(w), "km32-css", css, g_object_unref);
+    }
+    gtk_css_provider_load_from_data(css, style.c_str(), -1, nullptr);
+}
+
 void metAJourEtiquette(GtkWidget* etiquette, const EtiquetteLiee& e, DernierEtatControle& d) {
     const std::string texte = utf8DeWindows1252(e.texte);
     if (texte != gtk_label_get_text(GTK_LABEL(etiquette)))
@@ -304,16 +318,7 @@ void metAJourEtiquette(GtkWidget* etiquette, const EtiquetteLiee& e, DernierEtat
     const std::string style = "* { color: " + couleurCss(e.encre) + ";" +
                               (e.fond ? " background-color: " + couleurCss(*e.fond) + ";" : std::string()) +
                               " }";
-    if (style == d.style) return;
-    d.style = style;
-    auto* css = GTK_CSS_PROVIDER(g_object_get_data(G_OBJECT(etiquette), "km32-css"));
-    if (!css) {
-        css = gtk_css_provider_new();
-        gtk_style_context_add_provider(gtk_widget_get_style_context(etiquette), GTK_STYLE_PROVIDER(css),
-                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-        g_object_set_data_full(G_OBJECT(etiquette), "km32-css", css, g_object_unref);
-    }
-    gtk_css_provider_load_from_data(css, style.c_str(), -1, nullptr);
+    donneStyle(etiquette, style, d);
 }
 
 // --- Lists and trees ---
@@ -509,6 +514,13 @@ gboolean chercheLigne(GtkTreeModel* modele, GtkTreePath* chemin, GtkTreeIter* it
 
 void metAJourListe(GtkWidget* defilant, const ListeLiee& l, DernierEtatControle& d) {
     GtkTreeView* vue = arbreDe(defilant);
+    // The lines in the model's ink; a selected line keeps white on the
+    // selection's colour.
+    if (l.encre)
+        donneStyle(GTK_WIDGET(vue),
+                   "treeview.view { color: " + couleurCss(*l.encre) +
+                       "; } treeview.view:selected { color: #ffffff; }",
+                   d);
     std::vector<std::vector<std::string>> lignes = cellulesDeLaListe(l);
     std::vector<bool> selection;
     for (const LigneListe& ligne : l.lignes)

@@ -79,6 +79,11 @@ TailleControle mesureWidget(GenreMesure genre, const std::string& texte, int car
         g_object_unref(magasin);
         return {largeur + ecartHorizontal, hauteur + ecartVertical};
     }
+    case GenreMesure::Resolution: {
+        const double points = gdk_screen_get_resolution(gdk_screen_get_default());
+        const int32_t n = points > 0 ? int32_t(points + 0.5) : 96;
+        return {n, n};
+    }
     }
     return {};
 }

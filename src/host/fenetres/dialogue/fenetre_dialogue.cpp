@@ -55,6 +55,7 @@ std::string texteEtiquetteInvite(const std::string& invite) {
 namespace {
 
 constexpr uint16_t kPhraseSaisieIncomplete = 11306, kPhraseAttentionSaisie = 11307;
+constexpr uint16_t kPhraseObjetModifieDisparu = 9977;
 constexpr uint16_t kPhraseAnnuler = 11252, kPhraseAide = 11251;
 constexpr uint16_t kPhraseSansPilote = 11268, kPhraseModificationImpossible = 11269;
 constexpr uint16_t kPhraseAideNonEcrite = 9933, kPhraseFermer = 11296;
@@ -471,13 +472,61 @@ bool apresSucces(TFenDialog& d, TfigureKalmetra& f) {
             p::metAJourFenetre(f.fenetreDessin);
             p::posteMessage(f.fenetreDessin, kMessageImpressionPrete, 0, 0);
         }
-        signaleFigureModifiee(f);
+        signaleFigureJugee(f);
         return true;
     default:
         redessineFigure(f);
         break;
     }
-    signaleFigureModifiee(f);
+    signaleFigureJugee(f);
+    return true;
+}
+
+// A modification kept in step with a figure the host changed under the
+// dialog (a line run, an undo that read back an older state): the object it
+// redefines is found again by its name, and the figure's dialog state says
+// again that the dialog modifies it. False when that object is gone.
+bool suitObjetModifie(const TFenDialog& d, TfigureKalmetra& f) {
+    if (d.nomObjetModifie.empty()) return true;
+    const int i = numeroObjetDeNotation(f, d.nomObjetModifie);
+    if (i <= kObjetsPredefinis || i > f.nombreObjets) return false;
+    f.objetDialogue = uint8_t(i);
+    f.commandeDialoguePrecedente = kCommandeModifier;
+    return true;
+}
+
+// The answers checked and the command run, judged by what a save writes
+// (redefining an object with the values it has changes nothing): the verdict
+// is in the figure's flag before anyone is told of the run.
+bool executeDialogueJuge(TFenDialog& d, TfigureKalmetra& fig) {
+    TfigureKalmetra* f = &fig;
+    const JugeModification juge(*f, EntreeFigure::Dialogue, f->commandeDialogue);
+    litChampsDialogue(d);
+    for (int k = 1; k <= d.dialogue.nombreLignes && k <= kChampsDialogue; ++k) {
+        std::string reponse = d.dialogue.lignes[std::size_t(k)].reponse;
+        if (d.champs[std::size_t(k)].visible && reponse.find_first_not_of(' ') == std::string::npos) {
+            afficheMessageType(phraseDeNumero(kPhraseSaisieIncomplete),
+                               phraseDeNumero(kPhraseAttentionSaisie), p::kIconeExclamation);
+            d.ligneCourante = uint8_t(k);
+            activeChampCourant(d);
+            return false;
+        }
+    }
+    if (!executeCommandeDuDialogue(*f)) {
+        if (f->dialogue) {
+            d.dialogue = *f->dialogue;
+            d.ligneCourante = std::clamp<uint8_t>(d.dialogue.ligneCourante, 1, kChampsDialogue);
+            if (d.dialogue.demandeUnite && !d.listeUnites.visible && !d.listeUnites.entrees.empty()) {
+                d.dialogue.listeUnitesVisible = 1;
+                f->dialogue->listeUnitesVisible = 1;
+                // The band makes room for the list: the rows go down.
+                dispose(d);
+                p::placeFenetre(d.fenetre, {0, 1, d.largeur, 1 + d.hauteur});
+            }
+        }
+        activeChampCourant(d);
+        return false;
+    }
     return true;
 }
 
@@ -553,6 +602,9 @@ void disposeDialogue(TFenDialog& d) {
     d.reutilisable = false;
     prepareDialogueCommande(*f);
     if (!f->dialogue) return;
+    const bool modification = f->commandeDialoguePrecedente == kCommandeModifier && f->objetDialogue >= 1 &&
+                              f->objetDialogue <= f->nombreObjets;
+    d.nomObjetModifie = modification ? nomObjet(*f, f->objetDialogue) : std::string();
     f->dialogue->disposee = 1;
     d.dialogue = *f->dialogue;
     d.ligneCourante = std::clamp<uint8_t>(d.dialogue.ligneCourante, 1, kChampsDialogue);
@@ -639,34 +691,15 @@ bool valideDialogue(TFenDialog& d) {
     TfigureKalmetra* f = figureDuDialogue(d);
     if (!f) return false;
     const SurveillanceModification surveillance(d.numeroFigure);
-    // Redefining an object with the values it has changes nothing a save writes.
-    const JugeModification juge(*f, EntreeFigure::Dialogue, f->commandeDialogue);
-    litChampsDialogue(d);
-    for (int k = 1; k <= d.dialogue.nombreLignes && k <= kChampsDialogue; ++k) {
-        std::string reponse = d.dialogue.lignes[std::size_t(k)].reponse;
-        if (d.champs[std::size_t(k)].visible && reponse.find_first_not_of(' ') == std::string::npos) {
-            afficheMessageType(phraseDeNumero(kPhraseSaisieIncomplete),
-                               phraseDeNumero(kPhraseAttentionSaisie), p::kIconeExclamation);
-            d.ligneCourante = uint8_t(k);
-            activeChampCourant(d);
-            return false;
-        }
-    }
-    if (!executeCommandeDuDialogue(*f)) {
-        if (f->dialogue) {
-            d.dialogue = *f->dialogue;
-            d.ligneCourante = std::clamp<uint8_t>(d.dialogue.ligneCourante, 1, kChampsDialogue);
-            if (d.dialogue.demandeUnite && !d.listeUnites.visible && !d.listeUnites.entrees.empty()) {
-                d.dialogue.listeUnitesVisible = 1;
-                f->dialogue->listeUnitesVisible = 1;
-                // The band makes room for the list: the rows go down.
-                dispose(d);
-                p::placeFenetre(d.fenetre, {0, 1, d.largeur, 1 + d.hauteur});
-            }
-        }
-        activeChampCourant(d);
+    if (!suitObjetModifie(d, *f)) {
+        // Nothing left to redefine: the dialog says so and closes.
+        afficheMessageType(phraseAvecParametres(kPhraseObjetModifieDisparu, d.nomObjetModifie),
+                           phraseDeNumero(kPhraseAttentionSaisie), p::kIconeExclamation);
+        d.annule = true;
+        fermeDialogue(d);
         return false;
     }
+    if (!executeDialogueJuge(d, *f)) return false;
     if (!apresSucces(d, *f)) return false;
     d.annule = false;
     fermeDialogue(d);

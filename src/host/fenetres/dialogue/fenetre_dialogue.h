@@ -86,6 +86,10 @@ struct TFenDialog {
     uint8_t ligneCourante = 1, lignePrecedente = 1;
     bool annule = true;
     bool reutilisable = false;
+    // The object a modification redefines, by its name when the dialog was
+    // laid out ("" for another command): the host may change the figure
+    // while the dialog is open (a line, an undo), and its number with it.
+    std::string nomObjetModifie;
     std::array<TChampDialogue, kChampsDialogue + 1> champs; // 1..10
     TListeDialogue listeOptions, listeUnites;               // ComboRepUA, ComboUL
     // Geometry: the caption, subtitle and option bands, the rows, the size.

@@ -15,6 +15,7 @@
 #include "model/avis_modification.h"
 #include "model/fenetres_figure.h"
 #include "model/messages.h"
+#include "model/objets_figure.h"
 #include "model/registre_figures.h"
 #include "model/table_figures.h"
 #include "model/services_dessin.h"
@@ -42,7 +43,6 @@ constexpr uint16_t kCommandePilotage = 77, kCommandeTrace = 84, kCommandePinceau
                    kCommandeCopieRappels = 106;
 constexpr uint32_t kMessageFinDesignation = p::WM_USER + 1001;
 constexpr int32_t kFinOk = 1002, kFinAnnulee = 1003, kFinDoubleClic = 1007;
-constexpr p::Couleur kBleu = p::rgb(0, 0, 255);
 constexpr std::size_t kTailleTexteRappels = 80000;
 
 struct EtatChoix {
@@ -63,9 +63,10 @@ TfigureKalmetra* figureDuChoix(const TFenRaPour& c) {
     return figureOuRien(c.numeroFigure);
 }
 
-void ajouteLigne(TFenRaPour& c, const std::string& texte, uint8_t objet) {
+void ajouteLigne(TFenRaPour& c, const std::string& texte, uint8_t objet, std::string nom) {
     c.items.push_back(creeItemChaineMath(texte));
     c.objets.push_back(objet);
+    c.noms.push_back(std::move(nom));
     c.selection.push_back(false);
     c.largeurMax = std::max(c.largeurMax, tailleLigneItem(c.items.back()).largeur);
 }
@@ -74,6 +75,7 @@ void videListe(TFenRaPour& c) {
     c.items.clear();
     c.items.reserve(kLignesRappels);
     c.objets.clear();
+    c.noms.clear();
     c.selection.clear();
     c.largeurMax = 0;
 }
@@ -81,7 +83,26 @@ void videListe(TFenRaPour& c) {
 void ajouteObjetsDesignables(TFenRaPour& c, const TfigureKalmetra& f) {
     objetsDesignablesPourCommande(f, c.regle, c.designables);
     for (int i = 1; i <= f.nombreObjets; ++i)
-        if (c.designables.test(std::size_t(i))) ajouteLigne(c, definitionObjetPourRappel(f, i), uint8_t(i));
+        if (c.designables.test(std::size_t(i)))
+            ajouteLigne(c, definitionObjetPourRappel(f, i), uint8_t(i), nomObjet(f, i));
+}
+
+// The lines of the picker for its rule, "aucun" first for the piloting.
+void ajouteLignes(TFenRaPour& c, const TfigureKalmetra& f) {
+    if (c.commande == kCommandePilotage) ajouteLigne(c, phraseDeNumero(4416), 0, {});
+    ajouteObjetsDesignables(c, f);
+}
+
+// Whether the lines still stand for the objects the figure offers for the
+// rule: the same set of objects, each line's object under the name it had.
+bool lignesAJour(const TFenRaPour& c, const TfigureKalmetra& f) {
+    TEnsembleObjets offerts;
+    objetsDesignablesPourCommande(f, c.regle, offerts);
+    if (offerts != c.designables) return false;
+    for (std::size_t k = 0; k < c.objets.size(); ++k)
+        if (c.objets[k] != 0 && (c.objets[k] > f.nombreObjets || nomObjet(f, c.objets[k]) != c.noms[k]))
+            return false;
+    return true;
 }
 
 // The list's line heights after a fill; a new list starts at its first line.
@@ -100,20 +121,28 @@ bool contient(const p::Rectangle& r, int32_t x, int32_t y) {
     return x >= r.gauche && x < r.droite && y >= r.haut && y < r.bas;
 }
 
+// The row of buttons as the model places them, or, with a larger font, its
+// places, gaps and margins grown in the ratio of the toolkit's font (its
+// scale), each button at least as wide as its caption needs (those after it
+// moved right by what it grew more); a margin above the row and under it
+// before the list.
 void disposeBoutonsChoix(TFenRaPour& c) {
+    const double e = p::echellePolice();
+    const int32_t marge = p::aLEchelle(8, e - 1);
     int32_t decalage = 0, bas = kCadreBoutonOk.bas;
     for (const auto& [cadre, modele, libelle] :
          {std::tuple{&c.cadreOk, kCadreBoutonOk, std::string("Ok")},
           std::tuple{&c.cadreAnnuler, kCadreBoutonAnnuler, c.legendeAnnuler},
           std::tuple{&c.cadreAide, kCadreBoutonAide, c.legendeAide}}) {
         const p::TailleControle t = p::tailleBouton(libelle);
-        const int32_t gauche = modele.gauche + decalage;
-        *cadre = {gauche, modele.haut, gauche + p::auMoins(modele.largeur(), t.largeur),
-                  modele.haut + p::auMoins(modele.hauteur(), t.hauteur)};
-        decalage += cadre->largeur() - modele.largeur();
+        const int32_t gauche = p::aLEchelle(modele.gauche, e) + decalage, haut = modele.haut + marge;
+        const int32_t largeur = p::aLEchelle(modele.largeur(), e);
+        *cadre = {gauche, haut, gauche + p::auMoins(largeur, t.largeur + 2 * marge),
+                  haut + p::auMoins(p::aLEchelle(modele.hauteur(), e), t.hauteur)};
+        decalage += cadre->largeur() - largeur;
         bas = std::max(bas, cadre->bas);
     }
-    c.hautListe = kHautBoutonsRappels + (bas - kCadreBoutonOk.bas);
+    c.hautListe = kHautBoutonsRappels + (bas - kCadreBoutonOk.bas) + marge;
 }
 
 // A press of the left button: a button of the top row, else the line under
@@ -220,6 +249,9 @@ int32_t procedureChoix(p::Fenetre, uint32_t message, uint32_t wParam, int32_t lP
 // the style palette's picker works for the brush (88) and restyles the
 // objects here, at the end of each pick.
 void termineChoix(TFenRaPour& c, bool parOk) {
+    // Lines made for objects the figure no longer has at their numbers: the
+    // pick is made again on the new lines, nothing is done on the old ones.
+    if (choixSuitSaFigure(c, true)) return;
     const SurveillanceModification surveillance(c.numeroFigure);
     TfigureKalmetra* f = figureDuChoix(c);
     // Choosing again what was already chosen leaves the text, and the flag.
@@ -309,8 +341,7 @@ void remplitChoixRappels(TFenRaPour& c) {
     p::changeTitreFenetre(c.fenetre, c.titre);
     c.selectionMultiple = true;
     const int32_t gauche = c.pourDialogue ? p::cadreFenetre(c.fenetreDemandeur).largeur() + 1 : 1;
-    if (c.commande == kCommandePilotage) ajouteLigne(c, phraseDeNumero(4416), 0);
-    ajouteObjetsDesignables(c, *f);
+    ajouteLignes(c, *f);
     if (c.commande == kCommandePilotage) {
         c.selectionMultiple = false;
         for (std::size_t k = 0; k < c.objets.size(); ++k)
@@ -352,6 +383,34 @@ void changeRegleChoixRappels(uint16_t regle) {
     p::invalideFenetre(c->fenetre);
 }
 
+bool choixSuitSaFigure(TFenRaPour& c, bool fermeSiVide) {
+    const TfigureKalmetra* f = figureDuChoix(c);
+    if (f && lignesAJour(c, *f)) return false;
+    if (!f || aucunObjetDesignable(*f, c.regle)) {
+        if (fermeSiVide) {
+            BoutonAnnulerClick(c);
+            return true;
+        }
+        if (c.items.empty()) return false;
+        videListe(c);
+        c.designables.reset();
+    } else {
+        std::vector<std::string> choisis;
+        for (std::size_t k = 0; k < c.noms.size(); ++k)
+            if (c.selection[k]) choisis.push_back(c.noms[k]);
+        videListe(c);
+        ajouteLignes(c, *f);
+        for (std::size_t k = 0; k < c.noms.size(); ++k) {
+            c.selection[k] = std::find(choisis.begin(), choisis.end(), c.noms[k]) != choisis.end();
+            // One line at most where one is allowed.
+            if (c.selection[k] && !c.selectionMultiple) choisis.clear();
+        }
+    }
+    listeRemplie(c);
+    p::invalideFenetre(c.fenetre);
+    return true;
+}
+
 void fermeChoixRappels() {
     std::unique_ptr<TFenRaPour> c = std::move(etat().forme);
     etat().ouvertPourDialogue = false;
@@ -384,6 +443,8 @@ void signaleFinChoixRappels(TFenRaPour& c) {
 }
 
 void ListeRappelsClick(TFenRaPour& c, int ligne) {
+    // The line clicked was one of the old lines.
+    if (choixSuitSaFigure(c, true)) return;
     if (ligne < 0 || ligne >= int(c.selection.size())) return;
     if (c.selectionMultiple) {
         c.selection[std::size_t(ligne)] = !c.selection[std::size_t(ligne)];
@@ -395,6 +456,7 @@ void ListeRappelsClick(TFenRaPour& c, int ligne) {
 }
 
 void ListeRappelsDblClick(TFenRaPour& c, int ligne) {
+    if (choixSuitSaFigure(c, true)) return;
     // The first click of the pair leaves its line selected.
     if (ligne >= 0 && ligne < int(c.selection.size())) {
         if (!c.selectionMultiple) std::fill(c.selection.begin(), c.selection.end(), false);
@@ -445,6 +507,8 @@ void FormResize(TFenRaPour& c) {
 }
 
 void peintChoixRappels(TFenRaPour& c) {
+    // A figure changed by the host shows in the lines at the next paint.
+    choixSuitSaFigure(c, false);
     p::ContexteDessin* dc = p::contexteDeFenetre(c.fenetre);
     if (!dc) return;
     // The whole client area first, so that the edges about the list and
@@ -460,7 +524,7 @@ void peintChoixRappels(TFenRaPour& c) {
         const p::Rectangle ligne{cadre.gauche, y, cadre.droite, y + c.defilement.hauteurs[k]};
         const bool choisi = c.selection[k];
         p::remplitRectangle(*dc, ligne, p::brossePleine(choisi ? p::couleurTitreActif() : p::kBlanc));
-        const p::Couleur couleur = choisi ? p::kBlanc : kBleu;
+        const p::Couleur couleur = choisi ? p::kBlanc : kEncreRappels;
         dessineItemChaineMath(item, *dc, couleur, couleur, ligne.gauche + 10, ligne.haut - item.dessus);
         y = ligne.bas;
     }

@@ -59,6 +59,7 @@ struct TFenRaPour {
     std::string titre, legendeAnnuler, legendeAide;
     std::vector<TItemChaineMath> items; // one per line
     std::vector<uint8_t> objets;        // the object of each line, 0 for "aucun"
+    std::vector<std::string> noms;      // the name that object had when the line was made
     std::vector<bool> selection;
     TEnsembleObjets designables;
     int32_t largeurMax = 0;
@@ -86,6 +87,15 @@ void remplitChoixRappels(TFenRaPour& c);
 // nothing.
 void changeRegleChoixRappels(uint16_t regle);
 void fermeChoixRappels();
+// The picker kept in step with its figure, which the host may change while
+// the picker is open (a line run, an undo): when the objects it offers are
+// no longer those of its lines (another object at a line's number, one
+// gone, one more), its lines are made again, the objects picked still
+// picked by their names. A list left empty closes the picker as cancelled
+// when fermeSiVide is set (not while a backend reads the picker's state).
+// True when the lines changed or the picker closed: what the user chose on
+// the old lines is not acted on.
+bool choixSuitSaFigure(TFenRaPour& c, bool fermeSiVide);
 // The end of a pick: the host told when the pick changed the figure, the
 // dialog answered or the annex slot released.
 void signaleFinChoixRappels(TFenRaPour& c);

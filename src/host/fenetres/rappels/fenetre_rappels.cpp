@@ -47,7 +47,6 @@ int32_t largeurLabels(const TKMrappels& r) {
         if (visible) largeur = std::max(largeur, p::tailleEtiquette(*texte).largeur);
     return largeur;
 }
-constexpr p::Couleur kBleu = p::rgb(0, 0, 255);
 
 std::unique_ptr<TKMrappels>& forme() {
     static std::unique_ptr<TKMrappels> r;
@@ -258,7 +257,7 @@ void peintRappels(TKMrappels& r) {
     int32_t y = cadre.haut;
     for (std::size_t k = std::size_t(r.defilement.premiere); k < r.items.size() && y < cadre.bas; ++k) {
         const TItemChaineMath& item = r.items[k];
-        dessineItemChaineMath(item, *dc, kBleu, kBleu, cadre.gauche + 10, y - item.dessus);
+        dessineItemChaineMath(item, *dc, kEncreRappels, kEncreRappels, cadre.gauche + 10, y - item.dessus);
         y += r.defilement.hauteurs[k];
     }
     p::restaureContexte(*dc, niveau);

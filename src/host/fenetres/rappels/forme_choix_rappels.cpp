@@ -22,8 +22,10 @@ TFenRaPour* choixDeFenetre(p::Fenetre fenetre) {
 
 p::FormeLiee etatForme(p::Fenetre fenetre) {
     p::FormeLiee forme;
-    const TFenRaPour* c = choixDeFenetre(fenetre);
+    TFenRaPour* c = choixDeFenetre(fenetre);
     if (!c) return forme;
+    // The lines of the figure as it is now, should the host have changed it.
+    choixSuitSaFigure(*c, false);
     // A picker squeezed beside its dialog may be narrower than its row of
     // buttons: each button keeps the part of it inside the window.
     const p::Rectangle client = p::rectangleClient(fenetre);
@@ -42,6 +44,7 @@ p::FormeLiee etatForme(p::Fenetre fenetre) {
     // selects its first line, which the picker would take as the user's
     // pick. The keys go to the picker's window (Escape and F4 cancel).
     liste.courant = false;
+    liste.encre = kEncreRappels;
     for (std::size_t k = 0; k < c->items.size(); ++k)
         liste.lignes.push_back(
             {.cellules = {lectureTexteMath(c->items[k].texte, true)}, .selectionnee = c->selection[k]});
@@ -58,8 +61,11 @@ void clicSurLigne(p::Fenetre fenetre, std::size_t ligne) {
 // over; with one line, a click on the line newly selected. The picker keeps
 // one line selected, so a selection emptied by the toolkit changes nothing.
 void choisitLignes(p::Fenetre fenetre, int numero, const std::vector<bool>& selection) {
-    const TFenRaPour* c = choixDeFenetre(fenetre);
-    if (!c || numero != kListeChoixRappels) return;
+    TFenRaPour* encours = choixDeFenetre(fenetre);
+    // A selection made on lines that no longer stand for their objects is
+    // dropped: the lines are made again, and shown.
+    if (!encours || numero != kListeChoixRappels || choixSuitSaFigure(*encours, false)) return;
+    const TFenRaPour* c = encours;
     const std::size_t n = std::min(selection.size(), c->selection.size());
     if (c->selectionMultiple) {
         for (std::size_t k = 0; k < n; ++k) {
@@ -78,8 +84,9 @@ void choisitLignes(p::Fenetre fenetre, int numero, const std::vector<bool>& sele
 // A line activated in the toolkit (double click or Enter) ends the pick as
 // the picker's double click does.
 void activeLigne(p::Fenetre fenetre, int numero, int ligne) {
-    const TFenRaPour* c = choixDeFenetre(fenetre);
+    TFenRaPour* c = choixDeFenetre(fenetre);
     if (!c || numero != kListeChoixRappels || ligne < 0 || ligne >= int(c->items.size())) return;
+    if (choixSuitSaFigure(*c, false)) return;
     p::envoieMessage(fenetre, p::WM_COMMAND, kTagRappelsDoubleClic, ligne);
 }
 

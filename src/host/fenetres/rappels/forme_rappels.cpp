@@ -1,5 +1,6 @@
 #include "host/fenetres/rappels/forme_rappels.h"
 
+#include "host/fenetres/rappels/item_chaine_math.h"
 #include "sibling/texte_math.h"
 
 namespace km32 {
@@ -27,6 +28,7 @@ p::FormeLiee etatForme(p::Fenetre fenetre) {
     // edge: the horizontal scroll bar shows that it goes on.
     liste.barresPermanentes = true;
     liste.premiereVisible = r->defilement.premiere;
+    liste.encre = kEncreRappels;
     for (const TItemChaineMath& item : r->items)
         liste.lignes.push_back({.cellules = {lectureTexteMath(item.texte, true)}});
     forme.listes.push_back(std::move(liste));

@@ -10,6 +10,9 @@
 
 namespace km32 {
 
+// The ink of the reminder lists' lines (a selected line is white).
+constexpr platform::Couleur kEncreRappels = platform::rgb(0, 0, 255);
+
 struct TItemChaineMath {
     int32_t largeur = 0;
     int32_t dessus = 0, dessous = 0; // extents about the base line
