@@ -14,6 +14,7 @@
 #include "model/objets_figure.h"
 #include "model/prototypes/prototypes.h"
 #include "model/services_texte.h"
+#include "model/style.h"
 #include "phrases/phrase.h"
 #include "text/affectation_libres.h"
 #include "text/ecriture_figure.h"
@@ -135,6 +136,7 @@ class Comparaison {
     bool compare() {
         if (!apparie()) return false;
         marqueObjetsDuTemps();
+        marqueEchantillonsGardes();
         mesureEchelle();
         for (int i = 1; i <= a_.nombreObjets; ++i)
             if (!compareObjet(i, p_.versB[std::size_t(i)])) return differenceObjet(i);
@@ -216,6 +218,26 @@ class Comparaison {
         }
     }
 
+    // A curve or a locus of one driver that is not drawn keeps the samples
+    // of its last computation while what it is built on moves: they are
+    // the figure's history, which no text says, and the figure read back
+    // samples it afresh. Its values and whether it is defined, and those of
+    // every object built on it, are not compared; its construction is.
+    void marqueEchantillonsGardes() {
+        namespace c = construction;
+        gardes_.reset();
+        for (int i = kPremierUtilisateur; i <= a_.nombreObjets; ++i) {
+            const TObjetFigure& o = objet(a_, i);
+            const bool echantillonne = o.codeConstruction == c::kCourbeParametree ||
+                                       o.codeConstruction == c::kCourbeY ||
+                                       o.codeConstruction == c::kLieuPoint;
+            if (o.numeroPrototype == 0 && echantillonne && !estDessine(o.style))
+                gardes_.set(std::size_t(i));
+            else if ((ensembleDesAntecedents(a_, i) & gardes_).any())
+                gardes_.set(std::size_t(i));
+        }
+    }
+
     bool memeObjet(int na, int nb) const { return image(a_, p_, na) == nb; }
 
     static std::string formule(const TfigureKalmetra& f, int i, int k) {
@@ -261,7 +283,7 @@ class Comparaison {
         // A block's inner figure is computed again at each use of its
         // construction, on the objects given then: its values, defined or
         // not, are those of its last use, not a part of its text.
-        if (profondeur_ > 0) return compareTableDeValeurs(i, j);
+        if (profondeur_ > 0 || gardes_.test(std::size_t(i))) return compareTableDeValeurs(i, j);
         if (!memeBooleen(oa.nonDefini, ob.nonDefini)) return false;
         if (oa.nonDefini) {
             if (oa.raison != ob.raison) return false;
@@ -271,8 +293,8 @@ class Comparaison {
                 const double va = valeurObjet(a_, i, k), vb = valeurObjet(b_, j, k);
                 if (valeurDeNombreLibre(oa, k)
                         ? !memeValeurEcrite(va, vb, std::max(echelleValeurLibre(a_, i, va), std::fabs(vb)))
-                                               : !proches(va, vb, kPrecisionCalculee) &&
-                                                     !(std::fabs(va - vb) <= kPrecisionEcrite * echelle_))
+                        : !proches(va, vb, kPrecisionCalculee) &&
+                              !(std::fabs(va - vb) <= kPrecisionEcrite * echelle_))
                     return false;
             }
         }
@@ -522,6 +544,7 @@ class Comparaison {
     int profondeur_;
     Appariement p_;
     TEnsembleObjets temps_;
+    TEnsembleObjets gardes_;
     double echelle_ = 0;
 };
 
