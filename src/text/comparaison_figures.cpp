@@ -621,4 +621,29 @@ uint16_t ligneDeDifference(const TfigureKalmetra& a, const std::string& texte, c
     return n != 0 ? n : numero(lignes.empty() ? 0 : lignes.size() - 1);
 }
 
+std::string ligneDuTexte(const std::string& texte, uint16_t numero) {
+    const std::vector<std::string_view> lignes = lignesDuTexte(texte);
+    return numero >= 1 && numero <= lignes.size() ? std::string(lignes[numero - 1u]) : std::string();
+}
+
+int objetDeLaLigne(const TfigureKalmetra& f, const std::string& texte, uint16_t numero) {
+    const std::string ligne = ligneDuTexte(texte, numero);
+    if (ligne.empty()) return 0;
+    int objetDeLigne = 0;
+    ecritLignesDesObjets(
+        f, [](int) { return false; }, [](int) { return true; },
+        [&](int i, const std::string& l, bool) {
+            const std::size_t debut = l.find_first_not_of("\r\n ");
+            if (objetDeLigne == 0 && debut != std::string::npos &&
+                l.compare(debut, std::string::npos, ligne) == 0)
+                objetDeLigne = i;
+        });
+    if (objetDeLigne != 0) return objetDeLigne;
+    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
+        if (nomme(ligne, nomObjetNotation(f, i))) return i;
+    for (int i = 1; i < kPremierUtilisateur && i <= f.nombreObjets; ++i)
+        if (nomme(ligne, nomObjetNotation(f, i))) return i;
+    return 0;
+}
+
 } // namespace km32

@@ -301,7 +301,8 @@ TEST_F(RelectureFigures, AFixedPointTextThatGivesAnotherFigureIsRefused) {
     EXPECT_EQ(f.cheminFichier, "");
     const std::string refus = "La ligne " + std::to_string(ligne) +
                               " du texte \xE9"
-                              "crit se relirait en une autre figure: I n'y serait plus le m\xEAme. "
+                              "crit, \"I milieu du segment [PQ]\", se relirait en une autre figure: I n'y "
+                              "serait plus le m\xEAme. "
                               "Le fichier n'a pas \xE9t\xE9 \xE9"
                               "crit.";
     attendRaisonDuRefus(refus);
