@@ -189,15 +189,16 @@ int echec(int erreur, bool refusee = false, std::string objet = {}, uint16_t phr
     return 1;
 }
 
-// The sentence of a refusal: its phrase filled, and after a refusal of the
-// read-back the languages in which the figure saves (the other refusals
-// that depend on the language name them in their own phrase).
+// The sentence of a refusal: its phrase filled, and after a refusal whose
+// phrase does not name them the languages in which the figure saves (a
+// line, a block or the read-back that fails in the language applied).
 std::string texteDuRefus(uint16_t phrase, const std::string& parametres,
                          const std::vector<uint16_t>& langues) {
     std::string texte = phraseAvecParametres(phrase, parametres);
-    const bool relecture =
-        phrase == kPhraseTexteNonRelu || phrase == kPhraseTexteNonReluObjet || phrase == kPhraseAutreFigure;
-    if (relecture && !langues.empty())
+    const bool phraseSansLangues = phrase == kPhraseTexteNonRelu || phrase == kPhraseTexteNonReluObjet ||
+                                   phrase == kPhraseAutreFigure || phrase == kPhraseLigneIllisible ||
+                                   phrase == kPhraseBlocIllisible || phrase == kPhraseLigneDeBlocIllisible;
+    if (phraseSansLangues && !langues.empty())
         texte += " " + phraseAvecParametres(kPhraseLanguesQuiSauvent, nomsDeLangues(langues));
     return texte;
 }
@@ -260,8 +261,9 @@ int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f)
     // user is told which object, and the old file stays as it was.
     if (const int i = objetAuxLignesIllisibles(f)) {
         const std::string nom = nomObjetNotation(f, i);
-        echec(kLigneIllisible, true, nom);
-        afficheMessage(phraseAvecParametres(kPhraseLigneIllisible, nom), std::string(nomFichier));
+        const std::vector<uint16_t> langues = autresLanguesQuiSauvent(f);
+        echec(kLigneIllisible, true, nom, kPhraseLigneIllisible, langues);
+        afficheMessage(texteDuRefus(kPhraseLigneIllisible, nom, langues), std::string(nomFichier));
         return 1;
     }
     // The same for a construction block that no form keeps under the
@@ -269,10 +271,11 @@ int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f)
     DefautBloc defaut = DefautBloc::Aucun;
     if (const TPrototype* p = prototypeAuBlocIllisible(f, &defaut)) {
         const auto [phrase, parametres] = raisonDuBloc(*p, defaut);
-        echec(kLigneIllisible, true, parametres, phrase,
-              phrase == kPhraseTitreTropLong || phrase == kPhraseFinDansUnTexte ? languesDuBlocLisible(*p)
-                                                                                : std::vector<uint16_t>{});
-        afficheMessage(phraseAvecParametres(phrase, parametres), std::string(nomFichier));
+        const std::vector<uint16_t> langues =
+            phrase == kPhraseTitreTropLong || phrase == kPhraseFinDansUnTexte ? languesDuBlocLisible(*p)
+                                                                              : autresLanguesQuiSauvent(f);
+        echec(kLigneIllisible, true, parametres, phrase, langues);
+        afficheMessage(texteDuRefus(phrase, parametres, langues), std::string(nomFichier));
         return 1;
     }
     // A comment that holds the end line of the language applied.
@@ -312,12 +315,7 @@ int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f)
             phrase = i ? kPhraseTexteNonReluObjet : kPhraseTexteNonRelu;
             parametres = numero + ";" + citation + (i ? ";" + parametre(nomObjetNotation(f, i)) : "");
         }
-        std::vector<uint16_t> langues;
-        try {
-            langues = autresLanguesQuiSauvent(f);
-        } catch (...) {
-            langues.clear();
-        }
+        const std::vector<uint16_t> langues = autresLanguesQuiSauvent(f);
         echec(kLigneIllisible, true, parametres, phrase, langues);
         afficheMessage(texteDuRefus(phrase, parametres, langues), std::string(nomFichier));
         return 1;
