@@ -17,6 +17,7 @@
 #include "sibling/textes_tq.h"
 #include "text/comparaison_figures.h"
 #include "text/ecriture_figure.h"
+#include "text/execution_texte.h"
 #include "text/langue_texte.h"
 #include "text/prototypes_texte.h"
 #include "text/relecture_texte.h"
@@ -108,9 +109,9 @@ std::string nomsDeLangues(const std::vector<uint16_t>& langues) {
 }
 
 // The comment of a figure is written whole after its heading, and the
-// reader ends a figure at the first end line of the language applied,
-// wherever it stands: a comment read in another language may hold it, and
-// no form of the comment avoids it. The end line the comment holds in the
+// reader ends a figure at the first line that begins with the end line of
+// the language applied: a comment read in another language may hold such a
+// line, and no form of the comment avoids it. The end line the comment holds in the
 // language applied ("" when none), and the languages whose end line it does
 // not hold, which save it.
 std::string finDansLeCommentaire(const TfigureKalmetra& f, std::vector<uint16_t>& langues) {
@@ -120,7 +121,7 @@ std::string finDansLeCommentaire(const TfigureKalmetra& f, std::vector<uint16_t>
     const uint16_t appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
     for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
         const std::string fin = coupe(phraseDeNumeroEnLangue(kPhraseFinDeFigure, langue), 80);
-        if (fin.empty() || f.texteCommentaire->find(fin) == std::string::npos)
+        if (fin.empty() || debutDeLigneAvec(*f.texteCommentaire, fin) == std::string::npos)
             langues.push_back(langue);
         else if (langue == appliquee)
             trouvee = fin;
