@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "banc_sauvegarde.h"
@@ -478,43 +479,60 @@ TEST_F(RelectureFigures, ACurveNotDrawnIsComparedByWhatItsLinesSay) {
 }
 
 // A refused save says what the user can do: the box quotes the line and
-// names the object it names, and when the refusal comes from the language
-// applied, the languages in which the figure saves; the figure does save
-// in them. (A label that is the end line of the language applied.)
+// names the object the line names; when the refusal comes from the language
+// applied, it names the languages in which the figure saves, and the figure
+// does save in them. (A start line kept as the French line it was read
+// from, which the writer writes as it is in every language; a start line
+// whose count stops it, in every language.)
 TEST_F(RelectureFigures, ARefusedSaveQuotesTheLineNamesItsObjectAndTheLanguagesThatSave) {
-    const int16_t n = lis("Figure Kalmetra\r\nA point de coordonn\xE9"
-                          "es (1,2,3) dans le rep\xE8re Rxyz\r\nFin de la figure");
+    const int16_t n = lis("Figure Kalmetra\r\nA point libre dans l'espace\r\n"
+                          "K (touche K) position m\xE9moris\xE9"
+                          "e de A\r\nFin de la figure");
     ASSERT_GT(n, 0);
-    KMExecuteLigneFig(n, "A la place de A, afficher: Fin de la figure");
-    ASSERT_EQ(texteEtiquetteObjet(*figureDeNumero(n), numeroDe(*figureDeNumero(n), "A")), "Fin de la figure");
-    const std::string texte = ecritTexteFigure(*figureDeNumero(n));
-    const int ligne = ligneCommencantPar(texte, "A la place de A");
+    TfigureKalmetra& f = *figureDeNumero(n);
+    const std::string fichier = (dossier / "refus.k3v").string();
+
+    f.lignesDifferees = std::make_unique<std::string>("\r\nD\xE9marrer en mode trace");
+    EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
+    KMappliqueLangue(2);
+    const std::string texte = ecritTexteFigure(f);
+    const int ligne = ligneCommencantPar(texte, "D\xE9marrer en mode trace");
     ASSERT_GT(ligne, 0);
-    const std::string fichier = (dossier / "etiquette.k3v").string();
     platform::boitesDemandees().clear();
     EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 1);
     EXPECT_EQ(KMErreurSauvegarde(), EBADMSG);
-    attendRaisonDuRefus("La ligne " + std::to_string(ligne) +
-                        " du texte \xE9"
-                        "crit, qui nomme A, ne serait pas relue telle qu'elle est: \"A la place de A, "
-                        "afficher: Fin de la figure\". Le fichier n'a pas \xE9t\xE9 \xE9"
-                        "crit. La figure s'enregistre en anglais, allemand.");
-    EXPECT_FALSE(std::filesystem::exists(fichier));
+    attendRaisonDuRefus(
+        "Line " + std::to_string(ligne) +
+        " of the text written would not read back as it is: \"D\xE9marrer en mode trace\". The "
+        "file was not written. The figure saves in French.");
     // The reason asked for later is told in the language then applied.
-    KMappliqueLangue(2);
+    KMappliqueLangue(1);
     const uint32_t raison = KMTexteErreurSauvegarde();
     ASSERT_NE(raison, 0u);
-    EXPECT_EQ(std::string(KMContenuBloc(raison)),
-              "Line " + std::to_string(ligne) +
-                  " of the text written, which names A, would not read back as it is: \"A la place de "
-                  "A, afficher: Fin de la figure\". The file was not written. The figure saves in English, "
-                  "German.");
+    EXPECT_EQ(
+        std::string(KMContenuBloc(raison)),
+        "La ligne " + std::to_string(ligne) +
+            " du texte \xE9"
+            "crit ne serait pas relue telle qu'elle est: \"D\xE9marrer en mode trace\". Le fichier n'a pas "
+            "\xE9t\xE9 \xE9"
+            "crit. La figure s'enregistre en fran\xE7"
+            "ais.");
     KMLibereBloc(raison);
-    for (const int16_t langue : {2, 3}) {
-        KMappliqueLangue(langue);
-        EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << langue;
-    }
-    KMappliqueLangue(1);
+    EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
+
+    // A count of 0 stops the line in every language: no language is named.
+    f.lignesDifferees = std::make_unique<std::string>("\r\n;\\;2267;\\;0;\\;K");
+    const std::string ecrit = ecritTexteFigure(f);
+    const int ligneK = ligneCommencantPar(ecrit, "D\xE9marrer en ex\xE9"
+                                                 "cutant  0 fois les commandes K");
+    ASSERT_GT(ligneK, 0);
+    platform::boitesDemandees().clear();
+    EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 1);
+    attendRaisonDuRefus("La ligne " + std::to_string(ligneK) +
+                        " du texte \xE9"
+                        "crit, qui nomme K, ne serait pas relue telle qu'elle est: \"D\xE9marrer en ex\xE9"
+                        "cutant  0 fois les commandes K\". Le fichier n'a pas \xE9t\xE9 \xE9"
+                        "crit.");
 }
 
 } // namespace
