@@ -6,7 +6,8 @@
 // figure the first gave: the same objects, matched by name (name, kind,
 // defined or not and why, values) and, written again, the same text. A
 // figure that the save refuses as documented (a line or block that no form
-// fits) is not written back. The same holds for the
+// fits) is not written back, nor is one whose save is refused in the
+// language applied naming the languages that save it. The same holds for the
 // figure written with each of the three languages applied: each text has no
 // line over 250 characters, reads back into the same figure and is written
 // again the same; and a text that a save would write opens by its file name
@@ -30,6 +31,7 @@
 #include "text/ecriture_figure.h"
 #include "text/langue_texte.h"
 #include "text/prototypes_texte.h"
+#include "text/sauvegarde_figure.h"
 
 namespace {
 
@@ -95,6 +97,19 @@ bool refusDocumente() {
     return objetAuxLignesIllisibles(f) != 0 || prototypeAuBlocIllisible(f) != nullptr;
 }
 
+// A fault of the text written with the language applied is no finding when
+// a save refuses figure 1 in that language and names the languages in which
+// it saves (a comment holding this language's end line: the save tells the
+// user so, and no form of the text in this language reads back).
+void echecSaufRefusParLangue(const char* quoi, const std::string& premier, const std::string& second) {
+    platform::boitesDemandees().clear();
+    const bool refusee =
+        enregistreTexteFigure(fuzz::nomDansRepertoirePrive("refus.k3v"), *figureDeNumero(1)) != 0;
+    platform::boitesDemandees().clear();
+    if (refusee && !etatSauvegarde().languesQuiSauvent.empty()) return;
+    fuzz::echec(quoi, premier, second);
+}
+
 // Applies langue as the applied and the asked-for language, as the
 // language switch of a host does (a text read in another language comes
 // back to it), without the self-check of the pattern order that the host's
@@ -116,30 +131,34 @@ void relisDansFigure2(const std::string& texte, const std::string& ecrit, const 
         const std::size_t fin = std::min(ecrit.find("\r\n", debut), ecrit.size());
         if (ecrit.compare(debut, fin - debut, commentaire) == 0) break;
         if (fin - debut > 250)
-            fuzz::echec("the written text holds a line of more than 250 characters", texte,
-                        ecrit.substr(debut, fin - debut));
+            return echecSaufRefusParLangue("the written text holds a line of more than 250 characters", texte,
+                                           ecrit.substr(debut, fin - debut));
         debut = fin + 2;
     }
 
     platform::initialiseHasard(1);
     KMExecuterTexte(2, ecrit.c_str());
     if (KMLigneEnErreur(2) != 0)
-        fuzz::echec(("the written text stops at its line " + std::to_string(KMLigneEnErreur(2))).c_str(),
-                    texte, ecrit);
+        return echecSaufRefusParLangue(
+            ("the written text stops at its line " + std::to_string(KMLigneEnErreur(2))).c_str(), texte,
+            ecrit);
     KMRedessineBrutal(2);
     const std::string reecrit = fuzz::texteDeFigure(2);
     const std::string seconde = signature(2);
     platform::boitesDemandees().clear();
 
-    if (premiere != seconde) fuzz::echec("the written text reads as another figure", premiere, seconde);
+    if (premiere != seconde)
+        return echecSaufRefusParLangue("the written text reads as another figure", premiere, seconde);
     // The library's own comparison, object by object, that the save makes.
     DifferenceFigures difference;
     if (!figuresEgales(*figureDeNumero(1), *figureDeNumero(2), &difference))
-        fuzz::echec(("the written text reads back with another " + difference.nom).c_str(), ecrit, reecrit);
-    if (ecrit != reecrit) fuzz::echec("the written text is written otherwise", ecrit, reecrit);
+        return echecSaufRefusParLangue(("the written text reads back with another " + difference.nom).c_str(),
+                                       ecrit, reecrit);
+    if (ecrit != reecrit)
+        return echecSaufRefusParLangue("the written text is written otherwise", ecrit, reecrit);
     if (const int k = valeursDifferentes())
-        fuzz::echec(("the values of object " + std::to_string(k) + " differ once read back").c_str(), ecrit,
-                    reecrit);
+        return echecSaufRefusParLangue(
+            ("the values of object " + std::to_string(k) + " differ once read back").c_str(), ecrit, reecrit);
 }
 
 // A text that a save would write (the library's check of its text passes,

@@ -400,8 +400,10 @@ KM32_EXPORT int32_t KMVerifieTexteFigure(int16_t numero);
  * text is read back into a throw-away figure before the file is written; a
  * text that would not give the same figure back, compared object by object
  * as KMVerifieTexteFigure compares it, is not written either (the message
- * names its first such line and the object, construction block or setting
- * that would differ). A
+ * quotes its first such line and names the object, construction block or
+ * setting that would differ, or the object the line names, and the
+ * languages in which the figure saves when another language applied would
+ * save it). A
  * symbolic link is saved through: its target is
  * written and the link stays; a file with several hard links is written in
  * place and keeps them; a read-only file is refused. After a save the

@@ -83,8 +83,8 @@ void termine(TBoiteFiltreMenu& b) {
         detruitMenuFigure(b.numeroFigure);
         prendInstantanePourAnnuler(f, f);
         const auto avant = f.commandesAutorisees;
-        f.commandesAutorisees = b.autorisees;
-        f.commandesAutorisees.reset(0);
+        // Kept as the figure's text gives it back.
+        f.commandesAutorisees = autoriseesCommeEcrites(b.autorisees);
         miseAjourMenuFigure(f);
         // The forbidden options are written with the figure: a change of
         // them is a change to save.

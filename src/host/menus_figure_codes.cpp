@@ -229,4 +229,13 @@ std::vector<uint16_t> codesDesMenusAutorises(TEnsembleCommandes autorisees) {
     return liste;
 }
 
+TEnsembleCommandes autoriseesCommeEcrites(const TEnsembleCommandes& autorisees) {
+    TEnsembleCommandes relu;
+    relu.set();
+    relu.reset(0);
+    for (const uint16_t k : codesDesMenusAutorises(autorisees))
+        relu &= ~commandesDuSousMenu(k);
+    return relu;
+}
+
 } // namespace km32

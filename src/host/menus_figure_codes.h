@@ -38,5 +38,13 @@ std::vector<uint16_t> listeCommandesTriees();
 // the set, and each heading none of whose commands is in the set (its
 // commands are then not listed one by one).
 std::vector<uint16_t> codesDesMenusAutorises(TEnsembleCommandes autorisees);
+// The set that the written list of the set gives back when read into a new
+// figure: every command allowed, then each listed code forbidden. A
+// heading's own bit is in the sets of other headings (2-9 holds the bits of
+// 2-3, 2-2-4, 2-5-5 and 2-8), so a forbid then an allow may leave bits that
+// no list says; this set differs from the one given only in those bits.
+// The figure keeps it after every change of its options, so that it holds
+// what its text says.
+TEnsembleCommandes autoriseesCommeEcrites(const TEnsembleCommandes& autorisees);
 
 } // namespace km32

@@ -14,6 +14,7 @@
 #include "model/objets_figure.h"
 #include "model/prototypes/prototypes.h"
 #include "model/services_texte.h"
+#include "model/style.h"
 #include "phrases/phrase.h"
 #include "text/affectation_libres.h"
 #include "text/ecriture_figure.h"
@@ -140,6 +141,7 @@ class Comparaison {
     bool compare() {
         if (!apparie()) return false;
         marqueObjetsDuTemps();
+        marqueEchantillonsGardes();
         mesureEchelle();
         for (int i = 1; i <= a_.nombreObjets; ++i)
             if (!compareObjet(i, p_.versB[std::size_t(i)])) return differenceObjet(i);
@@ -221,6 +223,26 @@ class Comparaison {
         }
     }
 
+    // A curve or a locus of one driver that is not drawn keeps the samples
+    // of its last computation while what it is built on moves: they are
+    // the figure's history, which no text says, and the figure read back
+    // samples it afresh. Its values and whether it is defined, and those of
+    // every object built on it, are not compared; its construction is.
+    void marqueEchantillonsGardes() {
+        namespace c = construction;
+        gardes_.reset();
+        for (int i = kPremierUtilisateur; i <= a_.nombreObjets; ++i) {
+            const TObjetFigure& o = objet(a_, i);
+            const bool echantillonne = o.codeConstruction == c::kCourbeParametree ||
+                                       o.codeConstruction == c::kCourbeY ||
+                                       o.codeConstruction == c::kLieuPoint;
+            if (o.numeroPrototype == 0 && echantillonne && !estDessine(o.style))
+                gardes_.set(std::size_t(i));
+            else if ((ensembleDesAntecedents(a_, i) & gardes_).any())
+                gardes_.set(std::size_t(i));
+        }
+    }
+
     bool memeObjet(int na, int nb) const { return image(a_, p_, na) == nb; }
 
     static std::string formule(const TfigureKalmetra& f, int i, int k) {
@@ -266,7 +288,7 @@ class Comparaison {
         // A block's inner figure is computed again at each use of its
         // construction, on the objects given then: its values, defined or
         // not, are those of its last use, not a part of its text.
-        if (profondeur_ > 0) return compareTableDeValeurs(i, j);
+        if (profondeur_ > 0 || gardes_.test(std::size_t(i))) return compareTableDeValeurs(i, j);
         if (!memeBooleen(oa.nonDefini, ob.nonDefini)) return false;
         if (oa.nonDefini) {
             if (oa.raison != ob.raison) return false;
@@ -532,6 +554,7 @@ class Comparaison {
     int profondeur_;
     Appariement p_;
     TEnsembleObjets temps_;
+    TEnsembleObjets gardes_;
     double echelle_ = 0;
 };
 
@@ -606,6 +629,31 @@ uint16_t ligneDeDifference(const TfigureKalmetra& a, const std::string& texte, c
         n = premiere([&](std::string_view l) { return nomme(l, nom); });
     }
     return n != 0 ? n : numero(lignes.empty() ? 0 : lignes.size() - 1);
+}
+
+std::string ligneDuTexte(const std::string& texte, uint16_t numero) {
+    const std::vector<std::string_view> lignes = lignesDuTexte(texte);
+    return numero >= 1 && numero <= lignes.size() ? std::string(lignes[numero - 1u]) : std::string();
+}
+
+int objetDeLaLigne(const TfigureKalmetra& f, const std::string& texte, uint16_t numero) {
+    const std::string ligne = ligneDuTexte(texte, numero);
+    if (ligne.empty()) return 0;
+    int objetDeLigne = 0;
+    ecritLignesDesObjets(
+        f, [](int) { return false; }, [](int) { return true; },
+        [&](int i, const std::string& l, bool) {
+            const std::size_t debut = l.find_first_not_of("\r\n ");
+            if (objetDeLigne == 0 && debut != std::string::npos &&
+                l.compare(debut, std::string::npos, ligne) == 0)
+                objetDeLigne = i;
+        });
+    if (objetDeLigne != 0) return objetDeLigne;
+    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
+        if (nomme(ligne, nomObjetNotation(f, i))) return i;
+    for (int i = 1; i < kPremierUtilisateur && i <= f.nombreObjets; ++i)
+        if (nomme(ligne, nomObjetNotation(f, i))) return i;
+    return 0;
 }
 
 } // namespace km32

@@ -17,7 +17,8 @@
 // at another instant.
 //
 // The first difference is named by its object (or block, or setting line)
-// and placed at its line of the written text.
+// and placed at its line of the written text; the other way round, a line of
+// the written text is told the object it belongs to.
 #include <cstdint>
 #include <string>
 
@@ -56,5 +57,14 @@ bool figuresEgales(const TfigureKalmetra& a, const TfigureKalmetra& b,
 // holds it (a setting left at its default on one side), the last line.
 uint16_t ligneDeDifference(const TfigureKalmetra& a, const std::string& texte,
                            const DifferenceFigures& difference);
+
+// Line numero (from 1) of texte without its indentation; empty past the end.
+std::string ligneDuTexte(const std::string& texte, uint16_t numero);
+
+// The object of f that line numero of texte, written from f, belongs to:
+// the object one of whose own lines (its sentence, free value, keyboard
+// step, style, table of values) it is, else the first object it names (user
+// objects before built-ins); 0 when it names none (a setting line).
+int objetDeLaLigne(const TfigureKalmetra& f, const std::string& texte, uint16_t numero);
 
 } // namespace km32

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/garde.h"
 #include "base/texte.h"
 #include "host/menus_figure_codes.h"
 #include "host/services_attendus.h"
@@ -372,6 +373,12 @@ void executeCommandesDeLaTouche(TfigureKalmetra& f, uint8_t touche) {
 // which wait while a whole text is read in.
 void executeCommandes(TfigureKalmetra& f, TLigneFigure& l) {
     const bool demarrage = l.codeLigne == 2266 || l.codeLigne == 2267;
+    // A start line is the figure's own: it runs as an ordinary line once the
+    // figure is open, and the writer puts it after the list of objects of
+    // forbidden access. It is read as it will run, so that a figure file may
+    // start by running a count or a command whose access it forbids.
+    const GardeValeur<uint8_t> mode(l.modeLecture,
+                                    demarrage ? std::min(l.modeLecture, kModeLectureTexte) : l.modeLecture);
     double fois = 0;
     if (!entierEntre(f, l, 1, 1, 32000, demarrage ? kErreurDonneeIncorrecte : kErreurValeurIncorrecte, fois))
         return;
@@ -404,7 +411,8 @@ void executeCommandes(TfigureKalmetra& f, TLigneFigure& l) {
 // The menu options a figure forbids (2226) or allows (2292): each item is a
 // menu path code whose commands leave or join the figure's authorised set.
 // The popup menu is built again on its next use. A code that names no menu
-// ends the line; the items before it stay applied.
+// ends the line; the items before it stay applied. The set is then kept as
+// the figure's text gives it back.
 void optionsDuMenu(TfigureKalmetra& f, TLigneFigure& l) {
     std::string liste = argument(l, 1);
     while (!liste.empty()) {
@@ -416,9 +424,10 @@ void optionsDuMenu(TfigureKalmetra& f, TLigneFigure& l) {
             autoriseMenus(element, f.commandesAutorisees, l.erreur);
         if (l.erreur != 0) {
             signaleErreurLigne(l, l.erreur, element);
-            return;
+            break;
         }
     }
+    f.commandesAutorisees = autoriseesCommeEcrites(f.commandesAutorisees);
 }
 
 // A figure text lists the objects of forbidden access before its glued

@@ -15,8 +15,10 @@
 #include "platform/fichiers.h"
 #include "sibling/table_partagee.h"
 #include "sibling/textes_tq.h"
+#include "text/comparaison_figures.h"
 #include "text/ecriture_figure.h"
 #include "text/execution_texte.h"
+#include "text/langue_texte.h"
 #include "text/prototypes_texte.h"
 #include "text/relecture_texte.h"
 
@@ -61,12 +63,19 @@ constexpr uint16_t kPhraseBlocIllisible = 9974;
 // "A line of the block of the construction #1 would not read back as it
 // is: the file was not written."
 constexpr uint16_t kPhraseLigneDeBlocIllisible = 9976;
-// "Line #1 of the text written would not read back as it is: the file was
-// not written."
+// "Line #1 of the text written would not read back as it is: "#2". The
+// file was not written.", and the same naming the object the line names,
+// "Line #1 of the text written, which names #3, ..."
 constexpr uint16_t kPhraseTexteNonRelu = 9975;
-// "Line #1 of the text written would read back as another figure: #2 would
-// not be the same in it. The file was not written."
+constexpr uint16_t kPhraseTexteNonReluObjet = 9958;
+// "Line #1 of the text written, "#3", would read back as another figure: #2
+// would not be the same in it. The file was not written."
 constexpr uint16_t kPhraseAutreFigure = 9956;
+// "The figure saves in #1.": after a refusal of the read-back, the
+// languages in which it passes.
+constexpr uint16_t kPhraseLanguesQuiSauvent = 9959;
+// A line is quoted up to this many characters.
+constexpr std::size_t kLongueurCitation = 100;
 // "The title of the construction #1 is too long for this language's block
 // start line (80 characters): the file was not written. It saves in #2."
 constexpr uint16_t kPhraseTitreTropLong = 9948;
@@ -173,10 +182,58 @@ constexpr RaisonEchec kRaisonsEchec[] = {
 constexpr const char* kSeparateurs = "\\/";
 
 // Notes why a save failed and gives its result: refusee when the library
-// refused it itself, before any file call.
-int echec(int erreur, bool refusee = false, std::string objet = {}, uint16_t phrase = 0) {
-    etatSauvegarde() = EtatSauvegarde{erreur, refusee, std::move(objet), phrase};
+// refused it itself, before any file call; langues, the languages in which
+// it would pass.
+int echec(int erreur, bool refusee = false, std::string objet = {}, uint16_t phrase = 0,
+          std::vector<uint16_t> langues = {}) {
+    etatSauvegarde() = EtatSauvegarde{erreur, refusee, std::move(objet), phrase, std::move(langues)};
     return 1;
+}
+
+// The sentence of a refusal: its phrase filled, and after a refusal whose
+// phrase does not name them the languages in which the figure saves (a
+// line, a block or the read-back that fails in the language applied).
+std::string texteDuRefus(uint16_t phrase, const std::string& parametres,
+                         const std::vector<uint16_t>& langues) {
+    std::string texte = phraseAvecParametres(phrase, parametres);
+    const bool phraseSansLangues = phrase == kPhraseTexteNonRelu || phrase == kPhraseTexteNonReluObjet ||
+                                   phrase == kPhraseAutreFigure || phrase == kPhraseLigneIllisible ||
+                                   phrase == kPhraseBlocIllisible || phrase == kPhraseLigneDeBlocIllisible;
+    if (phraseSansLangues && !langues.empty())
+        texte += " " + phraseAvecParametres(kPhraseLanguesQuiSauvent, nomsDeLangues(langues));
+    return texte;
+}
+
+// A parameter of a phrase as it reads: a ";" of it is no separator.
+std::string parametre(std::string texte) {
+    std::replace(texte.begin(), texte.end(), ';', '\xFF');
+    return texte;
+}
+
+// The languages other than the one applied in which the figure's text
+// passes every check of the save: the refusal of the language applied is
+// then a fault of that language's lines, and the user may save in another.
+// The language applied is put back.
+std::vector<uint16_t> autresLanguesQuiSauvent(const TfigureKalmetra& f) {
+    std::vector<uint16_t> langues;
+    const uint16_t appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
+    for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
+        if (langue == appliquee) continue;
+        changeLangue(langue);
+        bool sauve = false;
+        try {
+            std::vector<uint16_t> sansFin;
+            const std::string texte = ecritTexteFigure(f);
+            sauve = texte.find('\0') == std::string::npos && texte.size() < kTailleMaxFichierFigure &&
+                    objetAuxLignesIllisibles(f) == 0 && prototypeAuBlocIllisible(f) == nullptr &&
+                    finDansLeCommentaire(f, sansFin).empty() && ligneNonRelue(f, texte) == 0;
+        } catch (...) {
+            sauve = false;
+        }
+        if (sauve) langues.push_back(langue);
+    }
+    changeLangue(appliquee);
+    return langues;
 }
 
 void fixeDernierRepertoire(std::string_view repertoire) {
@@ -205,8 +262,9 @@ int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f)
     // user is told which object, and the old file stays as it was.
     if (const int i = objetAuxLignesIllisibles(f)) {
         const std::string nom = nomObjetNotation(f, i);
-        echec(kLigneIllisible, true, nom);
-        afficheMessage(phraseAvecParametres(kPhraseLigneIllisible, nom), std::string(nomFichier));
+        const std::vector<uint16_t> langues = autresLanguesQuiSauvent(f);
+        echec(kLigneIllisible, true, nom, kPhraseLigneIllisible, langues);
+        afficheMessage(texteDuRefus(kPhraseLigneIllisible, nom, langues), std::string(nomFichier));
         return 1;
     }
     // The same for a construction block that no form keeps under the
@@ -214,15 +272,18 @@ int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f)
     DefautBloc defaut = DefautBloc::Aucun;
     if (const TPrototype* p = prototypeAuBlocIllisible(f, &defaut)) {
         const auto [phrase, parametres] = raisonDuBloc(*p, defaut);
-        echec(kLigneIllisible, true, parametres, phrase);
-        afficheMessage(phraseAvecParametres(phrase, parametres), std::string(nomFichier));
+        const std::vector<uint16_t> langues =
+            phrase == kPhraseTitreTropLong || phrase == kPhraseFinDansUnTexte ? languesDuBlocLisible(*p)
+                                                                              : autresLanguesQuiSauvent(f);
+        echec(kLigneIllisible, true, parametres, phrase, langues);
+        afficheMessage(texteDuRefus(phrase, parametres, langues), std::string(nomFichier));
         return 1;
     }
     // A comment that holds the end line of the language applied.
     std::vector<uint16_t> langues;
     if (const std::string fin = finDansLeCommentaire(f, langues); !fin.empty()) {
         std::string parametres = fin + ";" + nomsDeLangues(langues);
-        echec(kLigneIllisible, true, parametres, kPhraseFinDansLeCommentaire);
+        echec(kLigneIllisible, true, parametres, kPhraseFinDansLeCommentaire, langues);
         afficheMessage(phraseAvecParametres(kPhraseFinDansLeCommentaire, parametres),
                        std::string(nomFichier));
         return 1;
@@ -240,15 +301,24 @@ int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f)
         objetDifferent.clear();
     }
     if (ligne != 0) {
+        // The box quotes the line and names its object, so that the user
+        // knows what to change, and the languages in which the figure saves.
         // The reason is noted before the message is shown: a host that asks
         // for it while the message is up gets it too.
         const std::string numero = std::to_string(ligne);
-        const uint16_t phrase = objetDifferent.empty() ? kPhraseTexteNonRelu : kPhraseAutreFigure;
-        // A ";" in a name would split the parameters: byte 255 stands for it.
-        std::replace(objetDifferent.begin(), objetDifferent.end(), ';', '\xFF');
-        const std::string parametres = objetDifferent.empty() ? numero : numero + ";" + objetDifferent;
-        echec(kLigneIllisible, true, parametres, phrase);
-        afficheMessage(phraseAvecParametres(phrase, parametres), std::string(nomFichier));
+        std::string citation = ligneDuTexte(texte, ligne);
+        if (citation.size() > kLongueurCitation) citation = coupe(citation, kLongueurCitation) + "...";
+        citation = parametre(citation);
+        uint16_t phrase = kPhraseAutreFigure;
+        std::string parametres = numero + ";" + parametre(objetDifferent) + ";" + citation;
+        if (objetDifferent.empty()) {
+            const int i = objetDeLaLigne(f, texte, ligne);
+            phrase = i ? kPhraseTexteNonReluObjet : kPhraseTexteNonRelu;
+            parametres = numero + ";" + citation + (i ? ";" + parametre(nomObjetNotation(f, i)) : "");
+        }
+        const std::vector<uint16_t> langues = autresLanguesQuiSauvent(f);
+        echec(kLigneIllisible, true, parametres, phrase, langues);
+        afficheMessage(texteDuRefus(phrase, parametres, langues), std::string(nomFichier));
         return 1;
     }
     if (nomFichier.empty()) return echec(ENOENT, true);
@@ -300,7 +370,7 @@ std::string texteErreurSauvegarde() {
     const EtatSauvegarde& e = etatSauvegarde();
     if (e.erreur == 0) return {};
     if (e.refusee && e.erreur == ENAMETOOLONG) return phraseDeNumero(kPhraseNomTropLong);
-    if (e.phrase != 0) return phraseAvecParametres(e.phrase, e.objet);
+    if (e.phrase != 0) return texteDuRefus(e.phrase, e.objet, e.languesQuiSauvent);
     for (const RaisonEchec& r : kRaisonsEchec)
         if (r.erreur == e.erreur) return phraseAvecParametres(r.phrase, e.objet);
     // The number and the system's own words (in the C library's language).

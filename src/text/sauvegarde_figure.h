@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/figure.h"
 
@@ -21,6 +22,10 @@ struct EtatSauvegarde {
     std::string objet;    // the parameters of the phrase: the object (or construction) the reader
                           // would refuse (EBADMSG), or the line and the object that would read back otherwise
     uint16_t phrase = 0;  // the sentence that says so, when not the one of its error number
+    // For a refusal that comes from the language applied (a line, a block
+    // or the comment that its text would not read back): the languages in
+    // which the figure saves, which the sentence names; empty otherwise.
+    std::vector<uint16_t> languesQuiSauvent;
 };
 EtatSauvegarde& etatSauvegarde();
 // No save failed (the library's reset).

@@ -5,7 +5,8 @@
 //     snapshot a host command takes) or as a whole text (KMExecuterTexte);
 //   - a refused edit names its reason in a message and changes nothing;
 //   - the figure is saved with French, English and German applied
-//     (KMsauveFigure), and each file opens by its name
+//     (KMsauveFigure; a refusal is a fault unless it names the languages
+//     in which the figure saves), and each file opens by its name
 //     (KMCreeFigEtRenvoieNumero) into the same figure; its text, read as a
 //     text in a language drawn at random, gives the same figure too;
 //   - undo gives back exactly the figure before, redo the figure after;
@@ -27,6 +28,7 @@
 #include "model/objets_figure.h"
 #include "platform/boites.h"
 #include "text/annulation.h"
+#include "text/sauvegarde_figure.h"
 
 namespace km32::generateur {
 
@@ -118,11 +120,18 @@ class BancGenerateur : public essais::BancHote {
     // The checks of the file and text roads on figure n.
     void verifieRoutes(int16_t n, std::vector<Faute>& fautes, const Faute& modele, int langueTexte) {
         const std::string chemin = (dossier_ / "figure.k3v").string();
+        // Every refused save is a fault, but one that names the languages in
+        // which the figure saves (a comment holding this language's end
+        // line): the save tells the user what to do, and the text in this
+        // language is not expected to read back.
+        bool refusParLangue[4] = {};
         for (int langue = 1; langue <= 3; ++langue) {
             KMappliqueLangue(int16_t(langue));
             platform::boitesDemandees().clear();
             std::filesystem::remove(chemin);
             if (KMsauveFigure(n, chemin.c_str()) != 0) {
+                refusParLangue[langue] = !etatSauvegarde().languesQuiSauvent.empty();
+                if (refusParLangue[langue]) continue;
                 Faute f = modele;
                 f.cle = "sauvegarde" + std::to_string(langue);
                 f.detail = essais::texteDeBloc(KMTexteErreurSauvegarde()) + " " + dernierMessage();
@@ -140,6 +149,7 @@ class BancGenerateur : public essais::BancHote {
                 fautes.push_back(f);
             }
         }
+        if (langueTexte >= 1 && langueTexte <= 3 && refusParLangue[langueTexte]) return;
         const std::string t = texte(n, langueTexte);
         platform::boitesDemandees().clear();
         KMappliqueLangue(int16_t(1 + (langueTexte % 3)));

@@ -1,6 +1,7 @@
 // The figure's pop-up menu: path codes, the tree built from the captions of
 // the applied language, the authorised set, the greyed and checked state and
 // the records handed to the host.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,61 @@ TEST(CodesMenus, ForbiddenCodesAreCompact) {
     interditMenus("7", s, erreur);    // every view: the heading alone
     interditMenus("4-12", s, erreur); // one command
     EXPECT_EQ(codesDesMenusAutorises(s), (std::vector<uint16_t>{183, 262}));
+}
+
+// The written list of forbidden options cannot say every set: a heading's
+// own bit is in the sets of other headings (2-9 holds the bits 249 to 253),
+// so 2-9 forbidden then 2-9-2 allowed leaves bits 249 to 253 out, which the
+// list (2-9-1 and the other commands of 2-9) does not. The set kept is the
+// one the list gives back: 250 to 253 set again, every command as chosen.
+TEST(CodesMenus, TheSetKeptIsTheOneItsWrittenListGivesBack) {
+    TEnsembleCommandes s;
+    s.set();
+    s.reset(0);
+    uint16_t erreur = 0;
+    interditMenus("2-9", s, erreur);
+    autoriseMenus("2-9-2", s, erreur);
+    ASSERT_EQ(erreur, 0);
+    for (int k = 249; k <= 253; ++k)
+        ASSERT_FALSE(s.test(std::size_t(k))) << k;
+    // The list forbids 2-9-1, whose set holds 249: that bit stays out.
+    const TEnsembleCommandes ecrit = autoriseesCommeEcrites(s);
+    EXPECT_FALSE(ecrit.test(249));
+    for (int k = 250; k <= 253; ++k)
+        EXPECT_TRUE(ecrit.test(std::size_t(k))) << k;
+    EXPECT_TRUE(ecrit.test(172));
+    EXPECT_FALSE(ecrit.test(181)); // 2-9-1-1
+    EXPECT_EQ(codesDesMenusAutorises(ecrit), codesDesMenusAutorises(s));
+
+    // Random forbids and allows, the set kept after each line as a figure
+    // keeps it: the plain commands are those the lines chose, and the set
+    // is the one its list gives back (reading it back changes nothing).
+    std::mt19937 hasard(72);
+    const std::vector<uint16_t> codes = listeCommandesTriees();
+    for (int sequence = 0; sequence < 2000; ++sequence) {
+        TEnsembleCommandes brut, garde;
+        brut.set();
+        brut.reset(0);
+        garde = brut;
+        const int lignes = 1 + int(hasard() % 6);
+        for (int l = 0; l < lignes; ++l) {
+            const std::string code = codeMenuDeCommande(codes[hasard() % codes.size()]);
+            if (hasard() % 2) {
+                interditMenus(code, brut, erreur);
+                interditMenus(code, garde, erreur);
+            } else {
+                autoriseMenus(code, brut, erreur);
+                autoriseMenus(code, garde, erreur);
+            }
+            garde = autoriseesCommeEcrites(garde);
+        }
+        for (int k = 1; k < 256; ++k)
+            if (estCommandeSimple(k)) {
+                ASSERT_EQ(garde.test(std::size_t(k)), brut.test(std::size_t(k))) << k;
+            }
+        ASSERT_EQ(autoriseesCommeEcrites(garde), garde) << sequence;
+        ASSERT_EQ(codesDesMenusAutorises(garde), codesDesMenusAutorises(brut)) << sequence;
+    }
 }
 
 class MenuFigure : public BancMenus {};

@@ -225,6 +225,25 @@ TEST_F(FenetreFiltre, TheArrowButtonsForbidAndAllowTheSelectedEntries) {
     EXPECT_EQ(fig().commandesAutorisees, avant);
 }
 
+// A heading forbidden in the box, then one of its commands allowed again:
+// the figure keeps the set its written list of forbidden options gives
+// back, so that its text checks and saves.
+TEST_F(FenetreFiltre, AHeadingForbiddenThenOneOfItsCommandsAllowedKeepsAFigureThatSaves) {
+    ouvre();
+    clicLigne(kListeAutorises, position(kListeAutorises, 249));
+    bouton(kTagFiltreInterdit);
+    bouton(kTagFiltreOk);
+    ASSERT_FALSE(fig().commandesAutorisees.test(172));
+    ouvre();
+    clicLigne(kListeInterdits, position(kListeInterdits, 172));
+    bouton(kTagFiltrePermis);
+    bouton(kTagFiltreOk);
+    EXPECT_TRUE(fig().commandesAutorisees.test(172));
+    EXPECT_FALSE(fig().commandesAutorisees.test(181));
+    EXPECT_EQ(fig().commandesAutorisees, autoriseesCommeEcrites(fig().commandesAutorisees));
+    EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+}
+
 // Every way out but OK leaves the figure's commands as they were.
 TEST_F(FenetreFiltre, CancelTheKeysAndTheCloseBoxLeaveTheFigureAsItWas) {
     figureDeTexte(kFigure);

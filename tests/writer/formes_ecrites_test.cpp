@@ -264,10 +264,13 @@ TEST_F(FormesEcrites, ASaveWhoseTextWouldNotReadBackIsRefusedAndTheOldFileKept) 
     EXPECT_EQ(KMErreurSauvegarde(), EBADMSG);
     EXPECT_EQ(essais::contenuFichier(ancien), texteAncien);
     ASSERT_FALSE(platform::boitesDemandees().empty());
+    // The box quotes the line; it names no object the figure has.
     EXPECT_EQ(platform::boitesDemandees().front().texte, "La ligne " + std::to_string(ligne) +
                                                              " du texte \xE9"
                                                              "crit ne serait pas relue telle qu'elle est: "
-                                                             "le fichier n'a pas \xE9t\xE9 \xE9"
+                                                             "\"D\xE9marrer en ex\xE9"
+                                                             "cutant  3 fois les commandes K\". "
+                                                             "Le fichier n'a pas \xE9t\xE9 \xE9"
                                                              "crit.");
     KMDetruitFigure(f);
     EXPECT_EQ(KMVerifieTexteFigure(f), -1);

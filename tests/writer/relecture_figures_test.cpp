@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -461,7 +462,8 @@ TEST_F(RelectureFigures, AFixedPointTextThatGivesAnotherFigureIsRefused) {
     EXPECT_EQ(f.cheminFichier, "");
     const std::string refus = "La ligne " + std::to_string(ligne) +
                               " du texte \xE9"
-                              "crit se relirait en une autre figure: I n'y serait plus le m\xEAme. "
+                              "crit, \"I milieu du segment [PQ]\", se relirait en une autre figure: I n'y "
+                              "serait plus le m\xEAme. "
                               "Le fichier n'a pas \xE9t\xE9 \xE9"
                               "crit.";
     attendRaisonDuRefus(refus);
@@ -486,6 +488,210 @@ TEST_F(RelectureFigures, AKeyboardStepDoubledByItsKeyReadsBackAsItself) {
     EXPECT_GT(
         ligneCommencantPar(ecritTexteFigure(*figureDeNumero(n)), "Pas de pilotage au clavier de w: 0.2"), 0);
     EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+}
+
+// Figures a user builds by ordinary roads, from the C interface, whose text
+// says all that can be said of them: each checks and saves, and its file
+// opens whole into a figure that writes the same text.
+//   - A curve or a locus that is not drawn keeps the samples of its last
+//     computation while what it is built on moves; the figure read back
+//     samples it afresh. A rename of an unrelated object is kept too.
+//   - A start line counting with an object of forbidden access: the writer
+//     puts it after the list of those objects, and a figure file reads it.
+//   - Menu options forbidden then allowed: the figure holds what its list
+//     of forbidden options gives back.
+struct Route {
+    const char* nom;
+    const char* texte;
+    const char* lignesHote; // run through KMExecuteLigneFig, or null
+    const char* scalaire;   // a free number set through KMAffecteScalaire, or null
+    double valeur;
+    bool accesInterditSurNq; // nq's access forbidden as the picker's command 110 does
+};
+
+const Route kRoutes[] = {
+    {"ALocusNotDrawnWhoseTracedPointMoved",
+     "Figure Kalmetra\r\n"
+     "a r\xE9"
+     "el libre\r\n"
+     "Objet libre a, param\xE8tre: 0.5\r\n"
+     "n r\xE9"
+     "el libre de [0,1]\r\n"
+     "T point de coordonn\xE9"
+     "es (a*n,sqrt(n-a),0) dans le rep\xE8re Rxyz\r\n"
+     "L lieu du point T, pilote n (21 points)\r\n"
+     "Dessin de L: points li\xE9s, non dessin\xE9\r\n"
+     "Fin de la figure",
+     "Renommer T: U", "a", -1, false},
+    {"ALocusErasedThenItsNumberRedefined",
+     "Figure Kalmetra\r\n"
+     "a = 2\r\n"
+     "n r\xE9"
+     "el libre de [0,1]\r\n"
+     "T point de coordonn\xE9"
+     "es (n,sqrt(a-3*n),0) dans le rep\xE8re Rxyz\r\n"
+     "L lieu du point T, pilote n (21 points)\r\n"
+     "Fin de la figure",
+     "Gommer L\r\na = 4", nullptr, 0, false},
+    {"ACurveNotDrawnWhoseBoundMoved",
+     "Figure Kalmetra\r\n"
+     "a = 2\r\n"
+     "c courbe param\xE9tr\xE9"
+     "e par X=a*cos(t), Y=sin(t), Z=0, t d\xE9"
+     "crivant [0,a] (50 points, rep\xE8re Rxyz)\r\n"
+     "Dessin de c: non dessin\xE9\r\n"
+     "Fin de la figure",
+     "a = 3\r\nRenommer a: b", nullptr, 0, false},
+    {"AStartLineCountingWithAnObjectOfForbiddenAccess",
+     "Figure Kalmetra\r\n"
+     "nq entier libre de [1,3]\r\n"
+     "A point libre dans l'espace\r\n"
+     "K (touche K) position m\xE9moris\xE9"
+     "e de A\r\n"
+     "Objets d'acc\xE8s interdit: nq\r\n"
+     "D\xE9marrer en ex\xE9"
+     "cutant  nq fois les commandes K\r\n"
+     "Fin de la figure",
+     nullptr, nullptr, 0, false},
+    {"AStartLineWhoseCountThePickerForbids",
+     "Figure Kalmetra\r\n"
+     "nq entier libre de [1,3]\r\n"
+     "A point libre dans l'espace\r\n"
+     "K (touche K) position m\xE9moris\xE9"
+     "e de A\r\n"
+     "D\xE9marrer en ex\xE9"
+     "cutant  nq fois les commandes K\r\n"
+     "Fin de la figure",
+     nullptr, nullptr, 0, true},
+    {"AHeadingForbiddenThenOneOfItsCommandsAllowed",
+     "Figure Kalmetra\r\nA point libre dans l'espace\r\nFin de la figure",
+     "Options interdites: 2-9\r\nAutoriser les options : 2-9-2", nullptr, 0, false},
+};
+
+TEST_F(RelectureFigures, AFigureBuiltByAnOrdinaryRoadSavesAndReopens) {
+    for (const Route& r : kRoutes) {
+        SCOPED_TRACE(r.nom);
+        const int16_t n = lis(r.texte);
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMVerifieTexteFigure(n), 0);
+        const std::string avant = ecritTexteFigure(*figureDeNumero(n));
+        if (r.lignesHote) {
+            KMExecuteLigneFig(n, r.lignesHote);
+            ASSERT_EQ(KMLigneEnErreur(n), 0);
+        }
+        if (r.scalaire) {
+            ASSERT_EQ(KMAffecteScalaire(n, r.scalaire, r.valeur), 0);
+        }
+        if (r.accesInterditSurNq) {
+            TfigureKalmetra& f = *figureDeNumero(n);
+            changeDrapeauObjet(objet(f, numeroDe(f, "nq")), kDrapeauAccesInterdit, true);
+        }
+        const std::string ecrit = ecritTexteFigure(*figureDeNumero(n));
+        if (r.lignesHote || r.scalaire || r.accesInterditSurNq) {
+            ASSERT_NE(ecrit, avant) << "the road changed nothing";
+        }
+        EXPECT_EQ(KMVerifieTexteFigure(n), 0) << ecrit;
+        const std::string fichier = (dossier / "route.k3v").string();
+        platform::boitesDemandees().clear();
+        EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << ecrit;
+        EXPECT_TRUE(platform::boitesDemandees().empty());
+        const int16_t m = KMCreeFigEtRenvoieNumero(0, fichier.c_str(), nullptr, "");
+        ASSERT_GT(m, 0);
+        EXPECT_EQ(KMLigneEnErreur(m), 0);
+        EXPECT_EQ(ecritTexteFigure(*figureDeNumero(m)), ecrit);
+        KMDetruitFigure(m);
+        KMDetruitFigure(n);
+    }
+}
+
+// What the text of a curve that is not drawn says is still compared: its
+// construction and its style; its values are those of its last sampling.
+// A drawn curve is compared whole.
+TEST_F(RelectureFigures, ACurveNotDrawnIsComparedByWhatItsLinesSay) {
+    const char* const texte = "Figure Kalmetra\r\n"
+                              "c courbe param\xE9tr\xE9"
+                              "e par X=cos(t), Y=sin(t), Z=0, t d\xE9"
+                              "crivant [0,1] (50 points, rep\xE8re Rxyz)\r\n"
+                              "d courbe param\xE9tr\xE9"
+                              "e par X=cos(t), Y=sin(t), Z=0, t d\xE9"
+                              "crivant [0,1] (50 points, rep\xE8re Rxyz)\r\n"
+                              "Dessin de c: non dessin\xE9\r\n"
+                              "Fin de la figure";
+    const int16_t na = lis(texte), nb = lis(texte);
+    ASSERT_TRUE(na > 0 && nb > 0);
+    TfigureKalmetra& a = *figureDeNumero(na);
+    TfigureKalmetra& b = *figureDeNumero(nb);
+    ASSERT_TRUE(figuresEgales(a, b));
+    valeurObjet(a, numeroDe(a, "c"), 4) = 7;
+    objet(a, numeroDe(a, "c")).nonDefini = 1;
+    EXPECT_TRUE(figuresEgales(a, b));
+    objet(a, numeroDe(a, "c")).style.drapeaux ^= kStyleEpais;
+    DifferenceFigures d;
+    EXPECT_FALSE(figuresEgales(a, b, &d));
+    EXPECT_EQ(d.nom, "c");
+    valeurObjet(a, numeroDe(a, "d"), 4) = 7;
+    objet(a, numeroDe(a, "c")).style.drapeaux ^= kStyleEpais;
+    EXPECT_FALSE(figuresEgales(a, b, &d));
+    EXPECT_EQ(d.nom, "d");
+    KMDetruitFigure(na);
+    KMDetruitFigure(nb);
+}
+
+// A refused save says what the user can do: the box quotes the line and
+// names the object the line names; when the refusal comes from the language
+// applied, it names the languages in which the figure saves, and the figure
+// does save in them. (A start line kept as the French line it was read
+// from, which the writer writes as it is in every language; a start line
+// whose count stops it, in every language.)
+TEST_F(RelectureFigures, ARefusedSaveQuotesTheLineNamesItsObjectAndTheLanguagesThatSave) {
+    const int16_t n = lis("Figure Kalmetra\r\nA point libre dans l'espace\r\n"
+                          "K (touche K) position m\xE9moris\xE9"
+                          "e de A\r\nFin de la figure");
+    ASSERT_GT(n, 0);
+    TfigureKalmetra& f = *figureDeNumero(n);
+    const std::string fichier = (dossier / "refus.k3v").string();
+
+    f.lignesDifferees = std::make_unique<std::string>("\r\nD\xE9marrer en mode trace");
+    EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
+    KMappliqueLangue(2);
+    const std::string texte = ecritTexteFigure(f);
+    const int ligne = ligneCommencantPar(texte, "D\xE9marrer en mode trace");
+    ASSERT_GT(ligne, 0);
+    platform::boitesDemandees().clear();
+    EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 1);
+    EXPECT_EQ(KMErreurSauvegarde(), EBADMSG);
+    attendRaisonDuRefus(
+        "Line " + std::to_string(ligne) +
+        " of the text written would not read back as it is: \"D\xE9marrer en mode trace\". The "
+        "file was not written. The figure saves in French.");
+    // The reason asked for later is told in the language then applied.
+    KMappliqueLangue(1);
+    const uint32_t raison = KMTexteErreurSauvegarde();
+    ASSERT_NE(raison, 0u);
+    EXPECT_EQ(
+        std::string(KMContenuBloc(raison)),
+        "La ligne " + std::to_string(ligne) +
+            " du texte \xE9"
+            "crit ne serait pas relue telle qu'elle est: \"D\xE9marrer en mode trace\". Le fichier n'a pas "
+            "\xE9t\xE9 \xE9"
+            "crit. La figure s'enregistre en fran\xE7"
+            "ais.");
+    KMLibereBloc(raison);
+    EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
+
+    // A count of 0 stops the line in every language: no language is named.
+    f.lignesDifferees = std::make_unique<std::string>("\r\n;\\;2267;\\;0;\\;K");
+    const std::string ecrit = ecritTexteFigure(f);
+    const int ligneK = ligneCommencantPar(ecrit, "D\xE9marrer en ex\xE9"
+                                                 "cutant  0 fois les commandes K");
+    ASSERT_GT(ligneK, 0);
+    platform::boitesDemandees().clear();
+    EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 1);
+    attendRaisonDuRefus("La ligne " + std::to_string(ligneK) +
+                        " du texte \xE9"
+                        "crit, qui nomme K, ne serait pas relue telle qu'elle est: \"D\xE9marrer en ex\xE9"
+                        "cutant  0 fois les commandes K\". Le fichier n'a pas \xE9t\xE9 \xE9"
+                        "crit.");
 }
 
 } // namespace
