@@ -72,10 +72,10 @@ double normeHorsPlage(double x, double y, double z) {
     return std::hypot(x, y, z);
 }
 
-double normeRamenee(double& x, double& y, double& z) {
-    const double n = norme3(x, y, z);
-    if (!std::isinf(n) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return n;
-    // A length beyond the largest double: the vector is scaled down first.
+// A length beyond the largest double: the vector is scaled down first (a
+// vector with an infinite component keeps its infinite length).
+double normeRameneeHorsPlage(double& x, double& y, double& z) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return HUGE_VAL;
     echelonne(x, y, z, exposantDEchelle(x, y, z));
     return norme3(x, y, z);
 }

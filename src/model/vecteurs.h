@@ -34,7 +34,11 @@ inline double norme3(double x, double y, double z) {
 // The same, for a division that gives the direction: a vector whose length
 // passes the largest double is first scaled down by a power of two (its
 // direction kept exactly), and the length returned is the scaled one's.
-double normeRamenee(double& x, double& y, double& z);
+double normeRameneeHorsPlage(double& x, double& y, double& z);
+inline double normeRamenee(double& x, double& y, double& z) {
+    const double n = norme3(x, y, z);
+    return std::isinf(n) ? normeRameneeHorsPlage(x, y, z) : n;
+}
 void normalise3(double& x, double& y, double& z);
 // False, vector unchanged, when the length is below 1e-10.
 bool normaliseSiNonNul(double& x, double& y, double& z);
