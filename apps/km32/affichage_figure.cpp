@@ -28,6 +28,7 @@ constexpr uint32_t kWmRButtonDown = 0x0204;
 constexpr uint32_t kAvisFigureModifiee = 1025;
 constexpr uint32_t kCommandeDefaire = 93;
 constexpr uint32_t kCommandeRefaire = 122;
+constexpr uint32_t kCommandeImpression = 301;
 // The library's message boxes: an error icon, and what Alerte answers.
 constexpr uint32_t kIconeErreur = 0x10;
 constexpr int16_t kPremierBouton = 1, kDeuxiemeBouton = 2;
@@ -237,7 +238,8 @@ void commande(uint32_t numero) {
 
 // The host's keys, offered before the figure takes them: Ctrl+S saves into
 // the figure's file, Ctrl+Shift+S into another, Ctrl+Z undoes, Ctrl+Y and
-// Ctrl+Shift+Z redo, Ctrl+Q closes.
+// Ctrl+Shift+Z redo, Ctrl+P prints (the figure's print dialog, then the
+// toolkit's), Ctrl+Q closes.
 int32_t toucheHote(uint32_t touche, bool maj) {
     Session& s = session();
     switch (touche) {
@@ -254,6 +256,9 @@ int32_t toucheHote(uint32_t touche, bool maj) {
     case 'Y':
         commande(kCommandeRefaire);
         metAJourTitre();
+        return 1;
+    case 'P':
+        commande(kCommandeImpression);
         return 1;
     case 'Q':
         ferme();

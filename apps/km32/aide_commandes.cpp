@@ -66,7 +66,8 @@ constexpr AideCommande kAides[] = {
              "Shows the figure in a window (needs a display and a build with GTK 3): drag\n"
              "its free points, turn the view with the right button, double-click for its\n"
              "menu. Ctrl+S saves into FIGURE.k3v, Ctrl+Shift+S into another file, Ctrl+Z\n"
-             "undoes, Ctrl+Y or Ctrl+Shift+Z redoes, F1 shows help, Ctrl+Q quits (asking\n"
+             "undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Ctrl+P prints (on a printer or into a\n"
+             "PDF or PostScript file), F1 shows help, Ctrl+Q quits (asking\n"
              "first about changes not saved). FIGURE.k3v is a file, not standard input;\n"
              "a figure with a line that cannot be run opens no window: the report of\n"
              "the line is printed and shown in a box.\n"},

@@ -74,7 +74,7 @@ constexpr const char* kUsage =
     "                                     the view with the right button, double-click\n"
     "                                     for its menu; Ctrl+S saves into FIGURE.k3v,\n"
     "                                     Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes,\n"
-    "                                     F1 shows help, Ctrl+Q quits\n"
+    "                                     Ctrl+P prints, F1 shows help, Ctrl+Q quits\n"
     "  help COMMAND                       the help of one command, its options and\n"
     "                                     its exit status (also: km32 COMMAND --help,\n"
     "                                     km32 --help COMMAND; km32 help help)\n"

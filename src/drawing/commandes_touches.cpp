@@ -165,18 +165,47 @@ void affectationsDirectes(TfigureKalmetra& f, int n) {
 
 void positionMemorisee(TfigureKalmetra& f, int n) {
     const TObjetFigure& cmd = objet(f, n);
+    if (cmd.nombreParents == 0) return;
+    // The command's values, in order, go back to each object's free values,
+    // as the object's own free-object line would take them: a position
+    // that line would refuse (a place outside an interval or a segment, a
+    // value no line writes, given by the command's parameter line) leaves
+    // the figure as it was, so that what the figure holds reads back.
+    struct Ecriture {
+        int objet = 0;
+        TplaceValeursLibres place{};
+        double p[3] = {0, 0, 0};
+    };
+    std::array<Ecriture, kMaxObjets> ecritures{};
     int k = 0;
+    for (int j = 0; j < cmd.nombreParents; ++j) {
+        Ecriture& e = ecritures[std::size_t(j)];
+        e.objet = parentDepuisZero(f, n, j);
+        e.place = placeValeursLibres(objet(f, e.objet).codeConstruction);
+        int lues = 0;
+        for (; lues < e.place.nombre && lues < 3 && k < cmd.nombreValeurs; ++lues)
+            e.p[lues] = valeurDepuisZero(f, n, k++);
+        if (lues < e.place.nombre) {
+            // Fewer values than the object takes: those it lacks stay.
+            e.place.nombre = uint8_t(lues);
+            continue;
+        }
+        if (e.place.nombre == 0) continue;
+        // A variable of an interval keeps its place; its line gives the value
+        // that place stands for.
+        if (estVariableDIntervalle(objet(f, e.objet).codeConstruction))
+            e.p[0] = valeurDeLaPlace(f, e.objet, e.p[0]);
+        bool horsIntervalle = false;
+        if (parametresLibresDeLigne(f, e.objet, e.p, horsIntervalle) != 0 || horsIntervalle) return;
+    }
     TEnsembleObjets ensemble;
     GardeDemarrage demarrage(f);
     for (int j = 0; j < cmd.nombreParents; ++j) {
-        const int p = parentDepuisZero(f, n, j);
-        // The command's values, in order, go back to each object's free values.
-        const TplaceValeursLibres place = placeValeursLibres(objet(f, p).codeConstruction);
-        for (int m = 0; m < place.nombre && k < cmd.nombreValeurs; ++m)
-            valeurDepuisZero(f, p, place.decalages[m]) = valeurDepuisZero(f, n, k++);
-        ensemble.set(std::size_t(p));
+        const Ecriture& e = ecritures[std::size_t(j)];
+        for (int m = 0; m < e.place.nombre; ++m)
+            valeurDepuisZero(f, e.objet, e.place.decalages[m]) = e.p[m];
+        ensemble.set(std::size_t(e.objet));
     }
-    if (cmd.nombreParents == 0) return;
     f.dernierLibreBouge = parentDepuisZero(f, n, cmd.nombreParents - 1);
     recalculeDependants(f, ensemble);
     if (!demarrage.accepte(f.dernierLibreBouge)) return;

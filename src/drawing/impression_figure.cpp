@@ -31,6 +31,38 @@ void signaleTropGrand(uint16_t phrase, double disponibleMm) {
     afficheMessage(phraseAvecParametres(phrase, texteDeReel(disponibleMm)), phraseDeNumero(648));
 }
 
+// The drawing on one page of the job, on the paper the printer has while it
+// runs: 0 when drawn, else the phrase of the reason, said (649, 650).
+int dessinePageFigure(TfigureKalmetra& f, platform::TravailImpression& travail) {
+    const double pixelsParMm = platform::parametresImprimante().pointsParPouce / 25.4;
+    const GardeValeur<uint8_t> copie(etatRendu().copieEnCours, 1);
+    const GardeValeur<uint8_t> impression(etatZoneDessin().impressionEnCours, 1);
+    const TzoneDessin zone = calculeZoneDessin(f);
+    const double largeur = zone.largeur, hauteur = zone.hauteur;
+    const int32_t taille = f.valeurImpression;
+    const char mode = reglage(f.texteImpression, 1, 'F');
+    const double unite = f.longueurUnitePixels;
+    // Without a size (or a unit length) the figure keeps the screen's size.
+    double facteur = pixelsParMm * 25.4 / platform::pointsParPouce();
+    if (taille > 0 && largeur > 0 && (mode != 'U' || unite > 0))
+        facteur = mode == 'U' ? taille * pixelsParMm / unite : taille * pixelsParMm / largeur;
+    const platform::Taille disponible = platform::zoneImprimable();
+    if (largeur * facteur > disponible.cx) {
+        signaleTropGrand(649, platform::largeurImprimableMm());
+        return 649;
+    }
+    if (hauteur * facteur > disponible.cy) {
+        signaleTropGrand(650, platform::hauteurImprimableMm());
+        return 650;
+    }
+    platform::ContexteDessin* dc = travail.commencePage();
+    if (!dc) return 648;
+    // The zone's corner at the corner of the printable area.
+    platform::fixeOrigineFenetre(*dc, arrondiBorne(zone.gauche * facteur), arrondiBorne(zone.haut * facteur));
+    peintFigureAEchelle(f, *dc, facteur, reglage(f.texteImpression, 0, 'C') == 'N');
+    return 0;
+}
+
 } // namespace
 
 int imprimeFigure(TfigureKalmetra& f) {
@@ -39,44 +71,24 @@ int imprimeFigure(TfigureKalmetra& f) {
         afficheMessage(phraseDeNumero(648), titre);
         return 648;
     }
-    const double pixelsParMm = platform::parametresImprimante().pointsParPouce / 25.4;
     int resultat = 0;
-    {
-        const GardeValeur<uint8_t> copie(etatRendu().copieEnCours, 1);
-        const GardeValeur<uint8_t> impression(etatZoneDessin().impressionEnCours, 1);
-        const TzoneDessin zone = calculeZoneDessin(f);
-        const double largeur = zone.largeur, hauteur = zone.hauteur;
-        const int32_t taille = f.valeurImpression;
-        const char mode = reglage(f.texteImpression, 1, 'F');
-        const double unite = f.longueurUnitePixels;
-        // Without a size (or a unit length) the figure keeps the screen's size.
-        double facteur = pixelsParMm * 25.4 / platform::pointsParPouce();
-        if (taille > 0 && largeur > 0 && (mode != 'U' || unite > 0))
-            facteur = mode == 'U' ? taille * pixelsParMm / unite : taille * pixelsParMm / largeur;
-        const platform::Taille disponible = platform::zoneImprimable();
-        if (largeur * facteur > disponible.cx) {
-            signaleTropGrand(649, platform::largeurImprimableMm());
-            resultat = 649;
-        } else if (hauteur * facteur > disponible.cy) {
-            signaleTropGrand(650, platform::hauteurImprimableMm());
-            resultat = 650;
-        } else {
-            platform::TravailImpression travail(titre);
-            platform::ContexteDessin* dc = travail.commencePage();
-            if (dc) {
-                // The zone's corner at the corner of the printable area.
-                platform::fixeOrigineFenetre(*dc, arrondiBorne(zone.gauche * facteur),
-                                             arrondiBorne(zone.haut * facteur));
-                peintFigureAEchelle(f, *dc, facteur, reglage(f.texteImpression, 0, 'C') == 'N');
-            }
-            if (!dc || !travail.termine()) {
-                afficheMessage(phraseDeNumero(648), titre);
-                resultat = 648;
-            }
-        }
-    }
+    const platform::ResultatImpression r =
+        platform::imprime(titre, [&](platform::TravailImpression& travail) {
+            resultat = dessinePageFigure(f, travail);
+            return resultat == 0;
+        });
     placeZonesDessin(f);
+    if (r == platform::ResultatImpression::Echec || resultat == 648) {
+        afficheMessage(phraseDeNumero(648), titre);
+        return 648;
+    }
     return resultat;
+}
+
+void fixeTailleDisponibleImpression() {
+    TTableDesVariablesPartagees* t = TQTableDesVariablesPartagees();
+    t->largeurDisponibleMm = float(platform::largeurImprimableMm());
+    t->hauteurDisponibleMm = float(platform::hauteurImprimableMm());
 }
 
 bool copieImageAjustee(TfigureKalmetra& f, const std::string& texte) {

@@ -12,10 +12,16 @@ namespace km32 {
 // (texteImpression: colour 'C' or one colour 'N', then 'F' the size is the
 // picture's width or 'U' the length of the unit Uxyz; valeurImpression the
 // size in millimetres, 0 for the screen's size). With the print frame shown
-// only the part inside it is printed, a few pixels inside the frame. Returns
-// 0 when printed, else the phrase of the reason, which is shown: 648 no
+// only the part inside it is printed, a few pixels inside the frame. A real
+// printer asks the user first: the size is checked against the paper chosen
+// there. Returns 0 when printed (or cancelled by the user: nothing printed,
+// nothing said), else the phrase of the reason, which is shown: 648 no
 // printer, 649 wider or 650 higher than the printable area.
 int imprimeFigure(TfigureKalmetra& f);
+
+// The size a print may take, in the sibling's shared table: the printable
+// area of the printer, in millimetres.
+void fixeTailleDisponibleImpression();
 
 // An adjusted copy for printing (the dialog's text: a two-character prefix,
 // the size in millimetres, ";" and the unit as its last character, "0" the

@@ -4,6 +4,7 @@
 
 #include "base/garde.h"
 #include "base/texte.h"
+#include "drawing/traces_deplacements.h"
 #include "host/application_texte.h"
 #include "host/fenetre_figure.h"
 #include "host/fenetre_mere.h"
@@ -77,6 +78,15 @@ void langueDemandee(uint16_t langue) {
     if (TQTableDesVariablesPartagees()->langueAppliquee != langue) appliqueLangueKM(langue);
 }
 
+// The objects whose computation waits for the last of a host's lines: the
+// dependants of the objects the lines changed.
+TEnsembleObjets calculAttendu(const TfigureKalmetra& f) {
+    TEnsembleObjets attente = f.objetsChangesParHote;
+    if (attente.none()) return attente;
+    ajouteDependants(f, attente);
+    return attente & ~f.objetsChangesParHote;
+}
+
 } // namespace
 
 void calculeObjetsChanges(TfigureKalmetra& f, const TEnsembleObjets& changes) {
@@ -117,6 +127,10 @@ void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine) {
     int compteur = 1;
     std::size_t pos = 0;
     noteLigneEnErreur(n, 0);
+    // Each line that moves a traced object leaves a position in its trace,
+    // as any other move does; the redraw at the end keeps none.
+    ReleveTraces traces;
+    releveTraces(*f, traces);
     try {
         for (std::string ligne = lisLigneDuTexte(texte, pos, compteur); !ligne.empty();
              ligne = lisLigneDuTexte(texte, pos, compteur)) {
@@ -132,6 +146,7 @@ void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine) {
             f = figureOuRien(n);
             if (f != avant) demarrage.abandonne();
             if (!f) return;
+            if (f != avant) releveTraces(*f, traces);
             // A line that failed keeps what it did before its failing item,
             // as without start lines, unless that stops one of them.
             if (!demarrage.accepte(0, true) && r <= kDerniereErreurTolereeHote)
@@ -143,10 +158,12 @@ void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine) {
                 const TEnsembleObjets changes = f->objetsChangesParHote;
                 f->objetsChangesParHote.reset();
                 calculeObjetsChanges(*f, changes);
+                traceObjetsDeplaces(*f, traces, {});
                 noteLigneEnErreur(n, uint16_t(std::min(compteur, 65535)));
                 afficheLigneNonExecutee(ligne, r);
                 return;
             }
+            traceObjetsDeplaces(*f, traces, calculAttendu(*f));
         }
     } catch (...) {
         if ((f = figureOuRien(n))) {
@@ -161,6 +178,7 @@ void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine) {
         f->objetsChangesParHote.reset();
         calculeObjetsChanges(*f, changes);
     }
+    traceObjetsDeplaces(*f, traces, {});
     if (f->importationActive) inscritVariablesPartagees(*f);
     if (redessine) redessineFigure(*f);
     signaleFigureModifiee(*f);

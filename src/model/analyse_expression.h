@@ -99,8 +99,9 @@ struct TAnalyseExpression {
     std::array<double, kMaxConstantesExpression> constantes{}; // slots 13 to 40
     uint8_t drapeauConstante = 0;                              // the whole expression is constant slot 13
     uint8_t drapeauUnite = 0;                                  // the value depends on the unit of length
-    uint8_t modeAcces = 0;       // above 1: forbidden and undefined objects refused
-    uint8_t operateurSommet = 0; // the operator the expression splits at first
+    uint8_t modeAcces = 0;        // above 1: forbidden and undefined objects refused
+    uint8_t dernierObjetLu = 255; // the objects after it are not read by name
+    uint8_t operateurSommet = 0;  // the operator the expression splits at first
 };
 
 // Value of a constant slot (13 to 40) of a work record.
@@ -126,9 +127,6 @@ void traduitExpression(const TfigureKalmetra& f, TAnalyseExpression& a, bool gar
 // text is left as it is. decodeMotsCles spells them out again.
 void codeMotsCles(std::string& texte, std::size_t capacite);
 void decodeMotsCles(std::string& texte, std::size_t capacite);
-// The keywords that an expression written as texte holds, as codeMotsCles
-// finds them: their codes in the order of the text.
-std::string motsClesDuTexte(std::string texte);
 // Every superscript two becomes "^2".
 void remplaceCarreParPuissance(std::string& texte, std::size_t capacite);
 

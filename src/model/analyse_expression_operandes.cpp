@@ -34,12 +34,13 @@ bool estChiffre(uint8_t c) {
     return c >= '0' && c <= '9';
 }
 
-// The object of that name among the operand kinds, 0 when none.
-int objetOperande(const TfigureKalmetra& f, std::string_view nom) {
+// The object of that name among the operand kinds, up to the last object
+// read, 0 when none.
+int objetOperande(const TfigureKalmetra& f, std::string_view nom, uint8_t dernier) {
     const std::vector<uint8_t> nommes = objetsNommes(f, nom);
     for (uint8_t genre : kGenresOperandes)
         for (uint8_t n : nommes)
-            if (objet(f, n).nature == genre) return n;
+            if (n <= dernier && objet(f, n).nature == genre) return n;
     return 0;
 }
 
@@ -100,7 +101,9 @@ void analyseOperandesExpression(const TfigureKalmetra& f, TAnalyseExpression& a,
         int n = 0;
         std::size_t longueur = 0;
         for (std::size_t l = 4; l >= 2 && n == 0; --l)
-            if (i + l <= t.size() && (n = objetOperande(f, std::string_view(t).substr(i, l)))) longueur = l;
+            if (i + l <= t.size() &&
+                (n = objetOperande(f, std::string_view(t).substr(i, l), a.dernierObjetLu)))
+                longueur = l;
         if (n == 0) {
             int variable = -1;
             for (int v = 0; v < a.nombreVariables; ++v)
@@ -110,7 +113,7 @@ void analyseOperandesExpression(const TfigureKalmetra& f, TAnalyseExpression& a,
                 ++i;
                 continue;
             }
-            if ((n = objetOperande(f, std::string_view(t).substr(i, 1)))) longueur = 1;
+            if ((n = objetOperande(f, std::string_view(t).substr(i, 1), a.dernierObjetLu))) longueur = 1;
         }
         if (n == 0) {
             if (etat.modeSuite && t[i] == etat.nomSuite) {

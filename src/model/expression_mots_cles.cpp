@@ -104,14 +104,6 @@ void codeMotsCles(std::string& texte, std::size_t capacite) {
     texte = coupe(texte, capacite);
 }
 
-std::string motsClesDuTexte(std::string texte) {
-    codeMotsCles(texte, texte.size());
-    std::string codes;
-    for (char c : texte)
-        if (motDuCode(uint8_t(c))) codes += c;
-    return codes;
-}
-
 void decodeMotsCles(std::string& texte, std::size_t capacite) {
     std::string resultat;
     resultat.reserve(texte.size() + 16);

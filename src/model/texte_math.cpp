@@ -9,6 +9,7 @@
 #include "model/analyse_expression.h"
 #include "model/constructions_codes.h"
 #include "model/evaluation_expression.h"
+#include "model/expression_erreurs.h"
 #include "model/figure.h"
 #include "model/nombres_texte.h"
 #include "model/objets_figure.h"
@@ -235,7 +236,11 @@ void ecritExpressionEnTexteMath(const TfigureKalmetra& f, std::string& texte, st
     texte = coupe("\\" + r + "\\", capacite);
 }
 
-void ligneEnTexteMath(const TfigureKalmetra& f, int enregistrement, bool modeMath, std::string& resultat) {
+namespace {
+
+// The text of the record with the names of its objects, whole: plain, or as
+// a math-text item.
+std::string ligneEnTexteEntier(const TfigureKalmetra& f, int enregistrement, bool modeMath) {
     verifieIndice(enregistrement, 1, kMaxExpressions, "parameter expression");
     const TExpressionParametre& e = expressionParametre(f, enregistrement);
     std::string t;
@@ -273,13 +278,39 @@ void ligneEnTexteMath(const TfigureKalmetra& f, int enregistrement, bool modeMat
         const int o = objetDeLettre(c);
         r += o ? nomOperandeEnTexteMath(f, o, modeMath) : std::string(1, c);
     }
-    if (!modeMath) {
-        resultat = coupe(r, 255);
-        return;
-    }
+    if (!modeMath) return r;
     parentheseTermesIndices(r, kSansLimite);
     r += listesDesNoms(f, objets, nombreObjets, std::string(), kMarqueChamps);
-    resultat = coupe("\\" + r + "\\", 255);
+    return "\\" + r + "\\";
+}
+
+} // namespace
+
+void ligneEnTexteMath(const TfigureKalmetra& f, int enregistrement, bool modeMath, std::string& resultat) {
+    resultat = coupe(ligneEnTexteEntier(f, enregistrement, modeMath), 255);
+}
+
+std::string lectureLigneEcrite(const TfigureKalmetra& f, int enregistrement, int dernierObjet) {
+    const std::string t = ligneEnTexteEntier(f, enregistrement, false);
+    // The written text begins with the names of its variables, which its
+    // body holds as the letters A, B, C (as the compiler stores it).
+    const TExpressionParametre& e = expressionParametre(f, enregistrement);
+    const int variables = !e.constante && e.nombreOctets >= 3 ? octetOperande(f, e.debutOctets + 2) : 0;
+    TAnalyseExpression a;
+    a.dernierObjetLu = uint8_t(std::clamp(dernierObjet, 0, 255));
+    a.nombreVariables = uint8_t(std::min<std::size_t>({std::size_t(variables), 3, t.size()}));
+    for (int v = 0; v < a.nombreVariables; ++v)
+        a.nomsVariables[std::size_t(v)] = char('A' + v);
+    a.texte = t.substr(a.nombreVariables);
+    codeMotsCles(a.texte, a.texte.size());
+    const std::string erreur1 = nomErreur1();
+    uint16_t erreur = 0;
+    analyseOperandesExpression(f, a, erreur);
+    nomErreur1() = erreur1;
+    std::string lecture = a.texte + '\0';
+    for (int k = 0; k < a.nombreObjets; ++k)
+        lecture += char(a.objets[std::size_t(k)]);
+    return lecture + '\0' + std::to_string(erreur);
 }
 
 void texteAvecValeursEnTexteMath(const TfigureKalmetra& f, std::string& texte, std::size_t capacite) {

@@ -32,6 +32,16 @@ void ecritExpressionEnTexteMath(const TfigureKalmetra& f, std::string& texte, st
 // names of the objects it reads: plain, or as a math-text item whose lists
 // are marked by byte 255.
 void ligneEnTexteMath(const TfigureKalmetra& f, int enregistrement, bool modeMath, std::string& resultat);
+// How the record's expression, written as plain text (ligneEnTexteMath,
+// not cut at 255 characters),
+// reads in the figure as it is now, among the objects up to dernierObjet
+// (those a text has made when it reaches the line that holds it): its
+// keywords coded and its names turned into letters, the objects those
+// letters stand for, and the error that stopped the reading (0 when none).
+// A rename after which it reads otherwise would make the written
+// expression name other objects (a product ab read as one name ab, CT1
+// spelling the keyword ET).
+std::string lectureLigneEcrite(const TfigureKalmetra& f, int enregistrement, int dernierObjet);
 
 // Every val(...) item of a label text gets its expression and decimals in
 // math form (marks as byte 255); an item already inside a math zone is put

@@ -204,6 +204,13 @@ RenduCairo::~RenduCairo() {
     cairo_destroy(cr_);
 }
 
+void RenduCairo::changeCible(cairo_surface_t* surface) {
+    cairo_t* ancien = cr_;
+    cr_ = cairo_create(surface);
+    cairo_set_antialias(cr_, cairo_get_antialias(ancien));
+    cairo_destroy(ancien);
+}
+
 void RenduCairo::commence(const EtatTrace& etat) {
     cairo_save(cr_);
     cairo_new_path(cr_);

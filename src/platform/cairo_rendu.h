@@ -25,6 +25,8 @@ class RenduCairo : public Rendu {
     ~RenduCairo() override;
     RenduCairo(const RenduCairo&) = delete;
     RenduCairo& operator=(const RenduCairo&) = delete;
+    // Draws from now on into another surface (a new page kept apart).
+    void changeCible(cairo_surface_t* surface);
 
     void polyligne(const EtatTrace& etat, const std::vector<Point>& points) override;
     void segments(const EtatTrace& etat, const std::vector<Point>& extremites) override;

@@ -10,6 +10,7 @@ struct EtatImpression {
     ParametresImprimante parametres;
     bool disponible = true;
     std::vector<DocumentImprime> documents;
+    Imprimeur imprimeur = nullptr;
 };
 
 EtatImpression& etat() {
@@ -50,7 +51,8 @@ Taille zoneImprimable() {
     return {pixelsDeMm(largeurImprimableMm()), pixelsDeMm(hauteurImprimableMm())};
 }
 
-TravailImpression::TravailImpression(std::string titre) : ok_(etat().disponible), titre_(std::move(titre)) {}
+TravailImpression::TravailImpression(std::string titre, bool pagesCairo)
+    : ok_(etat().disponible), titre_(std::move(titre)), gardePagesCairo_(pagesCairo) {}
 
 TravailImpression::~TravailImpression() = default;
 
@@ -66,7 +68,7 @@ ContexteDessin* TravailImpression::commencePage() {
         page.etendue = {pixelsDeMm(p.largeurPageMm), pixelsDeMm(p.hauteurPageMm)};
         page.largeurCentiemesMm = p.largeurPageMm * 100;
         page.hauteurCentiemesMm = p.hauteurPageMm * 100;
-        dessin_ = std::make_unique<DessinVectoriel>(page, false);
+        dessin_ = std::make_unique<DessinVectoriel>(page, false, gardePagesCairo_);
     } else {
         dessin_->nouvellePage();
     }
@@ -91,9 +93,22 @@ bool TravailImpression::termine() {
     document.pages = std::move(pages_);
     dessin_->termine();
     document.pdf = dessin_->pdf();
+    pagesCairo_ = dessin_->pagesCairo();
     dessin_.reset();
     etat().documents.push_back(std::move(document));
     return true;
+}
+
+ResultatImpression imprime(const std::string& titre, const DessinImpression& dessine) {
+    if (!etat().disponible) return ResultatImpression::Echec;
+    if (etat().imprimeur) return etat().imprimeur(titre, dessine);
+    TravailImpression travail(titre);
+    if (!dessine(travail)) return ResultatImpression::Refuse;
+    return travail.termine() ? ResultatImpression::Imprime : ResultatImpression::Echec;
+}
+
+void installeImprimeur(Imprimeur imprimeur) {
+    etat().imprimeur = imprimeur;
 }
 
 const std::vector<DocumentImprime>& documentsImprimes() {

@@ -3,10 +3,13 @@
 // device context in printer pixels whose origin is the top-left corner of the
 // printable area; a finished job becomes a document with the primitives of
 // every page and a PDF of the pages at the paper's size. Tests and hosts read
-// the printed documents back.
+// the printed documents back. A real backend installs a printer of its own
+// (imprime): its print dialog chooses the printer and the paper, the pages
+// are drawn for that paper, kept here as well and sent there.
 #include "platform/presse_papiers_image.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +39,9 @@ struct DocumentImprime {
 
 class TravailImpression {
   public:
-    // ok() is false when no printer is available.
-    explicit TravailImpression(std::string titre);
+    // ok() is false when no printer is available. pagesCairo: the pages are
+    // kept as cairo's recordings as well, for a real printer.
+    explicit TravailImpression(std::string titre, bool pagesCairo = false);
     // A job not finished is abandoned: nothing is printed.
     ~TravailImpression();
     TravailImpression(const TravailImpression&) = delete;
@@ -51,6 +55,10 @@ class TravailImpression {
     // Ends the job (an open page ends first) and hands the document to the
     // printer; false when the job is not ok or has no page.
     bool termine();
+    // Once the job ended, each page as cairo's recording of it in printer
+    // pixels (from the printable area's corner), when the job was asked to
+    // keep them.
+    const std::vector<PageCairo>& pagesCairo() const { return pagesCairo_; }
 
   private:
     bool ok_ = false;
@@ -59,14 +67,39 @@ class TravailImpression {
     std::unique_ptr<DessinVectoriel> dessin_;
     std::vector<std::vector<Primitive>> pages_;
     bool pageOuverte_ = false;
+    bool gardePagesCairo_ = false;
+    std::vector<PageCairo> pagesCairo_;
 };
+
+// What a print draws: the document's pages into the job (commencePage,
+// terminePage), for the paper that parametresImprimante() and
+// zoneImprimable() give while it runs; false when it has nothing to print
+// (it said why itself): nothing is printed.
+using DessinImpression = std::function<bool(TravailImpression&)>;
+
+enum class ResultatImpression : uint8_t {
+    Imprime, // the pages went to the printer (or to its file)
+    Annule,  // the user cancelled the print dialog: nothing printed
+    Refuse,  // the drawing had nothing to print
+    Echec,   // no printer, or the pages could not be printed
+};
+
+// A print from start to end, the job named by the title (Windows-1252).
+// Headless, the drawing on the printer configured, its document kept in
+// documentsImprimes(); with a real printer installed, that printer's.
+ResultatImpression imprime(const std::string& titre, const DessinImpression& dessine);
+// A real backend's printer: asks the user, calls the drawing in a job of its
+// own on the paper chosen (configureImprimante), prints the pages. None
+// installed: the recording alone.
+using Imprimeur = ResultatImpression (*)(const std::string& titre, const DessinImpression& dessine);
+void installeImprimeur(Imprimeur imprimeur);
 
 // The documents printed since the last reset, oldest first.
 const std::vector<DocumentImprime>& documentsImprimes();
 // Tests: no printer installed.
 void fixeImprimanteDisponible(bool disponible);
 bool imprimanteDisponible();
-// The default printer, available, with nothing printed.
+// The default printer, available, with nothing printed and no real printer.
 void reinitialiseImpression();
 
 } // namespace km32::platform

@@ -46,14 +46,22 @@ cairo_status_t ajouteOctets(void* sortie, const unsigned char* octets, unsigned 
 // window mapped onto it by the device transform), its renderer and its bytes.
 // The bitmap is the page at the screen's 96 pixels per inch on white, written
 // out as PNG for the programs that paste only pictures made of pixels.
+// A page of cairo's recording stays in logical units, without the page's
+// scale: whoever draws it again maps it onto a paper of its own.
 struct DessinVectoriel::Document {
-    enum Genre { kSvg, kPdf, kPng };
+    enum Genre { kSvg, kPdf, kPng, kPage };
     Genre genre;
     std::string octets;
     cairo_surface_t* surface = nullptr;
     std::unique_ptr<RenduCairo> rendu;
+    std::vector<PageCairo> pages; // the pages of a kPage document that ended
 
     Document(Genre g, const MiseEnPage& page) : genre(g) {
+        if (g == kPage) {
+            surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+            rendu = std::make_unique<RenduCairo>(surface);
+            return;
+        }
         // SVG in millimetres, PDF in points, the bitmap in pixels.
         const double unite = g == kSvg ? 1.0 : g == kPdf ? 72.0 / 25.4 : 96.0 / 25.4;
         double largeur = page.largeurCentiemesMm / 100.0 * unite;
@@ -83,8 +91,19 @@ struct DessinVectoriel::Document {
     }
     bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
     // Ends the document and keeps its bytes; false on failure.
+    // Keeps the recording of the page drawn and starts another.
+    void gardePage() {
+        pages.emplace_back(std::exchange(surface, nullptr), cairo_surface_destroy);
+        surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        rendu->changeCible(surface);
+    }
     bool finit() {
         rendu.reset();
+        if (genre == kPage) {
+            if (!ok()) return false;
+            pages.emplace_back(std::exchange(surface, nullptr), cairo_surface_destroy);
+            return true;
+        }
         if (genre == kPng && ok()) {
             cairo_surface_flush(surface);
             if (cairo_surface_write_to_png_stream(surface, ajouteOctets, &octets) != CAIRO_STATUS_SUCCESS)
@@ -95,7 +114,7 @@ struct DessinVectoriel::Document {
     }
 };
 
-DessinVectoriel::DessinVectoriel(const MiseEnPage& page, bool avecSvg) {
+DessinVectoriel::DessinVectoriel(const MiseEnPage& page, bool avecSvg, bool avecPagesCairo) {
     const bool valide = page.etendue.cx > 0 && page.etendue.cy > 0 && page.largeurCentiemesMm > 0 &&
                         page.hauteurCentiemesMm > 0;
     if (valide) {
@@ -104,6 +123,7 @@ DessinVectoriel::DessinVectoriel(const MiseEnPage& page, bool avecSvg) {
             documents_.push_back(std::make_unique<Document>(Document::kSvg, page));
             documents_.push_back(std::make_unique<Document>(Document::kPng, page));
         }
+        if (avecPagesCairo) documents_.push_back(std::make_unique<Document>(Document::kPage, page));
     }
     // Every document draws what the context draws: a chain of pairs.
     Rendu* vectoriel =
@@ -122,8 +142,10 @@ DessinVectoriel::~DessinVectoriel() {
 }
 
 std::vector<Primitive> DessinVectoriel::nouvellePage() {
-    for (auto& d : documents_)
+    for (auto& d : documents_) {
         if (d->genre == Document::kPdf) cairo_surface_show_page(d->surface);
+        if (d->genre == Document::kPage) d->gardePage();
+    }
     return std::exchange(journal_.primitives, {});
 }
 
@@ -136,10 +158,14 @@ bool DessinVectoriel::termine() {
     for (auto& d : documents_)
         if (!d->finit()) reussi_ = false;
     if (reussi_)
-        for (auto& d : documents_)
-            (d->genre == Document::kSvg   ? svg_
-             : d->genre == Document::kPdf ? pdf_
-                                          : png_) = std::move(d->octets);
+        for (auto& d : documents_) {
+            if (d->genre == Document::kPage)
+                pagesCairo_ = std::move(d->pages);
+            else
+                (d->genre == Document::kSvg   ? svg_
+                 : d->genre == Document::kPdf ? pdf_
+                                              : png_) = std::move(d->octets);
+        }
     documents_.clear();
     return reussi_;
 }

@@ -5,8 +5,9 @@
 // bitmap of the page at 96 pixels per inch written out as PNG. The page
 // gives the documents their physical size: the window rectangle of the
 // drawing (origin and extent, in logical units) fills a width and height
-// given in hundredths of a millimetre. The recorded printer draws its pages
-// the same way (impression.h).
+// given in hundredths of a millimetre. The printer draws its pages
+// the same way (impression.h), and may keep each page as cairo's recording
+// of it besides, for a real printer to draw again.
 #include "platform/cairo_sortie.h"
 #include "platform/contexte_dessin.h"
 #include "platform/trace_enregistre.h"
@@ -29,11 +30,16 @@ struct MiseEnPage {
     int32_t hauteurCentiemesMm = 0;
 };
 
+// A page as cairo's recording surface of it, in logical units (the window's
+// coordinates, unscaled): drawn again into any cairo context.
+using PageCairo = std::shared_ptr<cairo_surface_t>;
+
 class DessinVectoriel {
   public:
-    // The documents of the page (the SVG one and the bitmap only when asked). A page without
+    // The documents of the page (the SVG one and the bitmap only when asked,
+    // the pages as cairo's recordings when avecPagesCairo). A page without
     // extent or size makes no document; the primitives are still recorded.
-    explicit DessinVectoriel(const MiseEnPage& page, bool avecSvg = true);
+    explicit DessinVectoriel(const MiseEnPage& page, bool avecSvg = true, bool avecPagesCairo = false);
     ~DessinVectoriel();
     DessinVectoriel(const DessinVectoriel&) = delete;
     DessinVectoriel& operator=(const DessinVectoriel&) = delete;
@@ -51,6 +57,8 @@ class DessinVectoriel {
     const std::string& svg() const { return svg_; }
     const std::string& pdf() const { return pdf_; }
     const std::string& png() const { return png_; }
+    // The pages recorded by cairo once written (asked with avecPagesCairo).
+    const std::vector<PageCairo>& pagesCairo() const { return pagesCairo_; }
 
   private:
     struct Document;
@@ -59,6 +67,7 @@ class DessinVectoriel {
     std::vector<std::unique_ptr<Rendu>> chaine_; // pairs that draw into every document
     std::unique_ptr<ContexteDessin> contexte_;
     std::string svg_, pdf_, png_;
+    std::vector<PageCairo> pagesCairo_;
     bool termine_ = false, reussi_ = false;
 };
 

@@ -150,8 +150,12 @@ bool bornesConnues(const TObjetFigure& o) {
 }
 
 double valeurDeLaPlace(const TfigureKalmetra& f, int k) {
+    return valeurDeLaPlace(f, k, valeurDepuisZero(f, k, 3));
+}
+
+double valeurDeLaPlace(const TfigureKalmetra& f, int k, double place) {
     const double a = valeurDepuisZero(f, k, 1), b = valeurDepuisZero(f, k, 2);
-    const double x = a + (b - a) * valeurDepuisZero(f, k, 3);
+    const double x = a + (b - a) * place;
     return objet(f, k).codeConstruction == construction::kEntierLibreIntervalle ? plusProche(x) : x;
 }
 
@@ -305,10 +309,54 @@ void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, doub
     if (!valeursLibresEcrivables(o.codeConstruction, x, p1, p2, p3)) erreur = kErreurValeurNonEcrivable;
 }
 
+uint16_t parametresLibresDeLigne(const TfigureKalmetra& f, int n, double (&p)[3], bool& horsIntervalle) {
+    horsIntervalle = false;
+    const uint8_t code = objet(f, n).codeConstruction;
+    if (!valeursLibresEcrivables(code, p[0], p[0], p[1], p[2])) return kErreurValeurNonEcrivable;
+    bool ok = true;
+    switch (code) {
+    case 1:
+    case 75:
+        ok = p[0] == std::floor(p[0]);
+        break;
+    case 2:
+        ok = p[0] == std::floor(p[0]) && p[1] == std::floor(p[1]) && p[2] == std::floor(p[2]);
+        break;
+    case 3:
+    case 7:
+        ok = !rameneEntreZeroEtUn(p[0]);
+        break;
+    case 4:
+        ok = p[0] >= 0;
+        break;
+    case 206:
+        ok = p[0] > -180 && p[0] <= 180 && p[1] >= -90 && p[1] <= 90;
+        break;
+    case 44:
+    case 45: {
+        double q[3] = {0, 0, 0};
+        uint16_t erreur = 0;
+        affecteObjetLibre(f, n, p[0], p[1], p[2], q[0], q[1], q[2], erreur);
+        if (erreur != 0 && erreur != kPasDeCetteForme) {
+            horsIntervalle = true;
+            return 0;
+        }
+        // The line gives the variable's value; what is stored is its
+        // place in the interval.
+        if (erreur == 0)
+            for (int k = 0; k < 3; ++k)
+                p[k] = q[k];
+        break;
+    }
+    default:
+        break;
+    }
+    return ok ? 0 : kErreurAffectationImpossible;
+}
+
 bool valeursLibresDeObjetEcrivables(const TfigureKalmetra& f, int i) {
     const uint8_t code = objet(f, i).codeConstruction;
-    if (estVariableDIntervalle(code))
-        return true;
+    if (estVariableDIntervalle(code)) return true;
     const TplaceValeursLibres libres = placeValeursLibres(code);
     double p[3] = {0, 0, 0};
     for (int k = 0; k < libres.nombre && k < 3; ++k)
@@ -319,8 +367,7 @@ bool valeursLibresDeObjetEcrivables(const TfigureKalmetra& f, int i) {
 bool valeursLibresEcrivables(uint8_t code, double x, double p1, double p2, double p3) {
     // A variable of an interval is written by its value, the others by
     // their parameters.
-    if (estVariableDIntervalle(code))
-        return reelEcrivable(x);
+    if (estVariableDIntervalle(code)) return reelEcrivable(x);
     const double p[3] = {p1, p2, p3};
     const int nombre = placeValeursLibres(code).nombre;
     for (int k = 0; k < nombre && k < 3; ++k)

@@ -35,6 +35,8 @@ bool bornesConnues(const TObjetFigure& o);
 // value is refused (its stored value is then stale): a + (b - a) t, rounded
 // for an integer.
 double valeurDeLaPlace(const TfigureKalmetra& f, int k);
+// The value another place of k in its interval stands for.
+double valeurDeLaPlace(const TfigureKalmetra& f, int k, double place);
 // The size against which the written value v of free number k is precise:
 // |v| itself, or for a variable of an interval the largest of |v| and its
 // bounds (its value is worked out from its place, to the rounding of its
@@ -52,6 +54,18 @@ bool valeursLibresEcrivables(uint8_t code, double x, double p1, double p2, doubl
 // interval is not checked: a key moves it within its bounds, and its line
 // writes any value of them.
 bool valeursLibresDeObjetEcrivables(const TfigureKalmetra& f, int i);
+
+// What a free-object line ("Objet libre #1, paramètres: ...") does with the
+// values p (as the line gives them: the value itself for a variable of an
+// interval, the parameters for the others) for free object n: 0 when it
+// takes them, p then holding what the object stores (a place in its
+// interval, a place on a segment or an arc brought into 0..1 from just
+// outside it); 605 or 9951 when it refuses them. A variable of an interval
+// given a value outside its interval sets horsIntervalle: the line passes
+// over it and the object keeps its value. Every road that writes an object's
+// free values without that line (a memorised position) asks the same, so
+// that what it writes reads back.
+uint16_t parametresLibresDeLigne(const TfigureKalmetra& f, int n, double (&p)[3], bool& horsIntervalle);
 
 // The integers between value 1 and value 2 of k (its interval bounds): how
 // many, and the lowest.

@@ -146,6 +146,7 @@ bool copieAjustee(TfigureKalmetra& f) {
 bool impression(TfigureKalmetra& f, const std::string& texte) {
     double v = 0;
     if (!valeurVerifiee(f, f.dialogue->lignes[1].reponse, 1, 500, true, 1, v)) return false;
+    fixeTailleDisponibleImpression();
     if (!copieImageAjustee(f, texte)) {
         f.dialogue->ligneCourante = 1;
         return false;

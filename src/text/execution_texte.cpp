@@ -40,16 +40,18 @@ bool estBlancDeFin(char c) {
 // Where the text ends: before its end line, or at its last character when
 // it has no end line (and before a comment heading right above that end),
 // blanks and line breaks in front dropped: a comment that runs to the end of
-// a text reads the same as once written back before an end line.
+// a text reads the same as once written back before an end line. Both
+// words count only where they begin a line: inside a line (a label, a
+// displayed text, a remark) they are that line's text.
 std::size_t finDuTexte(const std::string& texte) {
     const std::string fin = coupe(phraseDeNumero(kPhraseFinFigure), 80);
-    std::size_t pFin = fin.empty() ? std::string::npos : texte.find(fin);
+    std::size_t pFin = fin.empty() ? std::string::npos : debutDeLigneAvec(texte, fin);
     if (pFin == std::string::npos) pFin = texte.size();
     std::size_t coupure = pFin;
     while (coupure > 0 && estBlancDeFin(texte[coupure - 1]))
         --coupure;
     const std::string commentaire = coupe(phraseDeNumero(kPhraseCommentaire), 80);
-    const std::size_t pCom = commentaire.empty() ? std::string::npos : texte.find(commentaire);
+    const std::size_t pCom = commentaire.empty() ? std::string::npos : debutDeLigneAvec(texte, commentaire);
     if (pCom != std::string::npos && pCom + commentaire.size() <= pFin) {
         std::size_t p = pCom + commentaire.size();
         while (p < pFin && estBlancDeFin(texte[p]))
@@ -74,6 +76,17 @@ void ajouteLigneNonExecutee(std::string& tampon, const std::string& ligne) {
 }
 
 } // namespace
+
+std::size_t debutDeLigneAvec(std::string_view texte, std::string_view mot, std::size_t debut) {
+    if (mot.empty()) return std::string_view::npos;
+    for (std::size_t p = texte.find(mot, debut); p != std::string_view::npos; p = texte.find(mot, p + 1)) {
+        std::size_t q = p;
+        while (q > 0 && (texte[q - 1] == ' ' || texte[q - 1] == '\t'))
+            --q;
+        if (q == 0 || texte[q - 1] == '\r' || texte[q - 1] == '\n') return p;
+    }
+    return std::string_view::npos;
+}
 
 int& textesEnLecture() {
     static int n = 0;

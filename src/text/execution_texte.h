@@ -25,6 +25,13 @@ constexpr uint16_t kPhraseLigneTropLongue = 9960;
 // "The figure is full (objects, values or expressions), line not run." (ours).
 constexpr uint16_t kPhraseFigurePleine = 9995;
 
+// Where, from debut on, a line of texte begins with mot (after the blanks and
+// tabs in front of it): the position of mot, npos when no line does. The end
+// line and the comment heading are taken there only, so that a label or a
+// displayed text that holds their words reads whole; every judge of what a
+// written text would end asks the same.
+std::size_t debutDeLigneAvec(std::string_view texte, std::string_view mot, std::size_t debut = 0);
+
 // Says that the line was not run: "Phrase incorrecte." over the line, or,
 // when it failed on 535 (a table of the figure is full: its result, or the
 // error its run reported), the limit it met: the expression's 40 operations

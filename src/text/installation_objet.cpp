@@ -634,6 +634,12 @@ bool nomsSansFaute(const TfigureKalmetra& f) {
     return bon;
 }
 
+// The built-in objects that expressions read by name: the origin, the time
+// and the unit vectors.
+bool natureLueDansLesExpressions(uint8_t nature) {
+    return nature == kNaturePoint || nature == kNatureNombreReel || nature == kNatureVecteur;
+}
+
 // Why the new name of a built-in object of the nature could not be read
 // back, 0 when it can. Its default names (ox, oxy, Rxyz) already break the
 // syntax of user names, so a built-in takes any name the lines can read.
@@ -648,9 +654,8 @@ bool nomsSansFaute(const TfigureKalmetra& f) {
 // would change what other expressions mean (t- in a-t-1), so these names
 // keep the syntax of user names.
 uint16_t erreurNomIntegreIllisible(uint8_t nature, std::string_view nom) {
-    const bool dansLesExpressions =
-        nature == kNaturePoint || nature == kNatureNombreReel || nature == kNatureVecteur;
-    if (nom.empty() || nom.size() > (dansLesExpressions ? 4u : 10u)) return kErreurNomTropLong;
+    const bool dansLesExpressions = natureLueDansLesExpressions(nature);
+    if (nom.empty() || nom.size() > longueurMaxNom(nature, true)) return kErreurNomTropLong;
     if (!dansLesExpressions) {
         for (char c : nom)
             if (coupeUnNomDansLesLignes(c)) {
@@ -682,21 +687,27 @@ uint16_t verifieNomObjetIntegre(const TfigureKalmetra& f, int i) {
     return erreur;
 }
 
+std::size_t longueurMaxNom(uint8_t nature, bool integre) {
+    return integre && !natureLueDansLesExpressions(nature) ? 10 : 4;
+}
+
 std::vector<int> objetsLusDansNomIntegre(const TfigureKalmetra& f, int i) {
     const std::string nom = nomObjet(f, i);
     if (nom.empty() || nom == nomObjetIntegreParDefaut(i)) return {};
+    // The name read as the lines read points written one after another.
+    const std::string erreur1 = nomErreur1(), erreur2 = nomErreur2();
+    uint16_t erreur = 0;
+    uint8_t nombre = 0;
+    TListePoints points{};
+    litListePoints(f, nom, 0, nombre, points, erreur);
+    nomErreur1() = erreur1;
+    nomErreur2() = erreur2;
+    if (erreur != 0 || nombre < 2) return {};
     std::vector<int> objets;
-    for (std::size_t p = 0; p < nom.size();) {
-        const std::size_t n = longueurJetonNom(std::string_view(nom).substr(p));
-        if (n == 0) return {};
-        const std::string_view jeton = std::string_view(nom).substr(p, n);
-        int j = numeroObjetDeNotation(f, jeton);
-        if (j == 0) j = numeroObjetDeNomEtType(f, jeton, kNatureVecteur);
-        if (j == 0 || j == i) return {};
-        objets.push_back(j);
-        p += n;
+    for (int k = 1; k <= nombre; ++k) {
+        if (points[std::size_t(k)] == i) return {};
+        objets.push_back(points[std::size_t(k)]);
     }
-    if (objets.size() < 2) return {};
     return objets;
 }
 
@@ -707,9 +718,10 @@ uint16_t verifieNomsFigure(const TfigureKalmetra& f) {
     } else {
         erreur = verifieNomsUnParUn(f);
     }
-    // A built-in object's name that a run of other names spells out would
-    // be read either way by the lines that name points or numbers one after
-    // another: whichever came last, the rename or the creation, is refused.
+    // A built-in object's name that a run of points spells out would be read
+    // either way by the lines that name points one after another (the name
+    // whole elsewhere): whichever came last, the rename or the creation, is
+    // refused.
     for (int i = 1; erreur == 0 && i <= kObjetsPredefinis && i <= f.nombreObjets; ++i) {
         const std::vector<int> objets = objetsLusDansNomIntegre(f, i);
         if (objets.empty()) continue;

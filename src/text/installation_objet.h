@@ -5,6 +5,7 @@
 // redefines; the checks a redefinition must pass against the objects and
 // commands that used the old definition; the check of the names of the
 // whole figure after each creation.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,17 +50,23 @@ void verifieRedefinitionDroiteReperee(const TfigureKalmetra& f, int k, uint8_t c
 void verifieRedefinitionPlanRepere(const TfigureKalmetra& f, int k, uint8_t c, uint16_t& erreur);
 // The names of all user objects: syntax, sequence prefixes, dummy variables
 // of a plane by equation, duplicates; and no built-in object whose name
-// reads as a run of other objects' names (objetsLusDansNomIntegre). The
-// first error is shown and returned.
+// reads as a run of points (objetsLusDansNomIntegre). The first error is
+// shown and returned.
 uint16_t verifieNomsFigure(const TfigureKalmetra& f);
 // A built-in object renamed to a name that the lines would also read as a
-// run of other objects' names: its name cut into name tokens (a letter and
-// up to three digits or primes, as runs of points are read), when it holds
-// two tokens or more and each of them is the name of another object. Those
-// objects, in the order of the tokens; empty when the name reads one way
-// only (its default name, a name with a character that starts no token, a
-// token that names nothing).
+// run of other objects' names. Only points are read one after another with
+// nothing between them (a segment [AB], a plane ABC, a polygon's vertices),
+// so the name is read as such a run is: when it reads as two points or more,
+// none of them the object itself, those points, in order; empty when the
+// name reads one way only (its default name, a piece that names no point:
+// a vector, a number or nothing). Expressions read a name whole before its
+// pieces, so no later object changes how they read a built-in's name; a
+// rename that would change how an expression reads is refused by the rename.
 std::vector<int> objetsLusDansNomIntegre(const TfigureKalmetra& f, int i);
+// The longest name an object of that nature takes: 4 characters, 10 for a
+// built-in object that no expression reads (the frame, the unit, the axes
+// and the planes, looked up by their whole name).
+std::size_t longueurMaxNom(uint8_t nature, bool integre);
 constexpr uint16_t kErreurNomLuDeDeuxFacons = 9953;
 // The new name of a renamed built-in object i: no other object of that
 // name, and a name the lines can read back as the object (up to four

@@ -341,14 +341,14 @@ bool blocLuValable(const TPrototype& p, const std::string& ecritAvecRetraits) {
 
 // What the reader finds wrong in a block as written: its lines are those
 // the reader cuts (at CR, LF or CR LF); each line before the comment, which
-// the reader takes whole, must be within its 250 characters; and the figure's
-// end line in the language applied must not stand anywhere in it (the
-// reader ends the figure where it meets it, inside a block too: a prompt or
-// a comment read in another language may hold it). commentaire is the
-// comment as written, "" when the block has none.
+// the reader takes whole, must be within its 250 characters; and no line of
+// it may begin with the figure's end line in the language applied (the
+// reader ends the figure where it meets such a line, inside a block too: a
+// prompt or a comment read in another language may hold one). commentaire
+// is the comment as written, "" when the block has none.
 DefautBloc defautDesLignes(const std::string& texte, const std::string& commentaire) {
     const std::string finFigure = coupe(phraseDeNumero(kPhraseFinFigure), 80);
-    if (!finFigure.empty() && texte.find(finFigure) != std::string::npos) return DefautBloc::FinDansUnTexte;
+    if (debutDeLigneAvec(texte, finFigure) != std::string::npos) return DefautBloc::FinDansUnTexte;
     const std::size_t debutCommentaire = commentaire.empty() ? texte.size() : texte.rfind(commentaire);
     for (std::size_t debut = 0; debut < std::min(texte.size(), debutCommentaire);) {
         std::size_t fin = texte.find_first_of("\r\n", debut);

@@ -100,55 +100,14 @@ void parametresObjetLibre(TfigureKalmetra& f, TLigneFigure& l) {
         if (!reelAvecExposant(l.arguments[std::size_t(k + 2)], p[k]) && !evalue(f, l, k + 2, p[k])) return;
     }
     l.erreur = 0;
-    const TObjetFigure& o = objet(f, n);
-    if (!valeursLibresEcrivables(o.codeConstruction, p[0], p[0], p[1], p[2])) {
-        signaleErreurLigne(l, kErreurValeurNonEcrivable, nomObjet(f, n));
+    bool horsIntervalle = false;
+    if (const uint16_t erreur = parametresLibresDeLigne(f, n, p, horsIntervalle); erreur != 0) {
+        signaleErreurLigne(l, erreur, nomObjet(f, n));
         return;
     }
-    bool ok = true;
-    switch (o.codeConstruction) {
-    case 1:
-    case 75:
-        ok = p[0] == std::floor(p[0]);
-        break;
-    case 2:
-        ok = p[0] == std::floor(p[0]) && p[1] == std::floor(p[1]) && p[2] == std::floor(p[2]);
-        break;
-    case 3:
-    case 7:
-        ok = !rameneEntreZeroEtUn(p[0]);
-        break;
-    case 4:
-        ok = p[0] >= 0;
-        break;
-    case 206:
-        ok = p[0] > -180 && p[0] <= 180 && p[1] >= -90 && p[1] <= 90;
-        break;
-    case 44:
-    case 45: {
-        double q[3] = {0, 0, 0};
-        uint16_t erreur = 0;
-        affecteObjetLibre(f, n, p[0], p[1], p[2], q[0], q[1], q[2], erreur);
-        if (erreur != 0 && erreur != kPasDeCetteForme) {
-            // A value outside the interval is not an error of the line: the
-            // object keeps its value.
-            l.erreur = 0;
-            return;
-        }
-        // The line gives the variable's value; what is stored is its
-        // parameter in the interval.
-        if (erreur == 0)
-            for (int k = 0; k < 3; ++k)
-                p[k] = q[k];
-        break;
-    }
-    default:
-        break;
-    }
-    if (!ok) {
-        signaleErreurLigne(l, kErreurAffectationImpossible, nomObjet(f, n));
-        return;
-    }
+    // A value outside the interval is not an error of the line: the object
+    // keeps its value.
+    if (horsIntervalle) return;
     TEnsembleObjets ensemble;
     ensemble.set(n);
     TvaleursLibres valeurs{};
@@ -392,30 +351,24 @@ bool renommageLuCommeLaLigne(const std::string& objets, const std::string& noms)
     return mots(l.arguments[1]) == mots(objets) && mots(l.arguments[2]) == mots(noms);
 }
 
-// The keywords that expression k of object i holds as written: a name
-// written next to another (CT1 becoming ET1) can spell one.
-std::string motsClesDeLExpression(const TfigureKalmetra& f, int i, int k) {
-    std::string t;
-    ligneEnTexteMath(f, numeroExpressionObjet(f, i, k), false, t);
-    return motsClesDuTexte(t);
-}
-
-// Those of every expression of the user objects, in order.
-std::vector<std::string> motsClesDesExpressions(const TfigureKalmetra& f) {
+// How every expression of the user objects reads as written, in order.
+std::vector<std::string> lecturesDesExpressions(const TfigureKalmetra& f) {
     std::vector<std::string> r;
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
         for (int k = 1; k <= objet(f, i).nombreExpressions; ++k)
-            r.push_back(motsClesDeLExpression(f, i, k));
+            r.push_back(lectureLigneEcrite(f, numeroExpressionObjet(f, i, k), i - 1));
     return r;
 }
 
 // The first user object one of whose expressions, written with the new
-// names, holds other keywords than before; 0 when none does.
-int objetAuxMotsClesChanges(const TfigureKalmetra& f, const std::vector<std::string>& avant) {
+// names, reads other keywords or other objects than before (CT1 becoming
+// ET1; a product ab read as one name ab); 0 when none does.
+int objetLuAutrement(const TfigureKalmetra& f, const std::vector<std::string>& avant) {
     std::size_t n = 0;
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
         for (int k = 1; k <= objet(f, i).nombreExpressions; ++k, ++n)
-            if (n >= avant.size() || motsClesDeLExpression(f, i, k) != avant[n]) return i;
+            if (n >= avant.size() || lectureLigneEcrite(f, numeroExpressionObjet(f, i, k), i - 1) != avant[n])
+                return i;
     return 0;
 }
 
@@ -461,12 +414,22 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
         i = j;
     }
     if (nouveaux.size() != nombre) return refuse(kErreurListesInegales, 2);
+    // A name longer than its object takes is refused for its length before
+    // anything else is judged of it.
+    for (int k = 1; k <= nombre; ++k) {
+        const int n = liste[std::size_t(k)];
+        const std::string& nom = nouveaux[std::size_t(k - 1)];
+        if (nom.size() > longueurMaxNom(objet(f, n).nature, n <= kObjetsPredefinis)) {
+            nomErreur1() = nom;
+            return refuse(kErreurNomTropLong, 2);
+        }
+    }
     // The dialog takes what the typed line takes.
     if (modeLecture == kModeLectureDialogue && !renommageLuCommeLaLigne(objets, noms))
         return refuse(kPhraseIncorrecte, 2);
     for (const std::string& nom : nouveaux)
         if (const uint16_t e = motDesLignesDansNom(nom)) return refuse(e, 2);
-    const std::vector<std::string> motsClesAvant = motsClesDesExpressions(f);
+    const std::vector<std::string> lecturesAvant = lecturesDesExpressions(f);
     const std::string texteAvant = textesEnLecture() == 0 ? ecritTexteFigure(f) : std::string();
     // The length of each object's longest line before the rename, for the
     // objects whose lines are already past the reader's limit (a figure read
@@ -518,9 +481,9 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
     }
     if (jugeLongueurs && differeesDansLaLimite && !renommages.empty() && !lignesDiffereesDansLaLimite(f))
         return tropLongue(renommages.front().second);
-    // An expression that names a renamed object must not spell a keyword
-    // with it.
-    if (const int i = objetAuxMotsClesChanges(f, motsClesAvant)) {
+    // Every expression must read as before with the new names: no keyword
+    // spelled with a renamed object, no run of names read as a new one.
+    if (const int i = objetLuAutrement(f, lecturesAvant)) {
         nomErreur1() = definitionObjetEnTexte(f, i);
         return refuse(kErreurRenommageIllisible, 2);
     }

@@ -16,6 +16,7 @@
 #include "sibling/table_partagee.h"
 #include "sibling/textes_tq.h"
 #include "text/ecriture_figure.h"
+#include "text/execution_texte.h"
 #include "text/prototypes_texte.h"
 #include "text/relecture_texte.h"
 
@@ -173,7 +174,7 @@ std::string finDansLeCommentaire(const TfigureKalmetra& f, std::vector<uint16_t>
     const uint16_t appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
     for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
         const std::string fin = coupe(phraseDeNumeroEnLangue(kPhraseFinDeFigure, langue), 80);
-        if (fin.empty() || f.texteCommentaire->find(fin) == std::string::npos)
+        if (fin.empty() || debutDeLigneAvec(*f.texteCommentaire, fin) == std::string::npos)
             langues.push_back(langue);
         else if (langue == appliquee)
             trouvee = fin;

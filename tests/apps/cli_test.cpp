@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -820,6 +821,94 @@ TEST_F(Cli, TheReadmeSentenceTableRunsInEachLanguage) {
         const Resultat texteRelu = lance("text " + figure.arg());
         EXPECT_EQ(texteRelu.statut, 0) << entetes[i] << "\n" << texteRelu.sortie;
     }
+}
+
+// The row of the README's limits table whose first cell is quoi.
+std::string ligneDesLimites(const std::string& readme, const std::string& quoi) {
+    const std::size_t debut = readme.find("\n| " + quoi + " | ", readme.find("## Limits"));
+    if (debut == std::string::npos) return "";
+    return readme.substr(debut + 1, readme.find('\n', debut + 1) - debut - 1);
+}
+
+// The whole number that follows (or precedes) a word in a text, as a README
+// row writes it; -1 when the pattern is missing.
+int nombreDe(const std::string& texte, const std::string& motif) {
+    std::smatch m;
+    return std::regex_search(texte, m, std::regex(motif)) ? std::stoi(m[1]) : -1;
+}
+
+// A figure of n numbers and p points, and a number v whose expression names
+// them all (the points by the distances of pairs of them).
+std::string figureNommant(int nombres, int points) {
+    std::string texte = "Figure Kalmetra\r\n", expression;
+    for (int k = 0; k < nombres; ++k) {
+        texte += "n" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
+        expression += (expression.empty() ? "" : "+") + std::string("n") + std::to_string(k);
+    }
+    for (int k = 0; k < points; ++k)
+        texte += "P" + std::to_string(k) + " point de coordonnées (" + std::to_string(k) +
+                 ",0,0) dans le repère Rxyz\r\n";
+    for (int k = 0; k < points; k += 2)
+        expression += (expression.empty() ? "" : "+") + std::string("dist(P") + std::to_string(k) + ",P" +
+                      std::to_string((k + 1) % points) + ")";
+    return texte + "v = " + expression + "\r\n";
+}
+
+// The limits the README states for an expression hold as written: the counts
+// of its rows on the objects and constants an expression names, at the limit
+// and one past it, with the expressions it quotes.
+TEST_F(Cli, TheReadmeLimitsOfAnExpressionHoldAsWritten) {
+    const std::string readme = litFichierDuDepot("README.md");
+    const std::string objets = ligneDesLimites(readme, "objects named in an expression");
+    ASSERT_FALSE(objets.empty());
+    const int distincts = nombreDe(objets, R"((\d+) distinct objects)");
+    const int nombresSeuls = nombreDe(objets, R"((\d+) numbers fit)");
+    const int points = nombreDe(objets, R"((\d+) points with 1 number)");
+    const int tropDePoints = nombreDe(objets, R"(not (\d+) points)");
+    ASSERT_EQ(distincts, 26) << objets;
+    ASSERT_EQ(nombresSeuls, distincts) << objets;
+    ASSERT_EQ(tropDePoints, points + 1) << objets;
+    struct Cas {
+        int nombres, points;
+        bool prise;
+    };
+    for (const Cas& c : {Cas{nombresSeuls, 0, true}, Cas{nombresSeuls + 1, 0, false}, Cas{1, points, true},
+                         Cas{0, tropDePoints, false}}) {
+        const FichierEssai figure("limites-objets", figureNommant(c.nombres, c.points));
+        const Resultat r = lance("values " + figure.arg() + " v");
+        EXPECT_EQ(r.statut == 0, c.prise) << c.nombres << " numbers, " << c.points << " points\n" << r.sortie;
+        if (!c.prise) {
+            EXPECT_TRUE(contient(r.sortie, "too many variables") || contient(r.sortie, "trop de variables"))
+                << r.sortie;
+        }
+    }
+    const std::string constantes = ligneDesLimites(readme, "constants in an expression");
+    ASSERT_EQ(nombreDe(constantes, R"((\d+) distinct numbers)"), 28) << constantes;
+    std::vector<std::string> cites;
+    const std::regex cite("`(v = [^`]*)`");
+    for (std::sregex_iterator i(constantes.begin(), constantes.end(), cite), f; i != f; ++i)
+        cites.push_back((*i)[1]);
+    ASSERT_EQ(cites.size(), 2u) << constantes;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const FichierEssai figure("limites-constantes", "Figure Kalmetra\r\n" + cites[k] + "\r\n");
+        const Resultat r = lance("values " + figure.arg() + " v");
+        EXPECT_EQ(r.statut == 0, k == 1) << cites[k] << "\n" << r.sortie;
+    }
+}
+
+// The English function given by values takes the table's words, `with` and
+// `witout`, as the README says; `without` is refused by a message that names
+// the two words the table takes.
+TEST_F(Cli, TheEnglishWordsOfAFunctionGivenByValuesAreTheTables) {
+    const std::string readme = litFichierDuDepot("README.md");
+    ASSERT_TRUE(contient(readme, "`(witout interpolation)`"));
+    const std::string debut = "Kalmetra figure (English)\r\ng function defined by values (";
+    const FichierEssai bonne("witout", debut + "witout interpolation)\r\n");
+    EXPECT_EQ(lance("text " + bonne.arg()).statut, 0);
+    const FichierEssai refusee("without", debut + "without interpolation)\r\n");
+    const Resultat r = lance("text " + refusee.arg());
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_TRUE(contient(r.sortie, "word 'with' or word 'witout'")) << r.sortie;
 }
 
 // Runs the host with its standard output sent to a file (a full device) and

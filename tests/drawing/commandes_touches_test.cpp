@@ -328,3 +328,56 @@ TEST_F(CommandesTouches, TheTableOfValuesCommandOpensItsWindow) {
 
 } // namespace
 } // namespace km32::essai
+
+namespace km32::essai {
+namespace {
+
+// A memorised position given by its parameter line takes its objects only
+// where their own free-object lines would: a place outside an interval, a
+// segment or a ray leaves the figure as it was (the whole command), and
+// what the figure holds after the key reads back.
+TEST_F(CommandesTouches, AMemorisedPositionTakesOnlyWhatTheObjectsLinesTake) {
+    const std::string debut = "Figure Kalmetra\r\n"
+                              "x réel libre de [0,5]\r\n"
+                              "Objet libre x, paramètre: 1\r\n"
+                              "n entier libre de [0,10]\r\n"
+                              "Objet libre n, paramètre: 1\r\n"
+                              "A point de coordonnées (1,2,3) dans le repère Rxyz\r\n"
+                              "B point de coordonnées (3,2,3) dans le repère Rxyz\r\n"
+                              "M point libre sur le segment [AB]\r\n"
+                              "Objet libre M, paramètre: 0.25\r\n"
+                              "R point libre sur la demi-droite [AB)\r\n"
+                              "Objet libre R, paramètre: 0.25\r\n";
+    struct Cas {
+        const char* objets;
+        const char* valeurs;
+        // The values after the key: x, n, and the first coordinates of M and R.
+        double x, n, xM, xR;
+    };
+    const Cas cas[] = {
+        {"x", "4", 1, 1, 1.5, 1.5},        // x would be 20
+        {"x", "0.3", 1.5, 1, 1.5, 1.5},    // 0 + 5 × 0.3
+        {"n", "0.3", 1, 3, 1.5, 1.5},      // 0 + 10 × 0.3
+        {"n", "1.2", 1, 1, 1.5, 1.5},      // n would be 12
+        {"M", "4", 1, 1, 1.5, 1.5},        // beyond B
+        {"M", "1", 1, 1, 3, 1.5},          // at B
+        {"R", "-1", 1, 1, 1.5, 1.5},       // behind A
+        {"R", "2", 1, 1, 1.5, 5},          // 1 + 2 × 2
+        {"x, M", "0.3 4", 1, 1, 1.5, 1.5}, // one refusal stops the whole command
+        {"x, M", "0.3 0.5", 1.5, 1, 2, 1.5},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.objets) + ": " + c.valeurs);
+        TfigureKalmetra& f = figure(1, debut + "L (touche L) position mémorisée de " + c.objets +
+                                           "\r\nParamètres pour L: " + c.valeurs + "\r\nFin de la figure");
+        EXPECT_EQ(caractere(1, 'l'), 1);
+        EXPECT_DOUBLE_EQ(v(f, "x"), c.x);
+        EXPECT_DOUBLE_EQ(v(f, "n"), c.n);
+        EXPECT_DOUBLE_EQ(v(f, "M"), c.xM);
+        EXPECT_DOUBLE_EQ(v(f, "R"), c.xR);
+        EXPECT_EQ(KMVerifieTexteFigure(1), 0);
+    }
+}
+
+} // namespace
+} // namespace km32::essai

@@ -103,6 +103,65 @@ TEST_F(CopieImpression, APictureTooLargeOrNoPrinterPrintsNothing) {
     }
 }
 
+// A printer that asks the user first: the figure is checked against the
+// paper chosen there (A5, 138 mm wide inside its margins), not the one the
+// printer had before (A4); a print cancelled in the printer's dialog draws
+// nothing and says nothing.
+TEST_F(CopieImpression, TheFigureIsCheckedAgainstThePaperThePrintChose) {
+    const platform::Imprimeur surA5 = [](const std::string& titre,
+                                         const platform::DessinImpression& dessine) {
+        platform::configureImprimante({148, 210, 508, 5});
+        platform::TravailImpression travail(titre);
+        if (!dessine(travail)) return platform::ResultatImpression::Refuse;
+        return travail.termine() ? platform::ResultatImpression::Imprime
+                                 : platform::ResultatImpression::Echec;
+    };
+    const platform::Imprimeur annule = [](const std::string&, const platform::DessinImpression&) {
+        return platform::ResultatImpression::Annule;
+    };
+    struct Cas {
+        const char* nom;
+        platform::Imprimeur imprimeur;
+        int32_t taille;
+        int resultat;
+        std::size_t documents;
+        std::string texte;
+    };
+    const Cas cas[] = {
+        {"150 mm on A5", surA5, 150, 649, 0, phraseAvecParametres(649, "138")},
+        {"100 mm on A5", surA5, 100, 0, 1, ""},
+        {"cancelled", annule, 100, 0, 0, ""},
+    };
+    f.texteImpression = "CF";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        platform::reinitialiseImpression();
+        platform::reinitialiseBoites();
+        platform::configureImprimante({210, 297, 508, 5});
+        platform::installeImprimeur(c.imprimeur);
+        f.valeurImpression = c.taille;
+        EXPECT_EQ(imprimeFigure(f), c.resultat);
+        EXPECT_EQ(platform::documentsImprimes().size(), c.documents);
+        if (c.texte.empty()) {
+            EXPECT_TRUE(platform::boitesDemandees().empty());
+        } else {
+            ASSERT_EQ(platform::boitesDemandees().size(), 1u);
+            EXPECT_EQ(platform::boitesDemandees()[0].texte, c.texte);
+        }
+        EXPECT_EQ(etatZoneDessin().impressionEnCours, 0);
+    }
+    // 100 mm over the 201 pixels of the segment's zone: 20 printer pixels a
+    // millimetre, the segment from 30 to 170 of 201 pixels wide.
+    platform::reinitialiseImpression();
+    platform::installeImprimeur(surA5);
+    f.valeurImpression = 100;
+    ASSERT_EQ(imprimeFigure(f), 0);
+    const auto ls = lignes(pageImprimee());
+    ASSERT_EQ(ls.size(), 1u);
+    EXPECT_NEAR(std::abs(ls[0].points[1].x - ls[0].points[0].x), 140 * 2000.0 / 201, 3);
+    platform::reinitialiseImpression();
+}
+
 TEST_F(CopieImpression, AdjustedCopyWritesItsGeometryWhenItFits) {
     TTableDesVariablesPartagees* t = TQTableDesVariablesPartagees();
     t->largeurDisponibleMm = 180;

@@ -8,6 +8,7 @@
 #include "platform/contexte_dessin.h"
 #include "platform/contexte_dessin_table.h"
 #include "platform/trace_enregistre.h"
+#include "km32.h"
 
 namespace km32::essai {
 namespace {
@@ -268,6 +269,104 @@ TEST_F(TracesFigure, AMeshTraceKeepsItsGridWhereItWas) {
     for (int k = 0; k < 25; ++k)
         touche(1, k % 2 ? platform::VK_UP : platform::VK_DOWN);
     EXPECT_EQ(traceObjet(f, G)->nombre, 20);
+}
+
+} // namespace
+} // namespace km32::essai
+
+namespace km32::essai {
+namespace {
+
+// P follows the free number a along the first axis; P and the free point A
+// are traced from the start; L puts A at (6, 0, 0).
+const char* const kSuitA = "Figure Kalmetra\r\n"
+                           "a réel libre\r\n"
+                           "Objet libre a, paramètre: 1\r\n"
+                           "P point de coordonnées (a,0,0) dans le repère Rxyz\r\n"
+                           "A point libre dans l'espace\r\n"
+                           "Objet libre A, paramètres: 1, 2, 3\r\n"
+                           "B point de coordonnées (4,5,6) dans le repère Rxyz\r\n"
+                           "g (touche G) garder la trace de P, A\r\n"
+                           "L (touche L) position mémorisée de A\r\n"
+                           "Paramètres pour L: 6 0 0\r\n"
+                           "Fin de la figure";
+
+// The first coordinates a trace holds, entry by entry in the order stored.
+std::vector<int32_t> abscissesTracees(const TfigureKalmetra& f, int n) {
+    std::vector<int32_t> x;
+    if (const TTraceObjet* t = traceObjet(f, n))
+        for (int k = 1; k <= t->nombre; ++k)
+            x.push_back(entreeTracePoint(*t, k).p.x);
+    return x;
+}
+
+// Every host line that moves a traced object leaves the position it had
+// before the move, once per move, as KMAffecteScalaire does; the redraw that
+// ends the host's lines adds nothing, nor does a line that moves nothing.
+TEST_F(TracesFigure, AHostLineThatMovesATracedObjectLeavesItsFormerPosition) {
+    struct Cas {
+        const char* lignes;
+        bool redessine;
+        std::vector<double> avantP; // the first coordinates of P stored
+        std::vector<double> avantA;
+    };
+    const Cas cas[] = {
+        {"Affecter la variable numérique a, valeur: 2", true, {1}, {}},
+        {"Affecter la variable numérique a, valeur: 2", false, {1}, {}},
+        // Two moves in one call: two positions.
+        {"Affecter la variable numérique a, valeur: 2\r\nAffecter la variable numérique a, valeur: 3",
+         true,
+         {1, 2},
+         {}},
+        {"a = 3", true, {1}, {}},
+        // P is computed after the last line: its former position still goes.
+        {"Objet libre a, paramètre: 4", true, {1}, {}},
+        {"Affecter le point libre A, valeur: B", true, {}, {1}},
+        {"Affecter le point libre A, coordonnées: (7,8,9) dans le repère Rxyz", true, {}, {1}},
+        {"Dessin de B: rouge", true, {}, {}},
+        // A command run by the line traces as it moves: once.
+        {"Exécuter 1 fois les commandes L", true, {}, {1}},
+        {"Exécuter 1 fois les commandes L\r\nAffecter le point libre A, valeur: B", true, {}, {1, 6}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.lignes);
+        TfigureKalmetra& f = figure(1, kSuitA);
+        ASSERT_EQ(caractere(1, 'g'), 1);
+        const std::string lignes = windows1252DeUtf8(c.lignes);
+        if (c.redessine)
+            KMExecuteLigneFigEtRedessine(1, lignes.c_str());
+        else
+            KMExecuteLigneFig(1, lignes.c_str());
+        EXPECT_TRUE(platform::boitesDemandees().empty());
+        std::vector<int32_t> attenduP, attenduA;
+        for (const double x : c.avantP)
+            attenduP.push_back(coordonneeEntiere(f, x));
+        for (const double x : c.avantA)
+            attenduA.push_back(coordonneeEntiere(f, x));
+        EXPECT_EQ(abscissesTracees(f, numero(f, "P")), attenduP);
+        EXPECT_EQ(abscissesTracees(f, numero(f, "A")), attenduA);
+    }
+}
+
+// The same move by the host's line and by KMAffecteScalaire leaves the same
+// trace, and a redraw after it adds nothing.
+TEST_F(TracesFigure, AHostLineTracesAsKMAffecteScalaire) {
+    std::vector<int32_t> traces[2];
+    for (int route = 0; route < 2; ++route) {
+        TfigureKalmetra& f = figure(1, kSuitA);
+        caractere(1, 'g');
+        for (const double a : {2.5, -1.0, 7.0}) {
+            if (route == 0)
+                KMExecuteLigneFigEtRedessine(
+                    1, ("Affecter la variable num\xE9rique a, valeur: " + std::to_string(a)).c_str());
+            else
+                KMAffecteScalaire(1, "a", a);
+        }
+        KMRedessineBrutal(1);
+        traces[route] = abscissesTracees(f, numero(f, "P"));
+    }
+    EXPECT_EQ(traces[0].size(), 3u);
+    EXPECT_EQ(traces[0], traces[1]);
 }
 
 } // namespace

@@ -202,9 +202,10 @@ EcranX::~EcranX() {
 }
 
 pid_t EcranX::lance(const std::vector<std::string>& arguments, const std::string& journal,
-                    const std::vector<std::string>& environnement) {
+                    const std::vector<std::string>& environnement, const std::string& dossier) {
     const pid_t pid = fork();
     if (pid == 0) {
+        if (!dossier.empty() && chdir(dossier.c_str()) != 0) _exit(126);
         const int sortie = open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(sortie, 1);
         dup2(sortie, 2);

@@ -74,9 +74,10 @@ class EcranX {
     const std::string& affichage() const { return affichage_; }
 
     // Starts a program on the display (its output into journal), with the
-    // variables of environnement ("NAME=value") added to its environment; its id.
+    // variables of environnement ("NAME=value") added to its environment, in
+    // the folder given (the test's own; the current one when empty); its id.
     pid_t lance(const std::vector<std::string>& arguments, const std::string& journal,
-                const std::vector<std::string>& environnement = {});
+                const std::vector<std::string>& environnement = {}, const std::string& dossier = {});
     // True while the program runs; waits for its end (false when it did not
     // end in time: a sanitized build checks its memory on the way out, which
     // takes long on a loaded machine).

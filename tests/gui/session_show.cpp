@@ -41,14 +41,16 @@ void SessionShow::demarreSession(const std::string& texteFigure, uint64_t graine
     // loaded machine is started once more, on a new server. The start of a
     // sanitized build on a loaded machine may be slow: the first waits are
     // longer than the others.
+    std::vector<std::string> environnement = {"GSETTINGS_BACKEND=memory",    "HOME=" + reglages,
+                                              "XDG_CONFIG_HOME=" + reglages, "XDG_DATA_HOME=" + reglages,
+                                              "XDG_CACHE_HOME=" + reglages,  "NO_AT_BRIDGE=1"};
+    environnement.insert(environnement.end(), environnement_.begin(), environnement_.end());
     for (int essai = 0; essai < 2; ++essai) {
         ecran_ = std::make_unique<EcranX>();
         ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
-        programme_ =
-            ecran_->lance({KM32_CLI, "show", "--seed", std::to_string(graine), figure_.string()},
-                          (dossier_ / "show.log").string(),
-                          {"GSETTINGS_BACKEND=memory", "HOME=" + reglages, "XDG_CONFIG_HOME=" + reglages,
-                           "XDG_DATA_HOME=" + reglages, "XDG_CACHE_HOME=" + reglages, "NO_AT_BRIDGE=1"});
+        programme_ = ecran_->lance({KM32_CLI, "show", "--seed", std::to_string(graine), figure_.string()},
+                                   (dossier_ / "show.log").string(), environnement,
+                                   dansLeDossier_ ? dossier_.string() : std::string());
         attends([&] { return principale().has_value() || !ecran_->enCours(programme_); }, 60);
         if (principale().has_value()) break;
     }

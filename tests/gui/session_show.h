@@ -131,6 +131,12 @@ class SessionShow : public ::testing::Test {
     static void garde(const Capture& c, const std::string& nom);
 
     std::filesystem::path dossier_, figure_;
+    // Variables of the environment km32 show gets besides the session's
+    // own ("NAME=value"), set before demarreSession.
+    std::vector<std::string> environnement_;
+    // km32 show runs in the test's folder (where a file the program names by
+    // itself goes), not in the test's own current folder.
+    bool dansLeDossier_ = false;
     std::unique_ptr<EcranX> ecran_;
     pid_t programme_ = 0;
 };

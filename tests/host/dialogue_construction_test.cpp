@@ -812,6 +812,9 @@ TEST_F(DialogueConstruction, ARefusedRenameFocusesTheFaultyLine) {
         {"ox", "XTeste1", 1, 616, 2},
         // A built-in named as a run of the user points.
         {"o", "AB", 1, 9953, 2},
+        // A name too long for the axis, refused for its length before the
+        // test word it holds.
+        {"ox", "XTeste12345", 1, 637, 2},
     };
     const std::string avant = ecritTexteFigure(fig());
     for (const auto& c : cas) {

@@ -20,9 +20,11 @@
 #include "platform/presse_papiers.h"
 #include "platform/raccourcis.h"
 #include "platform/contexte_dessin.h"
+#include "platform/ecran.h"
 #include "platform/surfaces_fenetres.h"
 #include "platform/image_bitmap.h"
 #include "sibling/table_partagee.h"
+#include "sibling/texte_math.h"
 
 namespace km32::essais {
 namespace {
@@ -430,6 +432,36 @@ TEST_F(EditeurFigure, PrintingPutsEveryLineWithAMargin) {
             if (!pr.texte.empty()) lignes.push_back(pr.texte);
     EXPECT_EQ(lignes, (std::vector<std::string>{"     un", "     deux"}));
     EXPECT_EQ(e.memo.texte, "un\r\ndeux");
+}
+
+// The text prints at the size it has on the screen: a line of 15 screen
+// pixels (96 an inch) is 15 x 254 / 96 = 39.7 pixels of a printer of 254 an
+// inch, so the 130 mm (1300 pixels) of a page's printable height hold 32
+// lines: 40 lines take two pages, the second from the top again.
+TEST_F(EditeurFigure, TheTextPrintsAtItsScreenSizeOverAsManyPagesAsItNeeds) {
+    ASSERT_EQ(p::pointsParPouce(), 96);
+    ASSERT_EQ(haut(0), 15);
+    p::configureImprimante({100, 150, 254, 10});
+    TFenetreEditeur& e = ouvre();
+    std::string texte = "ligne 1";
+    for (int k = 2; k <= 40; ++k)
+        texte += "\r\nligne " + std::to_string(k);
+    fixeTexteZone(e.memo, texte);
+    commande(e, kEdImprimer);
+    ASSERT_EQ(p::documentsImprimes().size(), 1u);
+    const p::DocumentImprime& d = p::documentsImprimes()[0];
+    ASSERT_EQ(d.pages.size(), 2u);
+    std::vector<const p::Primitive*> lignes[2];
+    for (std::size_t k = 0; k < 2; ++k)
+        for (const p::Primitive& pr : d.pages[k])
+            if (pr.type == p::TypePrimitive::Texte) lignes[k].push_back(&pr);
+    ASSERT_EQ(lignes[0].size(), 32u);
+    ASSERT_EQ(lignes[1].size(), 8u);
+    EXPECT_EQ(lignes[0][0]->texte, "     ligne 1");
+    EXPECT_EQ(lignes[1][0]->texte, "     ligne 33");
+    EXPECT_EQ(lignes[1][0]->points[0].y, lignes[0][0]->points[0].y);
+    EXPECT_NEAR(lignes[0][1]->points[0].y - lignes[0][0]->points[0].y, 39.7, 0.5);
+    EXPECT_NEAR(lignes[0][0]->etat.police.hauteur, 39.7, 0.5);
 }
 
 // The editor opens from command 118 and from Ctrl+Shift+E as well.

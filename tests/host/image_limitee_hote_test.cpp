@@ -160,6 +160,47 @@ TEST_P(ImageLimiteeHote, CommandOneTwentyOneShowsTheFrameThatLimitsCopyPrintAndD
     EXPECT_NEAR(imprime(), imprime0, 1e-9);
 }
 
+// The print dialog checks the size typed against the printer's printable
+// area (200 x 287 mm on A4 with margins of 5 mm), whatever the shared table
+// held before (nothing in a new process): 250 mm is refused with the
+// printable width, 50 mm prints; on a printer of 100 mm paper the same 50 mm
+// is wider than its 90 mm only when typed as 95.
+TEST_P(ImageLimiteeHote, ThePrintDialogChecksTheSizeAgainstThePrintersPaper) {
+    struct Cas {
+        const char* nom;
+        p::ParametresImprimante imprimante;
+        const char* taille;
+        std::string refus;
+    };
+    const Cas cas[] = {
+        {"250 mm on A4", {210, 297, 508, 5}, "250", phraseAvecParametres(649, "200")},
+        {"50 mm on A4", {210, 297, 508, 5}, "50", ""},
+        {"95 mm on 100 mm paper", {100, 150, 508, 5}, "95", phraseAvecParametres(649, "90")},
+        {"80 mm on 100 mm paper", {100, 150, 508, 5}, "80", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TQTableDesVariablesPartagees()->largeurDisponibleMm = 0;
+        TQTableDesVariablesPartagees()->hauteurDisponibleMm = 0;
+        p::reinitialiseImpression();
+        p::reinitialiseBoites();
+        p::configureImprimante(c.imprimante);
+        commande(301);
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        remplit(1, c.taille);
+        valide();
+        if (c.refus.empty()) {
+            EXPECT_EQ(fenetreDialogue(), nullptr) << derniereBoite();
+            EXPECT_EQ(p::documentsImprimes().size(), 1u);
+        } else {
+            EXPECT_EQ(derniereBoite(), c.refus);
+            EXPECT_TRUE(p::documentsImprimes().empty());
+            p::envoieMessage(fenetreDuDialogue(), p::WM_KEYDOWN, p::VK_ESCAPE, 0);
+            p::distribueJusquAuRepos();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Langues, ImageLimiteeHote, ::testing::Values(int16_t(1), int16_t(2)));
 
 } // namespace

@@ -541,9 +541,18 @@ TEST_F(RenommagesIntegres, ANameThatWouldNotReadBackIsRefusedWhenTheRenameIsMade
         {"Renommer oxy: [P]", "[P]", "au caract\xE8re \"[\""},
         {"Renommer ozx: a,b", "a,b", "au caract\xE8re \",\""},
         {"Renommer vec(i): vec(u)", "", "4 caract\xE8res"},
+        // A name too long is refused for its length before anything else:
+        // a user object's name is cut at 4 characters, that of a built-in
+        // no expression reads at 10; the message says both.
+        {"Renommer a: asinus", "", "4 caract\xE8res (10 pour le rep\xE8re"},
+        {"Renommer M: Mabcde", "", "4 caract\xE8res (10 pour le rep\xE8re"},
+        {"Renommer o: oabcd", "", "4 caract\xE8res"},
+        {"Renommer Rxyz: Rabcdefghij", "", "4 caract\xE8res (10 pour le rep\xE8re"},
+        {"Renommer oxy oyz: Pxy Pabcdefghij", "", "4 caract\xE8res"},
     };
-    const std::string lignes = "M milieu du segment [oA]\r\nI projet\xE9 orthogonal de A sur le plan oxy\r\n"
-                               "D image de A par la translation de vecteur vec(i)\r\na = 2*time\r\n";
+    const std::string lignes =
+        "M milieu du segment [oA]\r\nI projet\xE9 orthogonal de A sur le plan oxy\r\n"
+        "D image de A par la translation de vecteur vec(i)\r\na = 2*time\r\ne = a+1\r\n";
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.renommer);
         const int16_t n = figureDeTexte(kEntete + kBase + lignes);
@@ -578,11 +587,11 @@ TEST_F(RenommagesIntegres, ANameThatWouldNotReadBackIsRefusedWhenTheRenameIsMade
 // A rename after which a line of the figure would read other objects is
 // refused, with a message that names the line or the names it would read,
 // and the figure stays as it was: a built-in object named as a run of user
-// names (the plane oxy as ABC beside a projection on the plane of A, B, C;
-// the time as ab beside d = ab, which the reopened figure read as the
-// time), a keyword between two planes, a point renamed so that an
-// expression spells a keyword (CT1 becoming ET1), a word that makes any
-// line a test sentence.
+// points (the plane oxy as ABC beside a projection on the plane of A, B, C),
+// the time or a vector named ab beside d = ab (the product of the numbers a
+// and b, which the reopened figure would read as the renamed object), a
+// keyword between two planes, a point renamed so that an expression spells
+// a keyword (CT1 becoming ET1), a word that makes any line a test sentence.
 TEST_F(RenommagesIntegres, ARenameAfterWhichALineWouldReadOtherObjectsIsRefused) {
     struct Cas {
         const char* lignes; // after A and B
@@ -599,8 +608,8 @@ TEST_F(RenommagesIntegres, ARenameAfterWhichALineWouldReadOtherObjectsIsRefused)
                            "el libre de [0,5]\r\nd = ab\r\n";
     const Cas cas[] = {
         {"Q projet\xE9 orthogonal de D sur le plan ABC", "Renommer oxy: ABC", 9953, {"ABC", "A, B, C"}},
-        {"", "Renommer time: ab", 9953, {"ab", "a, b"}},
-        {"", "Renommer vec(j): ab", 9953, {"ab", "a, b"}},
+        {"", "Renommer time: ab", 9954, {"d = ab"}},
+        {"", "Renommer vec(j): ab", 9954, {"d = ab"}},
         {"", "Renommer o: AB", 9953, {"AB", "A, B"}},
         {"P poly\xE8"
          "dre convexe de sommets oABC",
@@ -692,9 +701,9 @@ TEST_F(RenommagesIntegres, AWordOfTheLinesGivenToAPlaneIsRefusedOrReadsBackInEve
 }
 
 // A creation (or a rename of a user object) after which a renamed built-in
-// object's name would read as a run of user names is refused, naming both; the names that read one way
-// are kept and the figure saves and reads back. One row per step: the line
-// and whether it is taken.
+// object's name would read as a run of user points is refused, naming both;
+// the names that read one way are kept and the figure saves and reads back.
+// One row per step: the line and whether it is taken.
 TEST_F(RenommagesIntegres, ACreationThatWouldMakeABuiltInNameReadTwoWaysIsRefused) {
     struct Pas {
         const char* ligne;
@@ -718,13 +727,16 @@ TEST_F(RenommagesIntegres, ACreationThatWouldMakeABuiltInNameReadTwoWaysIsRefuse
           {"Renommer A: Q", false}},
          "PQ",
          "P, Q"},
-        {{{"Renommer time: uv", true}, {"u = 2", true}, {"e = uv+1", true}, {"v = 3", false}}, "uv", "u, v"},
+        // The plane named as the points b and i12 written one after the
+        // other, as a segment [bi12] would read them.
         {{{"Renommer oxy: bi12", true},
-          {"b r\xE9"
-           "el libre de [0,5]",
+          {"b point de coordonn\xE9"
+           "es (1,1,0) dans le rep\xE8re Rxyz",
            true},
           {"I projet\xE9 orthogonal de A sur le plan bi12", true},
-          {"i12 = 2", false}},
+          {"i12 point de coordonn\xE9"
+           "es (0,1,1) dans le rep\xE8re Rxyz",
+           false}},
          "bi12",
          "b, i12"},
     };
@@ -749,6 +761,67 @@ TEST_F(RenommagesIntegres, ACreationThatWouldMakeABuiltInNameReadTwoWaysIsRefuse
                 messages += boite.texte + "\n";
             EXPECT_NE(messages.find(phrase), std::string::npos) << messages;
             EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant);
+        }
+        attendRelueParToutesLesVoies(n);
+        KMDetruitFigure(n);
+    }
+}
+
+// A built-in object's name whose pieces are other objects' names, not all of
+// them points, reads one way in every line: only points are read one after
+// another, and an expression reads a name whole before its pieces. Such a
+// rename, and the later creation of the objects its pieces name, are taken
+// in either order, and the figure saves and reads back by every road. So is
+// a user object renamed as a product that only earlier lines hold (they are
+// read before it is made). One row per figure: its lines, typed one by one,
+// each taken.
+TEST_F(RenommagesIntegres, ANameWhosePiecesAreNotAllPointsIsTakenInEitherOrder) {
+    const std::string pointO = "O point de coordonn\xE9"
+                               "es (1,1,1) dans le rep\xE8re Rxyz";
+    const std::vector<std::vector<std::string>> cas = {
+        // An axis named as the unit vectors i and j.
+        {"Renommer oz: ij", "P projet\xE9 orthogonal de A sur la droite ij",
+         "D image de A par la translation de vecteur vec(i)+vec(j)"},
+        // The frame named as a point O and a number x, both made first.
+        {pointO,
+         "x r\xE9"
+         "el libre de [0,5]",
+         "Renommer Rxyz: Ox",
+         "C point de coordonn\xE9"
+         "es (1,0,2) dans le rep\xE8re Ox"},
+        // The same, the number made after the rename.
+        {"Renommer Rxyz: Ox",
+         "O point de coordonn\xE9"
+         "es (1,1,1) dans le rep\xE8re Ox",
+         "x = 2", "a abscisse du point A (rep\xE8re Ox)", "e = x*a"},
+        // An axis named as a point O and a free real y made after it.
+        {"Renommer oy: Oy", pointO,
+         "y r\xE9"
+         "el libre de [0,5]",
+         "Q projet\xE9 orthogonal de A sur la droite Oy", "e = 2*y"},
+        // The time named as two numbers: an expression reads uv as the
+        // time, u v (or u*v) as their product.
+        {"Renommer time: uv", "u = 2", "e = uv+1", "v = 3", "w = u v", "z = u*v+uv"},
+        // A plane named as a number and a point.
+        {"Renommer oxy: bi12",
+         "b r\xE9"
+         "el libre de [0,5]",
+         "I projet\xE9 orthogonal de A sur le plan bi12", "i12 = 2", "e = bi12"},
+        {"a r\xE9"
+         "el libre de [0,5]",
+         "b r\xE9"
+         "el libre de [0,5]",
+         "d = ab", "c = 5", "Renommer c: ab", "e = ab+d"},
+    };
+    for (const auto& lignes : cas) {
+        SCOPED_TRACE(lignes.front());
+        KMImposeGraineHasard(kGraine);
+        const int16_t n = figureDeTexte(kEntete + kBase);
+        for (const std::string& ligne : lignes) {
+            SCOPED_TRACE(ligne);
+            platform::reinitialiseBoites();
+            KMExecuteLigneFig(n, ligne.c_str());
+            ASSERT_EQ(KMLigneEnErreur(n), 0) << derniereBoite();
         }
         attendRelueParToutesLesVoies(n);
         KMDetruitFigure(n);

@@ -1,7 +1,8 @@
 // The symbols the shared library exports, read with nm from the built
 // library, against the version map and the public header: every function
 // the header declares is defined, every name the map lists is defined, and
-// the library exports nothing the header does not declare.
+// the library exports nothing the header does not declare; the README's index
+// of the interface by task names every function of the header, and nothing else.
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -67,6 +68,27 @@ TEST(SymbolesExportes, TheLibraryExportsExactlyTheHeadersFunctionsAndEveryNameOf
         EXPECT_TRUE(definis.count(n)) << n << " is listed in the version map but not defined";
     for (const char* n : {"KMInstalleTexteFigureNouvelle", "AppelAideKM32", "KMInstalleAfficheurAide"})
         EXPECT_TRUE(definis.count(n)) << n;
+}
+
+// The README's index of the interface by task: each function of the header
+// once, and no name the header lacks.
+TEST(SymbolesExportes, TheReadmeIndexNamesEveryFunctionOfTheHeaderOnce) {
+    const std::string readme = km32::essais::contenuFichier(std::string(KM32_EXAMPLES) + "/../README.md");
+    const std::size_t debut = readme.find("## The C interface by task");
+    ASSERT_NE(debut, std::string::npos);
+    const std::size_t fin = readme.find("### Return codes", debut);
+    ASSERT_NE(fin, std::string::npos);
+    const std::string index = readme.substr(debut, fin - debut);
+    std::multiset<std::string> nommes;
+    const std::regex nom(R"(`([A-Za-z_][A-Za-z0-9_]*)`)");
+    for (std::sregex_iterator i(index.begin(), index.end(), nom), f; i != f; ++i)
+        if ((*i)[1] != "km32") nommes.insert((*i)[1]);
+    const std::set<std::string> entete = fonctionsDeLEntete();
+    ASSERT_GT(entete.size(), 100u);
+    for (const std::string& n : entete)
+        EXPECT_EQ(nommes.count(n), 1u) << n << " should be named once in the README's index";
+    for (const std::string& n : nommes)
+        EXPECT_TRUE(entete.count(n)) << n << " is in the README's index but not in km32.h";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // never cut, neither when handed to the host nor when saved.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "banc_hote.h"
 #include "platform/boites.h"
@@ -120,6 +121,66 @@ TEST_F(TextesEntiers, AFigureTextPast64KilobytesIsHandedOverWholeAndNotSavedCut)
         KMCreeFigEtRenvoieNumero(hote, nullptr, figureAvecLongCommentaire(1000).c_str(), nullptr);
     EXPECT_EQ(KMsauveFigure(court, fichier.c_str()), 0);
     std::remove(fichier.c_str());
+}
+
+// The end line and the comment heading end a text only where they begin a
+// line: a label or a displayed text that holds them, in any of the three
+// languages, is taken alike from a host's line and from a text, in every
+// language applied, and the figure's written text reads back as it.
+TEST_F(TextesEntiers, ALabelHoldingTheEndOrTheCommentWordsReadsAlikeOnEveryRoad) {
+    char tampon[256] = {};
+    auto phrase = [&tampon](uint16_t numero) {
+        KMPhraseDeNumero(numero, tampon);
+        return std::string(tampon);
+    };
+    auto remplace = [](std::string texte, const std::string& marque, const std::string& par) {
+        texte.replace(texte.find(marque), marque.size(), par);
+        return texte;
+    };
+    std::vector<std::string> mots;
+    for (int16_t langue = 1; langue <= 3; ++langue) {
+        KMappliqueLangue(langue);
+        mots.push_back(phrase(2245));
+        mots.push_back(phrase(2251));
+    }
+    for (int16_t langue = 1; langue <= 3; ++langue) {
+        for (const std::string& mot : mots) {
+            for (const uint16_t affichage : {2001, 2000}) {
+                // The figure is read in French; its lines then come in the
+                // language applied.
+                const int16_t n =
+                    KMCreeFigEtRenvoieNumero(hote, nullptr, (kEntete + kPointA).c_str(), nullptr);
+                ASSERT_GT(n, 0);
+                KMappliqueLangue(langue);
+                const std::string ligne = affichage == 2001
+                                              ? remplace(remplace(phrase(2001), "#1", "A"), "#2", mot)
+                                              : remplace(remplace(phrase(2000), "#2", "T"), "#1", mot);
+                SCOPED_TRACE(std::to_string(langue) + ": " + ligne);
+                // The same line last in a text, right above its end line.
+                const std::string sansLigne = texteDeBloc(KMTexteFigure(n));
+                const std::size_t fin = sansLigne.rfind("\r\n");
+                const std::string texte = sansLigne.substr(0, fin) + "\r\n" + ligne + sansLigne.substr(fin);
+
+                p::boitesDemandees().clear();
+                KMExecuteLigneFigEtRedessine(n, ligne.c_str());
+                EXPECT_EQ(KMLigneEnErreur(n), 0);
+                const int16_t m = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+                ASSERT_GT(m, 0);
+                EXPECT_EQ(KMLigneEnErreur(m), 0);
+                EXPECT_TRUE(p::boitesDemandees().empty());
+                const std::string ecrit = texteDeBloc(KMTexteFigure(n));
+                EXPECT_NE(ecrit.find(ligne), std::string::npos);
+                EXPECT_EQ(texteDeBloc(KMTexteFigure(m)), ecrit);
+                EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+                // Written, it reads back whole as the same text.
+                const int16_t relue = KMCreeFigEtRenvoieNumero(hote, nullptr, ecrit.c_str(), nullptr);
+                EXPECT_EQ(KMLigneEnErreur(relue), 0);
+                EXPECT_EQ(texteDeBloc(KMTexteFigure(relue)), ecrit);
+                for (const int16_t k : {n, m, relue})
+                    KMDetruitFigure(k);
+            }
+        }
+    }
 }
 
 } // namespace

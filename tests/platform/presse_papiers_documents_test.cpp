@@ -207,5 +207,106 @@ TEST_F(DocumentsVectoriels, PrinterKeepsFinishedJobsOnly) {
     }
 }
 
+// The pages a real printer draws again: cairo's recordings in printer
+// pixels from the printable area's corner, one per page, painted where the
+// page's pixels say (a square of 100 pixels at (100, 50) on the first page,
+// at (20, 20) on the second).
+TEST_F(DocumentsVectoriels, APrinterMayKeepEachPageAsCairosRecordingOfIt) {
+    configureImprimante({100, 150, 254, 10});
+    TravailImpression travail("enregistré", true);
+    remplitRectangle(*travail.commencePage(), Rect{100, 50, 200, 150}, brossePleine(0x0000FF));
+    travail.terminePage();
+    remplitRectangle(*travail.commencePage(), Rect{20, 20, 120, 120}, brossePleine(0x0000FF));
+    ASSERT_TRUE(travail.termine());
+    ASSERT_EQ(travail.pagesCairo().size(), 2u);
+    struct Point2 {
+        int x, y;
+        bool couvert;
+    };
+    const std::vector<Point2> points[2] = {
+        {{150, 100, true},
+         {105, 55, true},
+         {195, 145, true},
+         {95, 100, false},
+         {150, 45, false},
+         {30, 30, false}},
+        {{30, 30, true}, {115, 115, true}, {150, 100, false}, {15, 15, false}},
+    };
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 300, 300);
+        cairo_t* cr = cairo_create(image);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_surface(cr, travail.pagesCairo()[k].get(), 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(image);
+        const unsigned char* octets = cairo_image_surface_get_data(image);
+        const int pas = cairo_image_surface_get_stride(image);
+        for (const Point2& p : points[k]) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, octets + p.y * pas + p.x * 4, 4);
+            EXPECT_EQ((pixel & 0xFFFFFF) == 0xFF0000, p.couvert)
+                << p.x << "," << p.y << " " << std::hex << pixel;
+        }
+        cairo_surface_destroy(image);
+    }
+    // Kept only when asked.
+    TravailImpression seul("seul");
+    ligne(*seul.commencePage(), 0, 0, 10, 0);
+    ASSERT_TRUE(seul.termine());
+    EXPECT_TRUE(seul.pagesCairo().empty());
+}
+
+// A whole print: headless, the drawing on the printer configured and its
+// document kept; a drawing with nothing to print, or no printer, keeps
+// nothing; a real printer installed runs the print instead.
+TEST_F(DocumentsVectoriels, APrintRunsTheDrawingOnThePrinterThatIsInstalled) {
+    struct Cas {
+        const char* nom;
+        bool disponible;
+        bool dessine;
+        ResultatImpression resultat;
+        std::size_t documents;
+        int appels;
+    };
+    const Cas cas[] = {
+        {"drawn", true, true, ResultatImpression::Imprime, 1, 1},
+        {"nothing to print", true, false, ResultatImpression::Refuse, 0, 1},
+        {"no printer", false, true, ResultatImpression::Echec, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        reinitialiseImpression();
+        fixeImprimanteDisponible(c.disponible);
+        int appels = 0;
+        const ResultatImpression r = imprime("titre", [&](TravailImpression& travail) {
+            ++appels;
+            if (!c.dessine) return false;
+            ligne(*travail.commencePage(), 0, 0, 10, 0);
+            return true;
+        });
+        EXPECT_EQ(r, c.resultat);
+        EXPECT_EQ(appels, c.appels);
+        EXPECT_EQ(documentsImprimes().size(), c.documents);
+    }
+    // A printer whose user cancelled: the drawing never runs.
+    reinitialiseImpression();
+    installeImprimeur([](const std::string&, const DessinImpression&) { return ResultatImpression::Annule; });
+    int appels = 0;
+    EXPECT_EQ(imprime("titre", [&](TravailImpression&) { return ++appels > 0; }), ResultatImpression::Annule);
+    EXPECT_EQ(appels, 0);
+    EXPECT_TRUE(documentsImprimes().empty());
+    reinitialiseImpression();
+    EXPECT_EQ(imprime("titre",
+                      [&](TravailImpression& travail) {
+                          ligne(*travail.commencePage(), 0, 0, 10, 0);
+                          return true;
+                      }),
+              ResultatImpression::Imprime)
+        << "the reset takes the printer away";
+}
+
 } // namespace
 } // namespace km32::platform

@@ -35,6 +35,14 @@ TEST_F(BancTexte, EndAndCommentHeadingsCutTheText) {
         {"Commentaire\r\nDeux lignes\r\n  de commentaire.\r\n\r\nFin de la figure", true,
          "Deux lignes\r\n  de commentaire."},
         {"Description de l'interface\r\nA: un point\r\nFin de la figure", true, "A: un point"},
+        // Both count where they begin a line, after its blanks, and there
+        // only: inside a line (a label, a displayed text, the comment's own
+        // words) they are that line's text.
+        {"  Fin de la figure\r\nZ milieu du segment [AQ]\r\n", false, ""},
+        {"\tCommentaire\r\nNote\r\n   Fin de la figure\r\nZ milieu du segment [AQ]\r\n", true, "Note"},
+        {"A la place de A, afficher: Fin de la figure\r\nFin de la figure", false, ""},
+        {"T affichage du texte: Commentaire\r\nFin de la figure", false, ""},
+        {"Commentaire\r\nVoir: Fin de la figure.\r\nFin de la figure", true, "Voir: Fin de la figure."},
     };
     for (const Cas& c : cas) {
         reinitialiseFigure(f);

@@ -207,10 +207,10 @@ TEST_F(AnnulationLimites, AFigureNoTextHoldsComesBackWholeFromEveryEdit) {
     }
 }
 
-// A figure whose comment holds the end line of the language applied (a
-// German figure read with "x End of the figure" in its comment, English
-// applied): its text in that language would end at the comment when read
-// back. Its undo snapshot reads back whatever the language applied: undo
+// A figure whose comment holds a line that begins with the end line of the
+// language applied (a German figure read with "End of the figure y" in its
+// comment, English applied): its text in that language would end at the
+// comment when read back. Its undo snapshot reads back whatever the language applied: undo
 // gives back the figure before the change, comment whole, and redo the
 // one after it, for every pair of languages.
 TEST_F(AnnulationLimites, ACommentHoldingTheEndLineOfTheLanguageAppliedComesBackWhole) {
@@ -224,14 +224,14 @@ TEST_F(AnnulationLimites, ACommentHoldingTheEndLineOfTheLanguageAppliedComesBack
             SCOPED_TRACE(std::to_string(langueFigure) + " read, " + std::to_string(appliquee) + " applied");
             KMappliqueLangue(1);
             const std::string lu =
-                texteDeLignes({entete[langueFigure], "a = 2", "b = a+1", commentaire[langueFigure],
-                               std::string("x ") + fin[appliquee], fin[langueFigure]});
+                texteDeLignes({entete[langueFigure], "a = 2", "b = a+1", commentaire[langueFigure], "x",
+                               std::string(fin[appliquee]) + " y", fin[langueFigure]});
             const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, lu.c_str(), nullptr);
             ASSERT_GT(n, 0);
             ASSERT_EQ(KMLigneEnErreur(n), 0);
             KMappliqueLangue(appliquee);
             const std::string avant = texte(n);
-            ASSERT_NE(avant.find(std::string("x ") + fin[appliquee]), std::string::npos) << avant;
+            ASSERT_NE(avant.find(std::string("\r\n") + fin[appliquee] + " y"), std::string::npos) << avant;
             ASSERT_TRUE(prendInstantanePourAnnuler(figure(n), figure(n)));
             KMExecuteLigneFig(n, "zz = 2");
             ASSERT_EQ(KMLigneEnErreur(n), 0);

@@ -862,9 +862,10 @@ TEST_F(SauvegardeFautes, ABlockWhoseLinesNameItsTitleInBracketsSavesInEveryLangu
 // every language reads. Where no form reads back, the save is refused with
 // the reason and the languages that save the figure: a title of 69
 // characters is too long even coded in English and German; a prompt holding
-// "End of [" reads in English as a missing prompt, and a comment holding
-// "End of the figure" ends an English text there; "Ende von [" and "Ende
-// der Figur" do so in German. A model phrase "M of AB", "M mit AB" or "M von
+// "End of [" reads in English as a missing prompt, and a comment line that
+// begins with "End of the figure" ends an English text there; "Ende von ["
+// and "Ende der Figur" do so in German. Inside a line those words end
+// nothing: such a comment saves in every language. A model phrase "M of AB", "M mit AB" or "M von
 // AB" would take the figure's own lines of a language ("Rotations of Rxyz:
 // ...", "Drawing of P: red"): those lines are written coded. Each file saved
 // reopens by its name into the same figure, whose instance I is the
@@ -911,10 +912,24 @@ TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAnd
          "Die Konstruktion Milieu enth\xE4lt einen Text, der in dieser Sprache beim Wiederlesen ihren Block "
          "oder die Figur beenden w\xFCrde: " +
              finAllemande + "Franz\xF6sisch, Englisch speichern."},
-        {"comment holding End of the figure",
+        {"comment holding End of the figure inside a line",
          "Milieu",
          "Milieu:",
          "Aide: End of the figure.\r\n",
+         {},
+         "",
+         ""},
+        {"comment holding Ende der Figur inside a line",
+         "Milieu",
+         "Milieu:",
+         "Aide: Ende der Figur.\r\n",
+         {},
+         "",
+         ""},
+        {"comment holding End of the figure",
+         "Milieu",
+         "Milieu:",
+         "Aide:\r\nEnd of the figure.\r\n",
          {2},
          "The construction Milieu holds a text that in this language would end its block or the figure when "
          "read back: " +
@@ -923,7 +938,7 @@ TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAnd
         {"comment holding Ende der Figur",
          "Milieu",
          "Milieu:",
-         "Aide: Ende der Figur.\r\n",
+         "Aide:\r\n  Ende der Figur.\r\n",
          {3},
          "",
          "Die Konstruktion Milieu enth\xE4lt einen Text, der in dieser Sprache beim Wiederlesen ihren Block "
@@ -980,10 +995,12 @@ TEST_F(SauvegardeFautes, ABlockReadInFrenchSavesInEachLanguageThatReadsItBackAnd
     KMappliqueLangue(1);
 }
 
-// The figure's own comment, read in French, holding the English or the
-// German end line: saved in that language the reader would end the figure
-// there, so the save says which end line it holds and the languages that
-// save it; saved in the others it reopens with the same comment.
+// The figure's own comment, read in French, with a line that begins with
+// the English or the German end line: saved in that language the reader
+// would end the figure there, so the save says which end line it holds and
+// the languages that save it; saved in the others it reopens with the same
+// comment. Inside a line the end line ends nothing: that comment saves in
+// every language (refusee 0).
 TEST_F(SauvegardeFautes, AFiguresCommentHoldingAnotherLanguagesEndLineSavesWhereItReadsBack) {
     struct Cas {
         std::string nom, commentaire;
@@ -991,10 +1008,12 @@ TEST_F(SauvegardeFautes, AFiguresCommentHoldingAnotherLanguagesEndLineSavesWhere
         std::string refus;
     };
     const Cas cas[] = {
-        {"English end line", "Voir: End of the figure.", 2,
+        {"English end line inside a line", "Voir: End of the figure.", 0, ""},
+        {"German end line inside a line", "Voir: Ende der Figur.", 0, ""},
+        {"English end line", "Voir:\r\nEnd of the figure.", 2,
          "The comment of the figure holds \"End of the figure\", which in this language would end the figure "
          "when read back: the file was not written. It saves in French, German."},
-        {"German end line", "Voir: Ende der Figur.", 3,
+        {"German end line", "Voir:\r\n\tEnde der Figur.", 3,
          "Der Kommentar der Figur enth\xE4lt \"Ende der Figur\", was in dieser Sprache beim Wiederlesen die "
          "Figur beenden w\xFCrde: die Datei wurde nicht geschrieben. Sie l\xE4sst sich auf Franz\xF6sisch, "
          "Englisch speichern."},

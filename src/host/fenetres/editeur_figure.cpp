@@ -1,5 +1,7 @@
 #include "host/fenetres/editeur_figure.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -18,6 +20,7 @@
 #include "phrases/phrase.h"
 #include "platform/boites.h"
 #include "platform/contexte_dessin.h"
+#include "platform/ecran.h"
 #include "platform/entrees.h"
 #include "platform/fenetres.h"
 #include "platform/fichiers.h"
@@ -144,26 +147,31 @@ bool accepteEnregistrement(const std::string& texte) {
 }
 
 // The lines of a text, one cell of the sibling's font apart, on as many
-// pages as they need.
+// pages as they need (of the paper chosen when the print asks for one). The
+// text keeps on paper the size it has on the screen: a pixel of the screen
+// takes as many printer pixels as the two resolutions give.
 void imprimeLignes(const std::string& titre, const TZoneTexte& z, const char* marge) {
-    p::TravailImpression travail(titre);
-    if (!travail.ok()) return;
-    const int32_t pas = haut(0);
-    const int32_t hauteurPage = p::zoneImprimable().cy;
-    p::ContexteDessin* dc = nullptr;
-    int32_t y = 0;
-    const std::size_t n = nombreLignesZone(z);
-    for (std::size_t k = 0; k < n; ++k) {
-        if (!dc || y + pas > hauteurPage) {
-            if (dc) travail.terminePage();
-            dc = travail.commencePage();
-            y = 0;
-            if (!dc) return;
+    p::imprime(titre, [&](p::TravailImpression& travail) {
+        const double pixel =
+            double(p::parametresImprimante().pointsParPouce) / std::max(1, p::pointsParPouce());
+        const int32_t pas = std::max<int32_t>(1, int32_t(std::lround(haut(0) * pixel)));
+        const int32_t hauteurPage = p::zoneImprimable().cy;
+        p::ContexteDessin* dc = nullptr;
+        int32_t y = 0;
+        const std::size_t n = nombreLignesZone(z);
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!dc || y + pas > hauteurPage) {
+                if (dc) travail.terminePage();
+                dc = travail.commencePage();
+                y = 0;
+                if (!dc) return false;
+                p::fixePixelContexte(*dc, pixel);
+            }
+            EmessG(*dc, marge + ligneZone(z, k), 0, y);
+            y += pas;
         }
-        EmessG(*dc, marge + ligneZone(z, k), 0, y);
-        y += pas;
-    }
-    travail.termine();
+        return dc != nullptr;
+    });
 }
 
 // The second text is about to go: changes not saved yet are saved on Yes,

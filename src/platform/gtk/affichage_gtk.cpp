@@ -642,6 +642,7 @@ bool demarre() {
     installeBoites();
     installeMenus();
     installeMesures();
+    installeImpression();
     // Every paste (a key, a menu item, a button) first takes the text
     // another program put on the toolkit's clipboard.
     installeImportateurPressePapiers(importeTextePressePapiers);

@@ -60,6 +60,8 @@ void clavierALaBoite(GtkWidget* boite);
 // The parts, each in its own file.
 void installeBoites();
 void installeMenus();
+// Prints through the toolkit's print operation (platform/impression.h).
+void installeImpression();
 // The sizes the forms' widgets need, measured with the toolkit's font
 // (platform/mesures_texte.h).
 void installeMesures();

@@ -1,0 +1,190 @@
+// The layer's prints on the toolkit's print operation: its dialog chooses
+// the printer (or a file, PDF or PostScript), the paper and its orientation;
+// the library then draws the pages for that paper into a job of the layer,
+// kept as cairo's recordings and drawn again into the operation's pages.
+// With KM32_PRINT_TO_PDF naming a file, the prints go into that PDF file
+// without a dialog, on the paper of the last print (the toolkit's default at
+// first): prints made by a script.
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/texte.h"
+#include "platform/gtk/affichage_gtk.h"
+#include "platform/impression.h"
+
+namespace km32::platform::gtk {
+
+namespace {
+
+// What a print chose: the settings (the printer, or the file and its
+// format) and the paper.
+struct Choisi {
+    GtkPrintSettings* reglages = nullptr;
+    GtkPageSetup* page = nullptr;
+};
+
+void libere(Choisi& c) {
+    if (c.reglages) g_object_unref(c.reglages);
+    if (c.page) g_object_unref(c.page);
+    c = {};
+}
+
+// The choices of the last print, proposed by the next one.
+Choisi& choix() {
+    static Choisi c;
+    return c;
+}
+
+// The printer of the layer on the paper of the page setup: its size (whole
+// millimetres, rounded down) and one margin on every side, the widest of the
+// paper's (rounded up), so that what the library lays out lies within what
+// the printer reaches.
+ParametresImprimante papierDe(GtkPageSetup* page) {
+    ParametresImprimante p = parametresImprimante();
+    p.largeurPageMm = int32_t(std::floor(gtk_page_setup_get_paper_width(page, GTK_UNIT_MM)));
+    p.hauteurPageMm = int32_t(std::floor(gtk_page_setup_get_paper_height(page, GTK_UNIT_MM)));
+    const double marge = std::max({gtk_page_setup_get_top_margin(page, GTK_UNIT_MM),
+                                   gtk_page_setup_get_bottom_margin(page, GTK_UNIT_MM),
+                                   gtk_page_setup_get_left_margin(page, GTK_UNIT_MM),
+                                   gtk_page_setup_get_right_margin(page, GTK_UNIT_MM), 0.0});
+    p.margeMm = int32_t(std::ceil(marge - 1e-9));
+    return p;
+}
+
+// One print: the library's drawing, the pages it drew, the choices made.
+struct Impression {
+    const std::string* titre = nullptr;
+    const DessinImpression* dessine = nullptr;
+    ResultatImpression resultat = ResultatImpression::Echec;
+    bool dessinee = false; // the drawing ran
+    std::vector<PageCairo> pages;
+    int32_t margePixels = 0;
+    int32_t pointsParPouce = 1;
+    Choisi choisi;
+};
+
+// Once the user chose (or at once for a file named by the environment): the
+// library draws its pages for the paper chosen. The layer's printer keeps
+// that paper when the pages are printed (the library checks a size against
+// it before the next dialog), and the one it had otherwise.
+void commenceImpression(GtkPrintOperation* operation, GtkPrintContext* contexte, gpointer donnees) {
+    Impression& i = *static_cast<Impression*>(donnees);
+    GtkPageSetup* page = gtk_print_context_get_page_setup(contexte);
+    const ParametresImprimante avant = parametresImprimante();
+    configureImprimante(papierDe(page));
+    const ParametresImprimante papier = parametresImprimante();
+    i.pointsParPouce = papier.pointsParPouce;
+    i.margePixels = int32_t(std::lround(papier.margeMm * papier.pointsParPouce / 25.4));
+    i.dessinee = true;
+    {
+        TravailImpression travail(*i.titre, true);
+        if (!travail.ok())
+            i.resultat = ResultatImpression::Echec;
+        else if (!(*i.dessine)(travail))
+            i.resultat = ResultatImpression::Refuse;
+        else if (!travail.termine() || travail.pagesCairo().empty())
+            i.resultat = ResultatImpression::Echec;
+        else
+            i.pages = travail.pagesCairo();
+    }
+    if (i.pages.empty()) {
+        configureImprimante(avant);
+        gtk_print_operation_cancel(operation);
+        return;
+    }
+    i.resultat = ResultatImpression::Imprime;
+    gtk_print_operation_set_n_pages(operation, int(i.pages.size()));
+    i.choisi.page = gtk_page_setup_copy(page);
+    if (GtkPrintSettings* reglages = gtk_print_operation_get_print_settings(operation))
+        i.choisi.reglages = gtk_print_settings_copy(reglages);
+}
+
+// A page drawn again: the operation's unit is the point and its origin the
+// paper's corner; the recording is in printer pixels from the corner of the
+// printable area.
+void dessinePage(GtkPrintOperation*, GtkPrintContext* contexte, gint numero, gpointer donnees) {
+    const Impression& i = *static_cast<Impression*>(donnees);
+    if (numero < 0 || std::size_t(numero) >= i.pages.size()) return;
+    cairo_t* cr = gtk_print_context_get_cairo_context(contexte);
+    cairo_save(cr);
+    const double echelle = 72.0 / i.pointsParPouce;
+    cairo_scale(cr, echelle, echelle);
+    cairo_translate(cr, i.margePixels, i.margePixels);
+    cairo_set_source_surface(cr, i.pages[std::size_t(numero)].get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& dessine) {
+    Impression impression;
+    impression.titre = &titre;
+    impression.dessine = &dessine;
+    GtkPrintOperation* operation = gtk_print_operation_new();
+    gtk_print_operation_set_job_name(operation, utf8DeWindows1252(titre).c_str());
+    gtk_print_operation_set_unit(operation, GTK_UNIT_POINTS);
+    gtk_print_operation_set_use_full_page(operation, TRUE);
+    gtk_print_operation_set_embed_page_setup(operation, TRUE);
+    if (choix().reglages) gtk_print_operation_set_print_settings(operation, choix().reglages);
+    if (choix().page) gtk_print_operation_set_default_page_setup(operation, choix().page);
+    g_signal_connect(operation, "begin-print", G_CALLBACK(commenceImpression), &impression);
+    g_signal_connect(operation, "draw-page", G_CALLBACK(dessinePage), &impression);
+
+    // A file named for scripted prints: no dialog, the last paper (the
+    // toolkit's default at first). It is written under another name beside
+    // it and takes its name once whole: a print refused or failed leaves
+    // the file that was there.
+    const char* fichier = std::getenv("KM32_PRINT_TO_PDF");
+    const std::string cible = fichier ? fichier : "";
+    const std::string partiel = cible + ".km32-partiel";
+    GtkPrintOperationAction action = GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG;
+    if (!cible.empty()) {
+        action = GTK_PRINT_OPERATION_ACTION_EXPORT;
+        gtk_print_operation_set_export_filename(operation, partiel.c_str());
+    }
+    GError* erreur = nullptr;
+    GtkPrintOperationResult r;
+    {
+        PeriodeModale modale;
+        r = gtk_print_operation_run(operation, action, GTK_WINDOW(fenetreGtkParente()), &erreur);
+    }
+    if (erreur) g_error_free(erreur);
+    g_object_unref(operation);
+
+    ResultatImpression resultat = impression.resultat;
+    if (!impression.dessinee)
+        resultat =
+            r == GTK_PRINT_OPERATION_RESULT_CANCEL ? ResultatImpression::Annule : ResultatImpression::Echec;
+    else if (resultat == ResultatImpression::Imprime && r != GTK_PRINT_OPERATION_RESULT_APPLY)
+        resultat = ResultatImpression::Echec;
+    if (!cible.empty()) {
+        if (resultat == ResultatImpression::Imprime && std::rename(partiel.c_str(), cible.c_str()) != 0)
+            resultat = ResultatImpression::Echec;
+        std::remove(partiel.c_str());
+    }
+    // The settings and the paper of a print made are the next print's.
+    if (resultat == ResultatImpression::Imprime) {
+        libere(choix());
+        choix() = impression.choisi;
+    } else {
+        libere(impression.choisi);
+    }
+    return resultat;
+}
+
+} // namespace
+
+void installeImpression() {
+    installeImprimeur(imprimeGtk);
+    // The toolkit's default paper until a print chooses another.
+    GtkPageSetup* page = choix().page ? gtk_page_setup_copy(choix().page) : gtk_page_setup_new();
+    configureImprimante(papierDe(page));
+    g_object_unref(page);
+}
+
+} // namespace km32::platform::gtk

@@ -1,0 +1,276 @@
+// Printing in km32 show on a real X display, through the toolkit's print
+// operation: Ctrl+P over the figure opens its print settings, whose OK
+// prints the figure; the figure text editor's Print button prints its text.
+// With KM32_PRINT_TO_PDF the operation exports into that PDF file, read back
+// for its pages and their size; without it the toolkit's print dialog shows:
+// cancelled, nothing is written, and "Print to File" writes the file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ecran_x.h"
+#include "fichier_essai.h"
+#include "host/fenetres/editeur_figure.h"
+#include "host/fenetres/zone_texte.h"
+#include "km32.h"
+#include "platform/formes_liees.h"
+#include "session_show.h"
+
+#ifdef KM32_AVEC_ZLIB
+#include <zlib.h>
+#endif
+
+namespace km32::tests {
+namespace {
+
+namespace fs = std::filesystem;
+namespace p = platform;
+
+constexpr uint64_t kGraine = 11;
+
+// The segment and 90 points on it: a text of about a hundred lines, more
+// than one page holds at the screen's size.
+std::string figureLongue() {
+    std::string t = kFigureSegment;
+    for (int k = 1; k <= 90; ++k)
+        t += "P" + std::to_string(k) + " free point on segment [AB]\r\n";
+    return t;
+}
+
+// The pages of a PDF file: the size of each (its /MediaBox in points) and
+// the count its page tree gives.
+struct PagesPdf {
+    int compte = -1;
+    std::vector<std::pair<double, double>> tailles;
+};
+
+PagesPdf pagesPdf(const fs::path& fichier) {
+    const std::string pdf = essais::contenuFichier(fichier);
+    PagesPdf p;
+    const std::regex boite(R"(/MediaBox\s*\[\s*([-0-9.]+)\s+([-0-9.]+)\s+([-0-9.]+)\s+([-0-9.]+)\s*\])");
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), boite); it != std::sregex_iterator(); ++it)
+        p.tailles.push_back(
+            {std::stod((*it)[3]) - std::stod((*it)[1]), std::stod((*it)[4]) - std::stod((*it)[2])});
+    std::smatch compte;
+    if (std::regex_search(pdf, compte, std::regex(R"(/Type\s*/Pages[^>]*/Count\s+(\d+))")) ||
+        std::regex_search(pdf, compte, std::regex(R"(/Count\s+(\d+))")))
+        p.compte = std::stoi(compte[1]);
+    return p;
+}
+
+#ifdef KM32_AVEC_ZLIB
+// The size in millimetres of the widest filled rectangle the pages of a PDF
+// file paint (the figure's background: its whole zone), read from its
+// compressed streams: the rectangle's width and height in the units of the
+// drawing, times the scale the page sets ("s 0 0 s x y cm"), in points.
+std::pair<double, double> fondImprimeMm(const fs::path& fichier) {
+    const std::string pdf = essais::contenuFichier(fichier);
+    std::string contenu;
+    const std::regex flux(R"(stream\r?\n)");
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), flux); it != std::sregex_iterator(); ++it) {
+        const std::size_t debut = std::size_t(it->position() + it->length());
+        const std::size_t fin = pdf.find("endstream", debut);
+        if (fin == std::string::npos) break;
+        std::string sortie(1 << 20, '\0');
+        uLongf taille = sortie.size();
+        if (uncompress(reinterpret_cast<Bytef*>(sortie.data()), &taille,
+                       reinterpret_cast<const Bytef*>(pdf.data() + debut), uLong(fin - debut)) == Z_OK)
+            contenu += sortie.substr(0, taille) + "\n";
+    }
+    double echelle = 0, largeur = 0, hauteur = 0;
+    std::smatch m;
+    if (std::regex_search(contenu, m, std::regex(R"(([0-9.]+) 0 0 ([0-9.]+) [-0-9.]+ [-0-9.]+ cm)")))
+        echelle = std::stod(m[1]);
+    const std::regex rectangle(R"([-0-9.]+ [-0-9.]+ ([0-9.]+) ([0-9.]+) re f)");
+    for (auto it = std::sregex_iterator(contenu.begin(), contenu.end(), rectangle);
+         it != std::sregex_iterator(); ++it)
+        if (std::stod((*it)[1]) > largeur) {
+            largeur = std::stod((*it)[1]);
+            hauteur = std::stod((*it)[2]);
+        }
+    const double mm = echelle * 25.4 / 72;
+    return {largeur * mm, hauteur * mm};
+}
+#endif
+
+// A PDF file written whole (a file written by the toolkit grows until its
+// end).
+bool pdfEntier(const fs::path& fichier) {
+    if (!fs::exists(fichier)) return false;
+    const std::string pdf = essais::contenuFichier(fichier);
+    const std::size_t fin = pdf.rfind("%%EOF");
+    return pdf.starts_with("%PDF") && fin != std::string::npos && fin + 8 >= pdf.size();
+}
+
+// A4 upright, the toolkit's paper in the C locale: 210 x 297 mm in points.
+constexpr double kLargeurA4 = 210 / 25.4 * 72, kHauteurA4 = 297 / 25.4 * 72;
+
+void attendsPagesA4(const PagesPdf& pdf, int minimum, int maximum) {
+    EXPECT_GE(pdf.compte, minimum);
+    EXPECT_LE(pdf.compte, maximum);
+    EXPECT_EQ(pdf.tailles.size(), std::size_t(pdf.compte));
+    for (const auto& [largeur, hauteur] : pdf.tailles) {
+        EXPECT_NEAR(largeur, kLargeurA4, 0.5);
+        EXPECT_NEAR(hauteur, kHauteurA4, 0.5);
+    }
+}
+
+// The figure text editor as km32 show lays it out on the figure (at the
+// window's top left corner): its Print button and the lines of its text.
+struct EditeurSansEcran {
+    p::Rectangle imprimer;
+    std::size_t lignes = 0;
+};
+
+EditeurSansEcran editeurSansEcran(const std::string& texte) {
+    EditeurSansEcran r;
+    KMAfficheEditeurFigure(figureCommeShow(texte, kGraine).numero);
+    if (TFenetreEditeur* e = fenetreEditeur()) {
+        r.lignes = nombreLignesZone(e->memo);
+        for (const p::BoutonLie& b : p::formeLiee(e->fenetre)->etat().boutons)
+            if (b.tag == kEdImprimer) r.imprimer = b.cadre;
+    }
+    KMTermine();
+    return r;
+}
+
+// Pixels that differ between two captures in a rectangle.
+int differences(const Capture& a, const Capture& b, int gauche, int haut, int droite, int bas) {
+    int n = 0;
+    for (int y = haut; y < bas; ++y)
+        for (int x = gauche; x < droite; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+class ImpressionShow : public SessionShow {
+  protected:
+    // The toolkit's texts and paper of the C locale: English, A4.
+    void demarre(const std::string& figure, bool versPdf) {
+        environnement_ = {"LC_ALL=C.UTF-8"};
+        dansLeDossier_ = true;
+        pdf_ = fs::temp_directory_path() / ("km32_impression_" + std::to_string(getpid()) + ".pdf");
+        fs::remove(pdf_);
+        if (versPdf) environnement_.push_back("KM32_PRINT_TO_PDF=" + pdf_.string());
+        demarreSession(figure, kGraine);
+        if (HasFatalFailure() || IsSkipped()) return;
+        // A click on an empty place makes the figure active: it takes the keys.
+        ecran_->xdotool("mousemove 700 560 click 1");
+    }
+    void TearDown() override {
+        SessionShow::TearDown();
+        fs::remove(pdf_);
+    }
+
+    // Ctrl+P over the figure, and the print settings once they show over it.
+    void ouvreReglages() {
+        const Capture avant = ecranStable();
+        ecran_->xdotool("mousemove 300 100 key ctrl+p");
+        const Capture apres =
+            ecranStable([&](const Capture& e) { return differences(avant, e, 0, 0, 500, 170) > 2000; });
+        ASSERT_GT(differences(avant, apres, 0, 0, 500, 170), 2000) << "the print settings did not show";
+    }
+    // The size typed into the settings (in place of what the field holds),
+    // then Return.
+    void valideTaille(const std::string& millimetres) {
+        ecran_->xdotool("mousemove 300 100");
+        for (int k = 0; k < 6; ++k)
+            ecran_->xdotool("key BackSpace");
+        ecran_->xdotool("type --delay 40 " + millimetres);
+        ecran_->xdotool("key Return");
+    }
+
+    fs::path pdf_;
+};
+
+// The figure 500 mm wide does not fit the page: the message says so and
+// nothing is written; at 100 mm it prints on one A4 page. The editor's text
+// of some three hundred lines prints at the screen's size, a line about 4 mm
+// high (15 pixels at 96 per inch): an A4 page holds 60 to 75 of them.
+TEST_F(ImpressionShow, TheFigureAndTheEditorsTextPrintIntoAPdfOfA4Pages) {
+    const EditeurSansEcran editeur = editeurSansEcran(figureLongue());
+    const p::Rectangle imprimer = editeur.imprimer;
+    ASSERT_GT(imprimer.largeur(), 0);
+    ASSERT_GT(editeur.lignes, 200u);
+    demarre(figureLongue(), true);
+    if (HasFatalFailure() || IsSkipped()) return;
+
+    ouvreReglages();
+    if (HasFatalFailure()) return;
+    valideTaille("500");
+    const std::optional<EcranX::FenetreX> refus = attendsBoite();
+    ASSERT_TRUE(refus.has_value()) << "no message for a figure wider than the page";
+    EXPECT_EQ(refus->nom, "Cannot print.");
+    ecran_->xdotool("key Return");
+    ASSERT_TRUE(attends([&] { return autresFenetres().empty(); })) << "the message stayed";
+    EXPECT_FALSE(fs::exists(pdf_)) << "a figure that does not fit was printed";
+
+    valideTaille("100");
+    ASSERT_TRUE(attends([&] { return pdfEntier(pdf_); })) << essais::contenuFichier(dossier_ / "show.log");
+    attendsPagesA4(pagesPdf(pdf_), 1, 1);
+#ifdef KM32_AVEC_ZLIB
+    // The figure 100 mm wide, as high as the window's proportions make it.
+    const auto [largeur, hauteur] = fondImprimeMm(pdf_);
+    EXPECT_NEAR(largeur, 100, 0.5);
+    EXPECT_NEAR(hauteur, 100.0 * kHauteur / kLargeur, 1);
+#endif
+    fs::remove(pdf_);
+
+    // The editor, and its Print button.
+    const Capture avant = ecranStable();
+    ecran_->xdotool("mousemove 700 560 key ctrl+shift+e");
+    ASSERT_TRUE(attends([&] {
+        return sombres(imprimer.gauche, imprimer.haut, imprimer.droite, imprimer.bas) > 5;
+    })) << "the editor's Print button does not show";
+    ecranStable();
+    ecran_->xdotool("mousemove " + centre(imprimer) + " click 1");
+    ASSERT_TRUE(attends([&] { return pdfEntier(pdf_); })) << essais::contenuFichier(dossier_ / "show.log");
+    attendsPagesA4(pagesPdf(pdf_), int(editeur.lignes + 74) / 75, int(editeur.lignes + 59) / 60);
+}
+
+// Without a file named, the toolkit's print dialog shows: Escape cancels it
+// and nothing is written; chosen again, "Print to File" and Print write the
+// figure into the dialog's file (output.pdf in the program's folder).
+TEST_F(ImpressionShow, ThePrintDialogCancelledPrintsNothingAndPrintToFileWritesTheFile) {
+    demarre(kFigureSegment, false);
+    if (HasFatalFailure() || IsSkipped()) return;
+    const fs::path sortie = dossier_ / "output.pdf";
+    const auto dialogue = [&]() -> std::optional<EcranX::FenetreX> {
+        std::vector<EcranX::FenetreX> f;
+        attendsAutresFenetres(1, f, 30);
+        for (const EcranX::FenetreX& w : f)
+            if (w.nom == "Print") return w;
+        ADD_FAILURE() << "windows: " << f.size() << (f.empty() ? "" : " " + f[0].nom);
+        return std::nullopt;
+    };
+
+    ouvreReglages();
+    if (HasFatalFailure()) return;
+    valideTaille("100");
+    std::optional<EcranX::FenetreX> d = dialogue();
+    ASSERT_TRUE(d.has_value()) << "no print dialog";
+    survole({*d});
+    ecran_->xdotool("key Escape");
+    ASSERT_TRUE(attends([&] { return autresFenetres().empty(); })) << "the print dialog stayed";
+    EXPECT_FALSE(fs::exists(sortie));
+
+    ouvreReglages();
+    if (HasFatalFailure()) return;
+    valideTaille("100");
+    d = dialogue();
+    ASSERT_TRUE(d.has_value()) << "no print dialog";
+    // The only printer, "Print to File", at the top of the list; then Print
+    // at the bottom right corner.
+    ecran_->xdotool("mousemove " + std::to_string(d->x + 83) + " " + std::to_string(d->y + 86) + " click 1");
+    ecran_->xdotool("sleep 1 mousemove " + std::to_string(d->x + d->largeur - 60) + " " +
+                    std::to_string(d->y + d->hauteur - 30) + " click 1");
+    ASSERT_TRUE(attends([&] { return pdfEntier(sortie); })) << essais::contenuFichier(dossier_ / "show.log");
+    attendsPagesA4(pagesPdf(sortie), 1, 1);
+}
+
+} // namespace
+} // namespace km32::tests
