@@ -10,6 +10,7 @@
 #include "base/erreur.h"
 #include "model/analyse_expression.h"
 #include "model/operations.h"
+#include "model/vecteurs.h"
 
 namespace km32 {
 
@@ -138,11 +139,9 @@ bool executeInstructions(TcasesExpression& cases, const TcodeExpression& code, i
                     v = (a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / (unite * unite);
                 } else if (op == 164) {
                     const auto b = vecteur(ib);
-                    v = std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
-                                  (b[2] - a[2]) * (b[2] - a[2])) /
-                        unite;
+                    v = norme3(b[0] - a[0], b[1] - a[1], b[2] - a[2]) / unite;
                 } else if (op == 181) {
-                    v = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) / unite;
+                    v = norme3(a[0], a[1], a[2]) / unite;
                 } else {
                     v = (a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) / (unite * unite);
                 }

@@ -109,6 +109,14 @@ double reelDeTexteVerifie(std::string_view texte, bool& ok) {
     return x;
 }
 
+bool reelHorsDesDoubles(std::string_view texte) {
+    if (!estTexteDecimal(texte)) return false;
+    texte.remove_prefix(texte.find_first_not_of(' '));
+    if (!texte.empty() && texte[0] == '+') texte.remove_prefix(1);
+    double x = 0;
+    return std::from_chars(texte.data(), texte.data() + texte.size(), x).ec == std::errc::result_out_of_range;
+}
+
 double reelDeTexte(std::string_view texte) {
     bool ok = false;
     return reelDeTexteVerifie(texte, ok);

@@ -12,6 +12,12 @@ double reelDeTexte(std::string_view texte);
 // The same; ok only when the whole text is a number.
 double reelDeTexteVerifie(std::string_view texte, bool& ok);
 
+// The whole text is a number that no finite double holds: beyond the
+// largest, or not zero yet nearer 0 than the smallest ("1e-400"). The
+// conversions above give it the nearest the type holds (infinite, or 0):
+// a line that reads such a number refuses it rather than change it.
+bool reelHorsDesDoubles(std::string_view texte);
+
 // Integral values without decimals, others with at most 11 decimals, no
 // trailing zeros.
 std::string texteDeReel(double x);

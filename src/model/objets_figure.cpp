@@ -331,12 +331,13 @@ double normeDirectionObjet(const TfigureKalmetra& f, int i, int j) {
 
 namespace {
 void diviseSiNonNul(bool& nul, double& x, double& y, double& z) {
-    const double n = norme3(x, y, z);
+    double ax = x, ay = y, az = z;
+    const double n = normeRamenee(ax, ay, az);
     nul = n < 1e-10;
     if (nul) return;
-    x /= n;
-    y /= n;
-    z /= n;
+    x = ax / n;
+    y = ay / n;
+    z = az / n;
 }
 } // namespace
 
@@ -362,7 +363,17 @@ void normaleUnitaire(const TfigureKalmetra& f, int i, int j, bool& nul, double& 
     // noise of the size of the two sides' product: with long sides that
     // noise passes 1e-10 and would give a plane at random, so the bound is
     // at least 1e-12 of that product (a thousand times the noise).
-    if (norme3(x, y, z) < std::max(1e-10, 1e-12 * norme3(ux, uy, uz) * norme3(vx, vy, vz))) {
+    double borne = std::max(1e-10, 1e-12 * norme3(ux, uy, uz) * norme3(vx, vy, vz));
+    if (!std::isfinite(borne) || !std::isfinite(norme3(x, y, z))) {
+        // Sides so long that their product leaves the doubles' range: the
+        // normal and the relative bound are those of the unit sides (the
+        // direction of u x v does not change).
+        normaliseSiNonNul(ux, uy, uz);
+        normaliseSiNonNul(vx, vy, vz);
+        produitVectoriel(x, y, z, ux, uy, uz, vx, vy, vz);
+        borne = 1e-12;
+    }
+    if (norme3(x, y, z) < borne) {
         nul = true;
         return;
     }

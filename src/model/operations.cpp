@@ -1,5 +1,7 @@
 #include "model/operations.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -339,11 +341,21 @@ double distancePointsEcran(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 double hypotenuse(double a, double b) {
-    return std::sqrt(a * a + b * b);
+    const double s = a * a + b * b;
+    // Squares beyond the doubles' range where the length is not: taken scaled.
+    if (s >= DBL_MIN && s <= DBL_MAX) return std::sqrt(s);
+    return std::hypot(a, b);
 }
 
 void normalise2(double& a, double& b) {
-    const double h = hypotenuse(a, b);
+    double h = hypotenuse(a, b);
+    if (std::isinf(h) && std::isfinite(a) && std::isfinite(b)) {
+        // A length beyond the largest double: the pair is scaled down first.
+        const int e = std::ilogb(std::max(std::fabs(a), std::fabs(b)));
+        a = std::ldexp(a, -e);
+        b = std::ldexp(b, -e);
+        h = hypotenuse(a, b);
+    }
     a /= h;
     b /= h;
 }

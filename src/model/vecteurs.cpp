@@ -1,6 +1,7 @@
 #include "model/vecteurs.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "model/operations.h"
@@ -42,23 +43,57 @@ void resoutSysteme3(double& x, double& y, double& z, bool& ok, double rx, double
     if (ok) resoutSysteme3SansControle(x, y, z, rx, ry, rz, ux, uy, uz, vx, vy, vz, wx, wy, wz);
 }
 
-double norme3(double x, double y, double z) {
-    return std::sqrt(x * x + y * y + z * z);
+namespace {
+
+// A sum of squares that holds the length's square without overflow nor loss
+// to underflow (NaN fails both tests).
+inline bool carreDansLaPlage(double s) {
+    return s >= DBL_MIN && s <= DBL_MAX;
+}
+
+// The power of two that brings the largest of the magnitudes to about 1:
+// scaling by it is exact and keeps every ratio.
+inline int exposantDEchelle(double a, double b, double c) {
+    const double m = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+    return m > 0 && std::isfinite(m) ? std::ilogb(m) : 0;
+}
+
+inline void echelonne(double& x, double& y, double& z, int e) {
+    x = std::ldexp(x, -e);
+    y = std::ldexp(y, -e);
+    z = std::ldexp(z, -e);
+}
+
+} // namespace
+
+// Components beyond about 1e154 or below 1e-154: the squares leave the
+// doubles' range where the length does not; it is taken scaled.
+double normeHorsPlage(double x, double y, double z) {
+    return std::hypot(x, y, z);
+}
+
+// A length beyond the largest double: the vector is scaled down first (a
+// vector with an infinite component keeps its infinite length).
+double normeRameneeHorsPlage(double& x, double& y, double& z) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return HUGE_VAL;
+    echelonne(x, y, z, exposantDEchelle(x, y, z));
+    return norme3(x, y, z);
 }
 
 void normalise3(double& x, double& y, double& z) {
-    const double n = norme3(x, y, z);
+    const double n = normeRamenee(x, y, z);
     x /= n;
     y /= n;
     z /= n;
 }
 
 bool normaliseSiNonNul(double& x, double& y, double& z) {
-    const double n = norme3(x, y, z);
+    double ax = x, ay = y, az = z;
+    const double n = normeRamenee(ax, ay, az);
     if (n < 1e-10) return false;
-    x /= n;
-    y /= n;
-    z /= n;
+    x = ax / n;
+    y = ay / n;
+    z = az / n;
     return true;
 }
 
@@ -69,7 +104,15 @@ bool vecteursColineaires(double ux, double uy, double uz, double vx, double vy, 
     // of their lengths' product: for long vectors the bound is 1e-12 of that
     // product (a thousand times the noise), so that the noise does not
     // decide.
-    const double borne = std::max(1e-8, 1e-12 * norme3(ux, uy, uz) * norme3(vx, vy, vz));
+    double borne = std::max(1e-8, 1e-12 * norme3(ux, uy, uz) * norme3(vx, vy, vz));
+    if (!std::isfinite(borne) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+        // Vectors so long that the product leaves the doubles' range: the
+        // bound is then the relative one, which scaling both keeps.
+        echelonne(ux, uy, uz, exposantDEchelle(ux, uy, uz));
+        echelonne(vx, vy, vz, exposantDEchelle(vx, vy, vz));
+        produitVectoriel(x, y, z, ux, uy, uz, vx, vy, vz);
+        borne = 1e-12 * norme3(ux, uy, uz) * norme3(vx, vy, vz);
+    }
     return std::fabs(x) < borne && std::fabs(y) < borne && std::fabs(z) < borne;
 }
 
@@ -78,8 +121,17 @@ bool estVecteurNul(double x, double y, double z) {
 }
 
 double distanceALaDroite(double wx, double wy, double wz, double dx, double dy, double dz) {
+    double ww = produitScalaire(wx, wy, wz, wx, wy, wz);
+    // w so long (or short) that its square leaves the doubles' range: the
+    // distance is that of w scaled, scaled back.
+    int e = 0;
+    if (!carreDansLaPlage(ww)) {
+        e = exposantDEchelle(wx, wy, wz);
+        echelonne(wx, wy, wz, e);
+        ww = produitScalaire(wx, wy, wz, wx, wy, wz);
+    }
     const double p = produitScalaire(wx, wy, wz, dx, dy, dz);
-    return std::sqrt(std::fabs(produitScalaire(wx, wy, wz, wx, wy, wz) - p * p));
+    return std::ldexp(std::sqrt(std::fabs(ww - p * p)), e);
 }
 
 void tourneVecteurAutourAxe(double& x, double& y, double& z, double ax, double ay, double az, double cosT,

@@ -2,6 +2,9 @@
 // Three-dimensional vector algebra on doubles passed by value, results
 // through output parameters. Each tolerance here decides when objects are
 // undefined, collinear or equal: keep them as they are.
+#include <cfloat>
+#include <cmath>
+
 namespace km32 {
 
 double determinant3(double ux, double uy, double uz, double vx, double vy, double vz, double wx, double wy,
@@ -18,11 +21,29 @@ void resoutSysteme3SansControle(double& x, double& y, double& z, double rx, doub
                                 double uy, double uz, double vx, double vy, double vz, double wx, double wy,
                                 double wz);
 
-double norme3(double x, double y, double z);
+// norme3 where the sum of the squares is out of range (or NaN).
+double normeHorsPlage(double x, double y, double z);
+// The length sqrt(x^2 + y^2 + z^2), also where the squares would leave the
+// doubles' range (taken scaled then): infinite only when the length itself
+// passes the largest double.
+inline double norme3(double x, double y, double z) {
+    const double s = x * x + y * y + z * z;
+    if (s >= DBL_MIN && s <= DBL_MAX) return std::sqrt(s);
+    return normeHorsPlage(x, y, z);
+}
+// The same, for a division that gives the direction: a vector whose length
+// passes the largest double is first scaled down by a power of two (its
+// direction kept exactly), and the length returned is the scaled one's.
+double normeRameneeHorsPlage(double& x, double& y, double& z);
+inline double normeRamenee(double& x, double& y, double& z) {
+    const double n = norme3(x, y, z);
+    return std::isinf(n) ? normeRameneeHorsPlage(x, y, z) : n;
+}
 void normalise3(double& x, double& y, double& z);
 // False, vector unchanged, when the length is below 1e-10.
 bool normaliseSiNonNul(double& x, double& y, double& z);
-// Every component of u x v below 1e-8 in absolute value.
+// Every component of u x v below 1e-8 in absolute value, or below 1e-12 of
+// the product of the lengths for long vectors.
 bool vecteursColineaires(double ux, double uy, double uz, double vx, double vy, double vz);
 // Length below 1e-6.
 bool estVecteurNul(double x, double y, double z);

@@ -1,6 +1,7 @@
 #include "text/annulation.h"
 
 #include <utility>
+#include <vector>
 
 #include "base/garde.h"
 #include "drawing/clavier_partage.h"
@@ -13,11 +14,13 @@
 #include "model/services_texte.h"
 #include "model/table_figures.h"
 #include "platform/minuteries.h"
+#include "text/comparaison_figures.h"
 #include "text/ecriture_figure.h"
 #include "text/execution_texte.h"
 #include "text/instantanes_figure.h"
 #include "sibling/table_partagee.h"
 #include "text/langue_texte.h"
+#include "text/sauvegarde_figure.h"
 
 namespace km32 {
 
@@ -50,28 +53,45 @@ std::unique_ptr<std::string> retireInstantane(int i) {
     return texte;
 }
 
-// The text a snapshot of g keeps: text and key-command objects in the
-// object loop, so that the text read back gives them their numbers again.
-std::string texteInstantane(const TfigureKalmetra& g) {
+// g's text as the writer writes it in the language applied, with text and
+// key-command objects in the object loop, so that the text read back gives
+// them their numbers again.
+std::string texteEcrit(const TfigureKalmetra& g) {
     const GardeValeur<bool> regroupes(etatEcritureFigure().textesEtTouchesRegroupes, false);
     return ecritTexteFigure(g);
 }
 
-// g's snapshot text written in a given language: a language applied between
-// an undo and its redo changes the words of the text, not the figure.
-std::string ecritEnLangue(const TfigureKalmetra& g, uint16_t langue) {
+// What ecrit gives with a language applied for the time of the writing.
+template <class Ecrit> std::string sousLangue(uint16_t langue, Ecrit ecrit) {
     const uint16_t applique = TQTableDesVariablesPartagees()->langueAppliquee;
-    if (langue == 0 || langue == applique) return texteInstantane(g);
+    if (langue == 0 || langue == applique) return ecrit();
     changeLangue(langue);
     std::string texte;
     try {
-        texte = texteInstantane(g);
+        texte = ecrit();
     } catch (...) {
         changeLangue(applique);
         throw;
     }
     changeLangue(applique);
     return texte;
+}
+
+// The text a snapshot of g keeps: written in the language applied, unless
+// g's comment holds that language's end line, where the text read back
+// would end; then in the first language that saves it. Its heading names
+// its language, which the reader applies for the time of the reading.
+std::string texteInstantane(const TfigureKalmetra& g) {
+    std::vector<uint16_t> langues;
+    if (finDansLeCommentaire(g, langues).empty() || langues.empty()) return texteEcrit(g);
+    return sousLangue(langues.front(), [&g] { return texteEcrit(g); });
+}
+
+// g's snapshot text as it is written with a given language applied: a
+// language applied between an undo and its redo changes the words of the
+// text, not the figure.
+std::string ecritEnLangue(const TfigureKalmetra& g, uint16_t langue) {
+    return sousLangue(langue, [&g] { return texteInstantane(g); });
 }
 
 // The copy of g kept beside its text.
@@ -133,6 +153,20 @@ bool restaureDepuisTexte(TfigureKalmetra& f, const std::string& texte, const TCo
         // A line that fails is told once, below, not as a line of the user.
         const GardeValeur<uint8_t> muet(etatMessages().messagesMuets, 1);
         echec = executeTexteDeFigure(f, texte, 1);
+    }
+    // A text that reads whole may still give another figure than the one
+    // it was written from (a line that reads as another object): it is
+    // judged as the save judges its text, against the copy, which takes
+    // its place when they differ. The copy is lent its comment and stored
+    // extra lines for the comparison. A copy taken while a host's lines ran
+    // may hold objects not yet computed again: the text is trusted then.
+    if (echec == 0 && copie != nullptr && slotCopie.figure->objetsChangesParHote.none()) {
+        TfigureKalmetra& modele = *slotCopie.figure;
+        const GardeValeur<std::unique_ptr<std::string>> c(modele.texteCommentaire,
+                                                          duplique(slotCopie.commentaire));
+        const GardeValeur<std::unique_ptr<std::string>> l(modele.lignesDifferees,
+                                                          duplique(slotCopie.lignesDifferees));
+        if (!figuresEgales(modele, f)) echec = 1;
     }
     noteLigneEnErreur(int16_t(f.numeroFigure), ligneDuHote);
     if (echec != 0 && copie == nullptr) {

@@ -26,8 +26,9 @@ constexpr uint16_t kErreurInstantaneIllisible = 9985;
 // The state kept beside the text: a copy of the figure, with the comment
 // and the stored extra lines that a copy leaves out. Restored when the text
 // does not read back whole (a line that renames lengthened past what any
-// line holds, a start line that no longer runs), so that an undo never
-// loses the figure a text cannot hold.
+// line holds, a start line that no longer runs) or reads back as another
+// figure than the copy (compared as the save compares), so that an undo
+// never loses the figure a text cannot hold.
 struct TCopieAnnulation {
     std::unique_ptr<TfigureKalmetra> figure;
     std::unique_ptr<std::string> commentaire;
@@ -71,7 +72,9 @@ bool prendInstantanePourAnnuler(TfigureKalmetra& f, const TfigureKalmetra& g);
 // included; nothing when the stack is empty, nor when that state writes the
 // same text as f now (the operation changed nothing a save would write).
 bool prendInstantanePourAnnulerDuHautDeLaPile(TfigureKalmetra& f);
-// The text a snapshot of f keeps, as the writer writes it for the store.
+// The text a snapshot of f keeps, as the writer writes it for the store: in
+// the language applied, or, when f's comment holds that language's end
+// line, in the first language that saves f.
 std::string texteDeFigurePourAnnuler(const TfigureKalmetra& f);
 // The copy a snapshot of f keeps beside its text.
 TCopieAnnulation copieDeFigurePourAnnuler(const TfigureKalmetra& f);

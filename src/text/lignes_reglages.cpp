@@ -89,9 +89,16 @@ void parametresObjetLibre(TfigureKalmetra& f, TLigneFigure& l) {
     double p[3] = {0, 0, 0};
     const int nombre = std::min<int>(l.nombreArguments, 4) - 1;
     // A value too long for its share of the line is written with an
-    // exponent: read as that number, not as a product with an object e.
-    for (int k = 0; k < nombre; ++k)
+    // exponent: read as that number, not as a product with an object e. A
+    // number beyond the doubles ("1e400", "1e-400") is refused, not read as
+    // the nearest double (infinite, or 0), which is not the value written.
+    for (int k = 0; k < nombre; ++k) {
+        if (reelHorsDesDoubles(l.arguments[std::size_t(k + 2)])) {
+            signaleErreurLigne(l, kErreurValeurNonEcrivable, nomObjet(f, n));
+            return;
+        }
         if (!reelAvecExposant(l.arguments[std::size_t(k + 2)], p[k]) && !evalue(f, l, k + 2, p[k])) return;
+    }
     l.erreur = 0;
     bool horsIntervalle = false;
     if (const uint16_t erreur = parametresLibresDeLigne(f, n, p, horsIntervalle); erreur != 0) {

@@ -108,27 +108,6 @@ std::string nomsDeLangues(const std::vector<uint16_t>& langues) {
     return liste;
 }
 
-// The comment of a figure is written whole after its heading, and the
-// reader ends a figure at the first line that begins with the end line of
-// the language applied: a comment read in another language may hold such a
-// line, and no form of the comment avoids it. The end line the comment holds in the
-// language applied ("" when none), and the languages whose end line it does
-// not hold, which save it.
-std::string finDansLeCommentaire(const TfigureKalmetra& f, std::vector<uint16_t>& langues) {
-    langues.clear();
-    if (!f.texteCommentaire) return {};
-    std::string trouvee;
-    const uint16_t appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
-    for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
-        const std::string fin = coupe(phraseDeNumeroEnLangue(kPhraseFinDeFigure, langue), 80);
-        if (fin.empty() || debutDeLigneAvec(*f.texteCommentaire, fin) == std::string::npos)
-            langues.push_back(langue);
-        else if (langue == appliquee)
-            trouvee = fin;
-    }
-    return trouvee;
-}
-
 // The phrase that says why the block of p is refused, and its parameters:
 // the construction's title, and for a fault of the language applied alone
 // the languages that save it.
@@ -244,6 +223,21 @@ void fixeDernierRepertoire(std::string_view repertoire) {
 }
 
 } // namespace
+
+std::string finDansLeCommentaire(const TfigureKalmetra& f, std::vector<uint16_t>& langues) {
+    langues.clear();
+    if (!f.texteCommentaire) return {};
+    std::string trouvee;
+    const uint16_t appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
+    for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
+        const std::string fin = coupe(phraseDeNumeroEnLangue(kPhraseFinDeFigure, langue), 80);
+        if (fin.empty() || debutDeLigneAvec(*f.texteCommentaire, fin) == std::string::npos)
+            langues.push_back(langue);
+        else if (langue == appliquee)
+            trouvee = fin;
+    }
+    return trouvee;
+}
 
 int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f) {
     const std::string texte = ecritTexteFigure(f);

@@ -37,6 +37,14 @@ void reinitialiseSauvegarde();
 // host window the folder of the file becomes the last save directory.
 int enregistreTexteFigure(std::string_view nomFichier, const TfigureKalmetra& f);
 
+// The comment of a figure is written whole after its heading, and the
+// reader ends a figure at the first line that begins with the end line of
+// the language applied: a comment read in another language may hold such a
+// line, and no form of the comment avoids it. The end line the comment holds in the
+// language applied ("" when none), and the languages whose end line it does
+// not hold, which save it (and in which an undo snapshot is written).
+std::string finDansLeCommentaire(const TfigureKalmetra& f, std::vector<uint16_t>& langues);
+
 // The bare name of a file: no folder ("\" or "/"), no drive, no extension
 // ("C:\Figures\cube.k3v" -> "cube"); a name without "." keeps its end.
 std::string nomNuDeFichier(std::string_view nomFichier);

@@ -261,7 +261,7 @@ namespace {
 // is far past a fixed bound, and must not decide. Three points of that size
 // that are not in a line still give their plane (closed form: z = scale).
 TEST_F(Points, ThreePointsInALineGiveNoPlaneNorCentroidAtAnyScale) {
-    for (const double echelle : {1.0, 30001.0, 1.2345678901234567e19}) {
+    for (const double echelle : {1.0, 30001.0, 1.2345678901234567e19, 1e200, 1e300}) {
         SCOPED_TRACE(echelle);
         const P3 a{-2 * echelle, 1.77 * echelle, -echelle}, b{1.3 * echelle, -0.24 * echelle, 0.7 * echelle};
         // The third point is A + k (B - A).
@@ -271,7 +271,8 @@ TEST_F(Points, ThreePointsInALineGiveNoPlaneNorCentroidAtAnyScale) {
             EXPECT_EQ(raison(calcule(c::kPlanNomme, {A, B, C})), 476) << k;
             EXPECT_EQ(raison(calcule(c::kCentreDeGravite, {C, A, B})), 435) << k;
         }
-        const int A = point(0, 0, echelle), B = point(echelle, 0, echelle), C = point(0, 3 * echelle, echelle);
+        const int A = point(0, 0, echelle), B = point(echelle, 0, echelle),
+                  C = point(0, 3 * echelle, echelle);
         const int p = calcule(c::kPlanNomme, {A, B, C});
         ASSERT_TRUE(defini(p));
         // The plane z = echelle: normal (0,0,±1), d = ∓echelle.
@@ -281,6 +282,60 @@ TEST_F(Points, ThreePointsInALineGiveNoPlaneNorCentroidAtAnyScale) {
         ASSERT_TRUE(defini(g));
         attendPoint(pt(g), {echelle / 3, echelle, echelle}, 1e-12 * echelle);
     }
+}
+
+// Points far out, where the squares of their coordinates (or their sums)
+// leave the doubles' range while the results do not: F = s (3, 0, 0) and
+// G = s (0, 4, 0) with O the origin give FG = 5 s, the unit direction of
+// (FG) (-0.6, 0.8, 0), the angle OFG atan(4/3), the projection of O on
+// (FG) s (1.92, 1.44, 0) at the distance 2.4 s, and the midpoint of [FG]
+// s (1.5, 2, 0), at every scale.
+TEST_F(Points, FarPointsGiveTheClosedFormsOfTheirScale) {
+    const int O = 7;
+    for (const double s : {1.0, 1e160, 1e200, 1e300, 3e307}) {
+        SCOPED_TRACE(s);
+        const int F = point(3 * s, 0, 0), G = point(0, 4 * s, 0);
+        const int D = calcule(c::kDroite, {F, G});
+        ASSERT_TRUE(defini(D));
+        attendPoint({valeurObjet(f, D, 4), valeurObjet(f, D, 5), valeurObjet(f, D, 6)}, {-0.6, 0.8, 0},
+                    1e-15);
+        const int H = calcule(c::kProjeteSurDroite, {O, F, G});
+        ASSERT_TRUE(defini(H));
+        attendPoint(pt(H), {1.92 * s, 1.44 * s, 0}, 1e-14 * s);
+        const int M = calcule(c::kMilieuSegment, {F, G});
+        ASSERT_TRUE(defini(M));
+        attendPoint(pt(M), {1.5 * s, 2 * s, 0}, 0);
+        const int a = calcule(c::kMesureAngle, {O, F, G});
+        ASSERT_TRUE(defini(a));
+        EXPECT_NEAR(valeurObjet(f, a, 1), std::atan2(4.0, 3.0), 1e-14);
+        const int d = calcule(c::kDistancePointDroite, {O, F, G});
+        ASSERT_TRUE(defini(d));
+        EXPECT_NEAR(valeurObjet(f, d, 1), 2.4 * s, 1e-14 * s);
+    }
+}
+
+// Where the result itself is beyond the largest double, or a computation
+// cannot stay within the doubles, the object is undefined with the reason
+// that says so (9982), never defined with an infinity or a NaN.
+TEST_F(Points, AResultBeyondTheDoublesIsUndefinedWithItsReason) {
+    const int O = 7;
+    const int H = point(1e308, 1.5e308, -1e308), K = point(-1.6e308, -1.7e308, 1.7e308);
+    // The middle of far points on both sides is near the origin.
+    const int M = calcule(c::kMilieuSegment, {H, K});
+    ASSERT_TRUE(defini(M));
+    attendPoint(pt(M), {-0.3e308, -0.1e308, 0.35e308}, 1e293);
+    // K - H passes the largest double: a circle of axis (HK) has no number
+    // for its axis.
+    const int C = calcule(c::kCercleAxe, {H, K, O});
+    EXPECT_EQ(raison(C), 9982);
+    // A triangle whose area passes the largest double.
+    EXPECT_EQ(raison(calcule(c::kAireTriangle, {O, H, K})), 9982);
+    // The same object defined again once its points come back within range.
+    valeurObjet(f, H, 1) = 1, valeurObjet(f, H, 2) = 0, valeurObjet(f, H, 3) = 0;
+    valeurObjet(f, K, 1) = 1, valeurObjet(f, K, 2) = 1, valeurObjet(f, K, 3) = 0;
+    calculeObjet(f, C);
+    EXPECT_TRUE(defini(C));
+    EXPECT_DOUBLE_EQ(valeurObjet(f, C, 7), 1);
 }
 
 } // namespace

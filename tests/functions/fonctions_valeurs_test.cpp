@@ -160,6 +160,11 @@ TEST_F(ValeursDeFigure, TextsOfPointsAndTheirErrors) {
         // Too large for a double: no abscissa or ordinate of a table.
         {"(1e999,2)", 624, 0, "1e999,2"},
         {"(0,1) (2,-1e400)", 624, 1, "2,-1e400"},
+        // Too fine: read as 0, which is not the number written.
+        {"(1e-999,2)", 624, 0, "1e-999,2"},
+        {"(0,1) (2,-2e-324)", 624, 1, "2,-2e-324"},
+        // The smallest doubles are numbers.
+        {"(0,1) (2,4.9e-324)", 0, 2},
         // Expressions are for the host's lines only.
         {"(max(1,2),3)", 624, 0, "max(1,2),3"},
     };

@@ -2,9 +2,11 @@
 // km32.h: texts applied whole or not at all, with undo; host lines that
 // change a function given by values; the prototypes of the pop-up menu; the
 // step-by-step replay; help through the host's function.
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -111,6 +113,60 @@ TEST_F(InterfaceHote, AFailedTextLeavesTheFigureAsItWasAndUndoGivesBackTheFormer
     EXPECT_EQ(texteDe(n), avant);
     commande(n, 122);
     EXPECT_EQ(texteDe(n), apres);
+}
+
+// Points far out, through the host's calls: the measures that only their
+// squares would pass the largest double for are their closed forms (F =
+// (3e200, 0, 0), G = (0, 4e200, 0): FG = 5e200, angle OFG = atan(4/3), the
+// distance from O to its projection on (FG) 2.4e200; the midpoint of two
+// points near the largest double on both sides at its closed distance from
+// O); a length beyond the largest double is an undefined object whose
+// reason says so, and a parameter no double holds is refused, the figure
+// as it was.
+TEST_F(InterfaceHote, FarPointsMeasureTheirClosedFormsAndAnOverflowIsUndefined) {
+    const std::string t = texteDeLignes({
+        "Kalmetra figure (English)",
+        "O point with coordinates (0,0,0) in coordinate system Rxyz",
+        "F free point in space",
+        "Free object F, parameters: 3e200, 0, 0",
+        "G free point in space",
+        "Free object G, parameters: 0, 4e200, 0",
+        "d = FG",
+        "a measure of angle OFG in degree",
+        "D line (FG)",
+        "P image of O by orthogonal projection on line D",
+        "e = OP",
+        "H free point in space",
+        "Free object H, parameters: 1e308, 1.5e308, -1e308",
+        "K free point in space",
+        "Free object K, parameters: -1.6e308, -1.7e308, 1.7e308",
+        "N midpoint of segment [HK]",
+        "g = ON",
+        "m = HK",
+    });
+    const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, t.c_str(), nullptr);
+    ASSERT_EQ(n, 1);
+    EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "d"), 5e200);
+    EXPECT_NEAR(KMValeurScalaireDouble(n, "a"), std::atan2(4.0, 3.0) * 180 / std::numbers::pi, 1e-12);
+    EXPECT_NEAR(KMValeurScalaireDouble(n, "e"), 2.4e200, 1e186);
+    EXPECT_NEAR(KMValeurScalaireDouble(n, "g"), std::sqrt(0.09 + 0.01 + 0.1225) * 1e308, 1e294);
+    const auto numero = [n](const std::string& nom) {
+        for (int32_t i = 1; i <= KMNombreObjets(n); ++i)
+            if (texteDeBloc(KMNomObjetDeNumero(n, i)) == nom) return i;
+        return 0;
+    };
+    EXPECT_EQ(KMRaisonObjetNonDefini(n, numero("N")), 0);
+    ASSERT_EQ(KMRaisonObjetNonDefini(n, numero("m")), 9982);
+    EXPECT_EQ(texteDeBloc(KMTexteRaisonObjetNonDefini(n, numero("m"))), phraseDeNumero(9982));
+    EXPECT_FALSE(phraseDeNumero(9982).empty());
+
+    const std::string avant = texteDe(n);
+    for (const char* ligne :
+         {"Free object F, parameters: 1e-400, 0, 0", "Free object F, parameters: 1e400, 0, 0"}) {
+        KMExecuteLigneFig(n, ligne);
+        EXPECT_EQ(texteDe(n), avant) << ligne;
+    }
+    EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "d"), 5e200);
 }
 
 // The reason of an undefined polyhedron names the vertices it is about,

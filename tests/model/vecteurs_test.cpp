@@ -1,5 +1,7 @@
 #include "model/vecteurs.h"
 
+#include "model/operations.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -87,6 +89,36 @@ TEST(Vecteurs, Tolerances) {
     EXPECT_FALSE(plansConfondus(1, 2, 3, 4, 2, 4, 6, 8));
     // Distance of (0, 3, 4) to the x axis.
     EXPECT_DOUBLE_EQ(distanceALaDroite(7, 3, 4, 1, 0, 0), 5);
+}
+
+// Lengths, directions, collinearity and distances of vectors whose squares
+// leave the doubles' range, from 1e-200 to 1e308, against the 3-4-5 and
+// 2-3-6-7 closed forms at that scale; a length beyond the largest double is
+// infinite, yet the direction of such a vector is still found.
+TEST(Vecteurs, FarAndTinyVectorsKeepTheirLengthsAndDirections) {
+    for (const double s : {1.0, 1e-200, 1e160, 1e200, 1e300, 2e307}) {
+        SCOPED_TRACE(s);
+        EXPECT_DOUBLE_EQ(norme3(3 * s, 4 * s, 0), 5 * s);
+        EXPECT_DOUBLE_EQ(norme3(2 * s, -3 * s, 6 * s), 7 * s);
+        EXPECT_DOUBLE_EQ(hypotenuse(-3 * s, 4 * s), 5 * s);
+        double x = 2 * s, y = -3 * s, z = 6 * s;
+        ASSERT_EQ(normaliseSiNonNul(x, y, z), s > 1e-10);
+        if (s > 1e-10) expectVec({x, y, z}, 2.0 / 7, -3.0 / 7, 6.0 / 7, 1e-15);
+        double a = 3 * s, b = -4 * s;
+        normalise2(a, b);
+        EXPECT_DOUBLE_EQ(a, 0.6);
+        EXPECT_DOUBLE_EQ(b, -0.8);
+        // (0, 3s, 4s) from a point of the x axis, far along it too.
+        EXPECT_DOUBLE_EQ(distanceALaDroite(5 * s, 3 * s, 4 * s, 1, 0, 0), 5 * s);
+        EXPECT_TRUE(vecteursColineaires(2 * s, -3 * s, 6 * s, -s, 1.5 * s, -3 * s));
+        EXPECT_EQ(vecteursColineaires(2 * s, -3 * s, 6 * s, 2 * s, -3 * s, 6.0001 * s), s < 1e-4);
+    }
+    EXPECT_EQ(norme3(1.5e308, 1.5e308, 0), HUGE_VAL);
+    double x = 1.5e308, y = -1.5e308, z = 0;
+    ASSERT_TRUE(normaliseSiNonNul(x, y, z));
+    expectVec({x, y, z}, std::sqrt(0.5), -std::sqrt(0.5), 0, 1e-15);
+    normalise3(x = 1e308, y = 1e308, z = 1e308);
+    expectVec({x, y, z}, 1 / std::sqrt(3.0), 1 / std::sqrt(3.0), 1 / std::sqrt(3.0), 1e-15);
 }
 
 TEST(Vecteurs, RodriguesAgainstRotationMatrices) {

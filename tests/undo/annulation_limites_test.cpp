@@ -207,6 +207,47 @@ TEST_F(AnnulationLimites, AFigureNoTextHoldsComesBackWholeFromEveryEdit) {
     }
 }
 
+// A figure whose comment holds a line that begins with the end line of the
+// language applied (a German figure read with "End of the figure y" in its
+// comment, English applied): its text in that language would end at the
+// comment when read back. Its undo snapshot reads back whatever the language applied: undo
+// gives back the figure before the change, comment whole, and redo the
+// one after it, for every pair of languages.
+TEST_F(AnnulationLimites, ACommentHoldingTheEndLineOfTheLanguageAppliedComesBackWhole) {
+    const char* const entete[] = {"", "Figure Kalmetra", "Kalmetra figure (English)",
+                                  "Kalmetra Figur (Deutsch)"};
+    const char* const commentaire[] = {"", "Commentaire", "Comments", "Kommentar"};
+    const char* const fin[] = {"", "Fin de la figure", "End of the figure", "Ende der Figur"};
+    for (const int16_t langueFigure : {1, 2, 3})
+        for (const int16_t appliquee : {1, 2, 3}) {
+            if (appliquee == langueFigure) continue;
+            SCOPED_TRACE(std::to_string(langueFigure) + " read, " + std::to_string(appliquee) + " applied");
+            KMappliqueLangue(1);
+            const std::string lu =
+                texteDeLignes({entete[langueFigure], "a = 2", "b = a+1", commentaire[langueFigure], "x",
+                               std::string(fin[appliquee]) + " y", fin[langueFigure]});
+            const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, lu.c_str(), nullptr);
+            ASSERT_GT(n, 0);
+            ASSERT_EQ(KMLigneEnErreur(n), 0);
+            KMappliqueLangue(appliquee);
+            const std::string avant = texte(n);
+            ASSERT_NE(avant.find(std::string("\r\n") + fin[appliquee] + " y"), std::string::npos) << avant;
+            ASSERT_TRUE(prendInstantanePourAnnuler(figure(n), figure(n)));
+            KMExecuteLigneFig(n, "zz = 2");
+            ASSERT_EQ(KMLigneEnErreur(n), 0);
+            const std::string apres = texte(n);
+            ASSERT_NE(apres, avant);
+            annule(n);
+            EXPECT_EQ(texte(n), avant);
+            refait(n);
+            EXPECT_EQ(texte(n), apres);
+            annule(n);
+            EXPECT_EQ(texte(n), avant);
+            KMDetruitFigure(n);
+        }
+    KMappliqueLangue(1);
+}
+
 // A rename is judged by what it does to the lines: one that shortens the
 // line already too long, or leaves it as long, is made; one that lengthens
 // it, or takes a line that fits past the limit, is refused with the line

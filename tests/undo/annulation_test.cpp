@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "banc_annulation.h"
+#include "text/suppression.h"
 
 namespace km32::annulation {
 namespace {
@@ -45,6 +46,35 @@ TEST_F(Annulation, UndoGivesBackTheFigureBeforeACreationAndRedoGivesTheCreationA
     // The redo left an undo snapshot: undo goes back once more.
     ASSERT_TRUE(defaitFigure(f));
     EXPECT_EQ(noms(f), "A B C");
+}
+
+// A figure whose text reads back whole as another figure (a built-in
+// unprotected by the picker: no line of a text says so, and the plane is
+// read back protected, as every built-in starts): its undo and redo give
+// back the figure itself, the snapshot judged against its copy as the save
+// judges its text, not the figure its text would give.
+TEST_F(Annulation, UndoAndRedoGiveBackTheFigureWhereItsTextReadsBackAsAnother) {
+    TfigureKalmetra& f = figure(1, kTriangle);
+    const int oxy = numero(f, "oxy");
+    ASSERT_NE(oxy, 0);
+    TEnsembleObjets plan;
+    plan.set(std::size_t(oxy));
+    ASSERT_TRUE(protegeObjets(f, plan, false));
+    ASSERT_FALSE(estProtege(objet(f, oxy)));
+    const auto avant = copie(f);
+    ASSERT_TRUE(prendInstantanePourAnnuler(f, f));
+    ASSERT_EQ(ligne(f, "M milieu du segment [BC]"), 0);
+
+    ASSERT_TRUE(defaitFigure(f));
+    attendMemeConstruction(f, *avant);
+    EXPECT_FALSE(estProtege(objet(f, numero(f, "oxy"))));
+    ASSERT_TRUE(refaitFigure(f));
+    ASSERT_NE(numero(f, "M"), 0);
+    EXPECT_FALSE(estProtege(objet(f, numero(f, "oxy"))));
+    // The unprotection itself is undone: the plane protected again.
+    ASSERT_TRUE(defaitFigure(f));
+    ASSERT_TRUE(defaitFigure(f));
+    EXPECT_TRUE(estProtege(objet(f, numero(f, "oxy"))));
 }
 
 // The view switches a figure text does not hold stay as the user left

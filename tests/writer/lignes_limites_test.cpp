@@ -626,7 +626,8 @@ TEST_F(ValeursExtremes, AFreeNumberKeepsEveryFiniteValueAndItsSavedLineGivesItBa
         ASSERT_NE(a, std::string::npos) << quoi << "\n" << texte;
         const std::size_t b = texte.find("\r\n", a);
         const std::string ecrit = texte.substr(a + debut.size(), b - a - debut.size());
-        EXPECT_EQ(ecrit.find('e') != std::string::npos, texteDecimal(attendue).size() > 120) << quoi << ": " << ecrit;
+        EXPECT_EQ(ecrit.find('e') != std::string::npos, texteDecimal(attendue).size() > 120)
+            << quoi << ": " << ecrit;
         EXPECT_EQ(std::strtod(ecrit.c_str(), nullptr), attendue) << quoi << ": " << ecrit;
         const int16_t m = rouvre(n);
         ASSERT_GT(m, 0) << quoi << "\n" << texteDeBloc(KMTexteFigure(n));
@@ -668,7 +669,8 @@ TEST_F(ValeursExtremes, AFreeNumberKeepsEveryFiniteValueAndItsSavedLineGivesItBa
         KMExecuteLigneFig(n, "Objet libre x, param\xE8tre: 0");
         KMExecuteLigneFig(n, "Objet libre actif au clavier: x");
         KMExecuteLigneFig(
-            n, ("Pas de pilotage au clavier de x: " + texteDecimal(std::fabs(valeur)) + " (modifiable)").c_str());
+            n, ("Pas de pilotage au clavier de x: " + texteDecimal(std::fabs(valeur)) + " (modifiable)")
+                   .c_str());
         ASSERT_EQ(KMLigneEnErreur(n), 0) << quoi;
         KMKeyDown(n, valeur > 0 ? platform::VK_UP : platform::VK_DOWN);
         platform::distribueJusquAuRepos();
@@ -695,7 +697,9 @@ TEST_F(ValeursExtremes, AValueThatIsNotANumberIsRefusedAndChangesNothing) {
             << platform::boitesDemandees().front().texte;
     }
     // Texts a double cannot hold are no numbers of the parameter line.
-    for (const char* ligne : {"Objet libre x, param\xE8tre: 1e999", "Objet libre x, param\xE8tre: -1e999"}) {
+    for (const char* ligne :
+         {"Objet libre x, param\xE8tre: 1e999", "Objet libre x, param\xE8tre: -1e999",
+          "Objet libre x, param\xE8tre: 1e-400", "Objet libre x, param\xE8tre: -2e-324"}) {
         KMExecuteLigneFig(n, ligne);
         EXPECT_NE(KMLigneEnErreur(n), 0) << ligne;
         EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant) << ligne;
@@ -740,7 +744,8 @@ TEST_F(ValeursExtremes, AKeyStepOfAPointKeepsCoordinatesPastPlainDecimals) {
 // the reopened figure holds the same value under every draw.
 TEST_F(ValeursExtremes, AVariableOfAVeryWideOrVerySmallIntervalSavesUnderEveryDraw) {
     const std::string zeros(130, '0');
-    const std::string intervalles[] = {"[0,1" + zeros + "]", "[-1" + zeros.substr(30) + ",1" + zeros.substr(9) + "]",
+    const std::string intervalles[] = {"[0,1" + zeros + "]",
+                                       "[-1" + zeros.substr(30) + ",1" + zeros.substr(9) + "]",
                                        "[0,0." + zeros + "1]", "[0,0.000000000000000000000000000001]"};
     for (const std::string& intervalle : intervalles) {
         for (uint64_t graine = 1; graine <= 5; ++graine) {

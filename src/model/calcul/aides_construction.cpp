@@ -17,9 +17,11 @@ using namespace calcul;
 void milieuDesPoints(const TfigureKalmetra& f, int i, int j, double& x, double& y, double& z) {
     double x1, y1, z1, x2, y2, z2;
     deuxPointsObjet(f, i, j, x1, y1, z1, x2, y2, z2);
-    x = (x1 + x2) / 2;
-    y = (y1 + y2) / 2;
-    z = (z1 + z2) / 2;
+    // Halves added rather than the sum halved: the same value, also where
+    // the sum of two far coordinates would pass the largest double.
+    x = x1 / 2 + x2 / 2;
+    y = y1 / 2 + y2 / 2;
+    z = z1 / 2 + z2 / 2;
 }
 
 void barycentreDeDeuxPoints(TfigureKalmetra& f, int i, int j, int n, double wi, double wj) {

@@ -1,5 +1,7 @@
 #include "model/calcul/calcul_objet.h"
 
+#include <cmath>
+
 #include "base/erreur.h"
 #include "model/calcul/parametres.h"
 #include "model/calcul/raisons.h"
@@ -12,6 +14,25 @@
 namespace km32 {
 
 namespace c = construction;
+
+namespace {
+
+// A computation that left the doubles' range (a length of far points
+// squared, a sum of coordinates near the largest double) leaves an infinity
+// or a NaN among the values: the object is undefined, as no drawing,
+// measure or text can take such a value for one.
+void verifieValeursFinies(TfigureKalmetra& f, int n) {
+    TObjetFigure& o = objet(f, n);
+    if (o.nonDefini) return;
+    for (int k = 1; k <= o.nombreValeurs; ++k)
+        if (!std::isfinite(valeurObjet(f, n, k))) {
+            o.nonDefini = 1;
+            o.raison = raison::kHorsDesDoubles;
+            return;
+        }
+}
+
+} // namespace
 
 void verifieAntecedents(TfigureKalmetra& f, int n) {
     TObjetFigure& o = objet(f, n);
@@ -57,6 +78,7 @@ void calculeObjetGeneral(TfigureKalmetra& f, int n) {
     }
     route->calcule(f, n);
     if (route->pasDesObjetsLibres && !o.nonDefini) calcul::reevaluePasObjetLibre(f, n);
+    verifieValeursFinies(f, n);
 }
 
 void calculeObjet(TfigureKalmetra& f, int n) {
@@ -75,7 +97,7 @@ void calculeObjet(TfigureKalmetra& f, int n) {
                 calculeLieuDePoints(f, n);
             else
                 calculeLieuADeuxParametres(f, n);
-            return;
+            return verifieValeursFinies(f, n);
         }
         verifieAntecedents(f, n);
         if (o.nonDefini) {
@@ -83,6 +105,7 @@ void calculeObjet(TfigureKalmetra& f, int n) {
             return;
         }
         calculeResultatPrototype(f, n);
+        verifieValeursFinies(f, n);
     } catch (const ErreurInterne&) {
         o.nonDefini = 1;
         o.raison = raison::kCalculImpossible;

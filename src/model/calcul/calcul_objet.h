@@ -10,7 +10,8 @@ namespace km32 {
 // goes to the prototype road; a locus (37, 219) to its sampling
 // (model/lieux.h); every other object to calculeObjetGeneral. An
 // internal error during the computation (a failed index check) leaves the
-// object undefined, never escapes.
+// object undefined, never escapes; so does a value computed beyond the
+// doubles' range (an infinity or a NaN among its values, reason 9982).
 void calculeObjet(TfigureKalmetra& f, int n);
 
 // The computation of an object that is no prototype result: the check of

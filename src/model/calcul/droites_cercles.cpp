@@ -181,8 +181,11 @@ void cercleAxe(TfigureKalmetra& f, int n, const Tparents& p) {
     const double rayon = norme(q - H);
     // A point on the axis gives a radius of rounding noise, 0 or not by its
     // last digits: below 1e-12 of the point's distance to the axis's point
-    // (a thousand times that noise) it is on the axis.
-    if (rayon <= 1e-12 * norme(q - point)) return rendIndefini(f, n, raison::kPointSurAxe);
+    // (a thousand times that noise) it is on the axis. A distance beyond
+    // the largest double says nothing of it: the radius is then no number
+    // either, and the object is undefined for that.
+    const double distance = norme(q - point);
+    if (std::isfinite(distance) && rayon <= 1e-12 * distance) return rendIndefini(f, n, raison::kPointSurAxe);
     valeurObjet(f, n, 7) = rayon;
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/figure.h"
 #include "model/objets_figure.h"
+#include "model/vecteurs.h"
 
 namespace km32::calcul {
 
@@ -29,14 +30,17 @@ inline double scalaire(V3 a, V3 b) {
 inline V3 vectoriel(V3 a, V3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
+// The length, taken scaled where the squares would leave the doubles' range.
 inline double norme(V3 a) {
-    return std::sqrt(scalaire(a, a));
+    return norme3(a.x, a.y, a.z);
 }
-// Divides a by its length; false, a unchanged, when the length is below 1e-10.
+// Divides a by its length; false, a unchanged, when the length is below
+// 1e-10. A vector longer than the largest double gives its direction too.
 inline bool unitaire(V3& a) {
-    const double n = norme(a);
+    V3 b = a;
+    const double n = normeRamenee(b.x, b.y, b.z);
     if (n < 1e-10) return false;
-    a = (1.0 / n) * a;
+    a = (1.0 / n) * b;
     return true;
 }
 

@@ -61,4 +61,8 @@ constexpr uint16_t kDroitesConfondues = 500;  // "Les droites sont confondues."
 constexpr uint16_t kSpheresNonSecantes = 507; // "Les sphères ne sont pas sécantes."
 constexpr uint16_t kPremierTermeNul = 510;    // "premier terme nul non trouvé"
 
+// One of our own: a value of the computation is beyond what a double holds
+// (an infinity or a NaN was left among the object's values).
+constexpr uint16_t kHorsDesDoubles = 9982;
+
 } // namespace km32::raison

@@ -46,7 +46,8 @@ void insere(TFonctionTable& t, int debut, double x, double y) {
 // A coordinate: an expression while the host's lines run, else a plain
 // number. A number too large for a double (1e999) reads as infinite, and an
 // infinite abscissa breaks the order of the table: refused as an expression
-// that divides by 0 is.
+// that divides by 0 is; so is a number too fine for a double (1e-999),
+// which would read as 0.
 bool coordonnee(const TfigureKalmetra& f, std::string_view texte, double& v) {
     if (f.lignesHoteEnCours) {
         uint16_t erreur = 0;
@@ -55,7 +56,7 @@ bool coordonnee(const TfigureKalmetra& f, std::string_view texte, double& v) {
     }
     bool ok = false;
     v = reelDeTexteVerifie(texte, ok);
-    return ok && std::isfinite(v);
+    return ok && std::isfinite(v) && !reelHorsDesDoubles(texte);
 }
 
 // The position of the parenthesis that closes the first "(" of s; npos
