@@ -70,8 +70,9 @@ TEST_F(FenetresFigure, FigureWithoutHostAnswersOneAndSendsNothing) {
 }
 
 // The host's function hears that the flag rose once: at once outside a
-// watched input, at the end of the input inside one (the outermost of
-// nested inputs tells nothing more), and not for a figure already modified.
+// watched input, at the end of the outermost input inside one (a nested
+// input's end tells nothing: the input around it may still judge the
+// change), and not for a figure already modified.
 TEST_F(FenetresFigure, TheHostsFunctionHearsOfAChangeOnceWhereverItIsMarked) {
     static std::vector<std::pair<int16_t, int32_t>> entendus;
     entendus.clear();
@@ -96,7 +97,7 @@ TEST_F(FenetresFigure, TheHostsFunctionHearsOfAChangeOnceWhereverItIsMarked) {
             signaleFigureModifiee(f);
             EXPECT_TRUE(entendus.empty());
         }
-        EXPECT_EQ(entendus, (Avis{{3, 1}}));
+        EXPECT_TRUE(entendus.empty());
     }
     EXPECT_EQ(entendus, (Avis{{3, 1}}));
     EXPECT_FALSE(modificationSurveillee(3));
