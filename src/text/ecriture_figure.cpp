@@ -316,9 +316,7 @@ void ecritProtections(Ecriture& e) {
     // The origin and the axes are the built-in objects that start without
     // protection: a protection line may protect them, and it is written
     // back; the other built-ins are protected from the start.
-    const auto protegeable = [](int i) {
-        return i >= kPremierUtilisateur || (i >= kPremierElement && i <= kDernierAxe);
-    };
+    const auto protegeable = protectionDansLeTexte;
     liste(
         kPremierElement, [&](const TObjetFigure& o, int i) { return protegeable(i) && estProtegeSimple(o); },
         2213);

@@ -38,6 +38,12 @@ void ecritLignesDesObjets(const TfigureKalmetra& f, const std::function<bool(int
 // the built-in objects whose style lines are written, and the only ones
 // whose protection a text gives: they start without it.
 constexpr int kDernierAxe = 10;
+// Whether a text says the protection of object i: a user object, the
+// origin or an axis. The other built-ins stay protected, as no line could
+// say otherwise.
+constexpr bool protectionDansLeTexte(int i) {
+    return i >= kPremierUtilisateur || (i >= kPremierElement && i <= kDernierAxe);
+}
 
 // Text objects and key commands are written in blocks of their own after
 // the objects (true, the default) or in the object loop like every other

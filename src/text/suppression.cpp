@@ -7,6 +7,7 @@
 #include "model/services_dessin.h"
 #include "model/services_hote.h"
 #include "text/annulation.h"
+#include "text/ecriture_figure.h"
 #include "text/ordre_objets.h"
 #include "text/rangement_lignes.h"
 #include "text/renommage_lignes.h"
@@ -182,11 +183,17 @@ void supprimeObjetsEtDependants(TfigureKalmetra& f, TEnsembleObjets ensemble) {
 }
 
 bool protegeObjets(TfigureKalmetra& f, const TEnsembleObjets& ensemble, bool active) {
-    if (ensemble.none()) return false;
+    // Only the objects whose protection the figure's text says change: the
+    // other built-ins stay protected, or the figure would no longer be what
+    // its text says.
+    TEnsembleObjets changes;
+    for (int i = 1; i <= f.nombreObjets; ++i)
+        if (ensemble.test(std::size_t(i)) && protectionDansLeTexte(i)) changes.set(std::size_t(i));
+    if (changes.none()) return false;
     prendInstantanePourAnnuler(f, f);
     f.modifiee = 1;
     for (int i = 1; i <= f.nombreObjets; ++i)
-        if (ensemble.test(std::size_t(i))) changeDrapeauObjet(objet(f, i), kDrapeauProtege, active);
+        if (changes.test(std::size_t(i))) changeDrapeauObjet(objet(f, i), kDrapeauProtege, active);
     return true;
 }
 

@@ -22,8 +22,9 @@ void supprimeObjetsEtDependants(TfigureKalmetra& f, TEnsembleObjets ensemble);
 // Removes object k (14 to the count): its shares of the tables, its record
 // and every stored reference to it; the numbers above k drop by one.
 void renumeroteApresDestruction(TfigureKalmetra& f, int k);
-// Protects (on) or unprotects the objects of the set, after an undo
-// snapshot; false for an empty set.
+// Protects (on) or unprotects the objects of the set whose protection a
+// text says (user objects, the origin and the axes), after an undo snapshot;
+// false, with no snapshot, when the set holds none of them.
 bool protegeObjets(TfigureKalmetra& f, const TEnsembleObjets& ensemble, bool active);
 
 } // namespace km32

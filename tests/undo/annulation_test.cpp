@@ -48,18 +48,18 @@ TEST_F(Annulation, UndoGivesBackTheFigureBeforeACreationAndRedoGivesTheCreationA
     EXPECT_EQ(noms(f), "A B C");
 }
 
-// A figure whose text reads back whole as another figure (a built-in
-// unprotected by the picker: no line of a text says so, and the plane is
-// read back protected, as every built-in starts): its undo and redo give
-// back the figure itself, the snapshot judged against its copy as the save
-// judges its text, not the figure its text would give.
+// A figure whose text reads back whole as another figure (a built-in plane
+// left unprotected: no line of a text says so, and the plane is read back
+// protected, as every built-in but the origin and the axes starts; the
+// picker no longer makes that state, but the store must not lose such a
+// figure): its undo and redo give back the figure itself, the snapshot
+// judged against its copy as the save judges its text, not the figure its
+// text would give.
 TEST_F(Annulation, UndoAndRedoGiveBackTheFigureWhereItsTextReadsBackAsAnother) {
     TfigureKalmetra& f = figure(1, kTriangle);
     const int oxy = numero(f, "oxy");
     ASSERT_NE(oxy, 0);
-    TEnsembleObjets plan;
-    plan.set(std::size_t(oxy));
-    ASSERT_TRUE(protegeObjets(f, plan, false));
+    changeDrapeauObjet(objet(f, oxy), kDrapeauProtege, false);
     ASSERT_FALSE(estProtege(objet(f, oxy)));
     const auto avant = copie(f);
     ASSERT_TRUE(prendInstantanePourAnnuler(f, f));
@@ -71,10 +71,9 @@ TEST_F(Annulation, UndoAndRedoGiveBackTheFigureWhereItsTextReadsBackAsAnother) {
     ASSERT_TRUE(refaitFigure(f));
     ASSERT_NE(numero(f, "M"), 0);
     EXPECT_FALSE(estProtege(objet(f, numero(f, "oxy"))));
-    // The unprotection itself is undone: the plane protected again.
     ASSERT_TRUE(defaitFigure(f));
-    ASSERT_TRUE(defaitFigure(f));
-    EXPECT_TRUE(estProtege(objet(f, numero(f, "oxy"))));
+    EXPECT_FALSE(estProtege(objet(f, numero(f, "oxy"))));
+    EXPECT_EQ(numero(f, "M"), 0);
 }
 
 // The view switches a figure text does not hold stay as the user left

@@ -163,5 +163,25 @@ TEST_F(Suppression, ProtectionOfASetTakesASnapshot) {
     EXPECT_FALSE(estProtege(objet(f, m)));
 }
 
+// The picker's protect and unprotect act only where the figure's text says
+// the protection: on user objects, the origin and the axes. The planes, the
+// frame and the unit vectors stay protected, and a set of them alone changes
+// nothing and takes no undo step.
+TEST_F(Suppression, ProtectionChangesOnlyWhatTheTextSays) {
+    TfigureKalmetra& f = figure(1, figureComplete());
+    const int oxy = numero(f, "oxy"), ox = numero(f, "ox"), m = numero(f, "M");
+    ASSERT_TRUE(estProtege(objet(f, oxy)));
+    EXPECT_FALSE(protegeObjets(f, ensembleDe({oxy, numero(f, "Rxyz"), numero(f, "i")}), false));
+    EXPECT_TRUE(estProtege(objet(f, oxy)));
+    EXPECT_EQ(nombreInstantanesDeFigure(&f), 0);
+
+    ASSERT_TRUE(protegeObjets(f, ensembleDe({oxy, ox, m}), true));
+    EXPECT_TRUE(estProtege(objet(f, ox)));
+    ASSERT_TRUE(protegeObjets(f, ensembleDe({oxy, ox, m}), false));
+    EXPECT_TRUE(estProtege(objet(f, oxy)));
+    EXPECT_FALSE(estProtege(objet(f, ox)));
+    EXPECT_FALSE(estProtege(objet(f, m)));
+}
+
 } // namespace
 } // namespace km32::annulation
