@@ -83,6 +83,8 @@ class BancGenerateur : public essais::BancHote {
             KMExecuterTexte(n, e.ligne.c_str());
         else if (e.route == Route::Commande)
             commande(n, uint32_t(e.commande));
+        else if (e.route == Route::Scalaire)
+            KMAffecteScalaire(n, e.arguments[0].c_str(), std::strtod(e.arguments[1].c_str(), nullptr));
         else if (e.route == Route::Touche)
             KMKeyPress(n, uint16_t(e.touche >= 'A' && e.touche <= 'Z' ? e.touche - 'A' + 'a' : e.touche));
         else
@@ -180,10 +182,11 @@ class BancGenerateur : public essais::BancHote {
         // of them does.
         if (e.route != Route::Texte) prendInstantanePourAnnuler(figure(n), figure(n));
         joue(n, e);
-        const bool sansLigne = e.route == Route::Commande || e.route == Route::Touche;
+        const bool sansLigne =
+            e.route == Route::Commande || e.route == Route::Touche || e.route == Route::Scalaire;
         const int erreur = sansLigne ? 0 : KMLigneEnErreur(n);
         const std::string apres = texte(n, 1);
-        // A figure command or a key that changed nothing: the host's
+        // A figure command, a key or a host's value that changed nothing: the host's
         // snapshot is taken back, nothing more to check.
         if (sansLigne && apres == avant) {
             commande(n, 93);
@@ -360,7 +363,8 @@ class BancGenerateur : public essais::BancHote {
             KMappliqueLangue(int16_t(e.langue));
             joue(n, e);
             const std::string apres = texte(n, 1);
-            if (e.route != Route::Commande && e.route != Route::Touche && KMLigneEnErreur(n) != 0) {
+            if (e.route != Route::Commande && e.route != Route::Touche && e.route != Route::Scalaire &&
+                KMLigneEnErreur(n) != 0) {
                 // Lines run together keep what the lines before the refused
                 // one did.
                 const bool lignesAvant = e.route == Route::Ligne && KMLigneEnErreur(n) > 1;
