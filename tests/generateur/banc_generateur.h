@@ -2,7 +2,8 @@
 // The roads a figure takes, run on the generator's edits through the C
 // interface, and the checks made after each step:
 //   - the edit is run as a typed line (KMExecuteLigneFig, after the undo
-//     snapshot a host command takes) or as a whole text (KMExecuterTexte);
+//     snapshot a host command takes), as a host's value (KMAffecteScalaire,
+//     after the same snapshot) or as a whole text (KMExecuterTexte);
 //   - a refused edit names its reason in a message and changes nothing;
 //   - the figure is saved with French, English and German applied
 //     (KMsauveFigure; a refusal is a fault unless it names the languages

@@ -26,7 +26,10 @@ Edition Generateur::routeDelicate(int langue) {
     auto hasard = [&] { return std::to_string(entier(-5, 5)); };
     auto loin = [&] { return std::string(kLointaines[entier(0, int(std::size(kLointaines)) - 1)]); };
     const std::string repere = integres_["Rxyz"];
-    switch (entier(0, 7)) {
+    // The host's moves of a free number are drawn twice as often: the
+    // figure needs one first.
+    const int choix = entier(0, 8);
+    switch (choix == 8 ? 3 : choix) {
     case 0: {
         // A convex hull with a vertex a free point placed at random, moved
         // afterwards one time in two.
