@@ -2,7 +2,8 @@
 // The roads a figure takes, run on the generator's edits through the C
 // interface, and the checks made after each step:
 //   - the edit is run as a typed line (KMExecuteLigneFig, after the undo
-//     snapshot a host command takes) or as a whole text (KMExecuterTexte);
+//     snapshot a host command takes), as a host's value (KMAffecteScalaire,
+//     after the same snapshot) or as a whole text (KMExecuterTexte);
 //   - a refused edit names its reason in a message and changes nothing;
 //   - the figure is saved with French, English and German applied
 //     (KMsauveFigure; a refusal is a fault unless it names the languages
@@ -83,6 +84,8 @@ class BancGenerateur : public essais::BancHote {
             KMExecuterTexte(n, e.ligne.c_str());
         else if (e.route == Route::Commande)
             commande(n, uint32_t(e.commande));
+        else if (e.route == Route::Scalaire)
+            KMAffecteScalaire(n, e.arguments[0].c_str(), std::strtod(e.arguments[1].c_str(), nullptr));
         else if (e.route == Route::Touche)
             KMKeyPress(n, uint16_t(e.touche >= 'A' && e.touche <= 'Z' ? e.touche - 'A' + 'a' : e.touche));
         else
@@ -180,10 +183,11 @@ class BancGenerateur : public essais::BancHote {
         // of them does.
         if (e.route != Route::Texte) prendInstantanePourAnnuler(figure(n), figure(n));
         joue(n, e);
-        const bool sansLigne = e.route == Route::Commande || e.route == Route::Touche;
+        const bool sansLigne =
+            e.route == Route::Commande || e.route == Route::Touche || e.route == Route::Scalaire;
         const int erreur = sansLigne ? 0 : KMLigneEnErreur(n);
         const std::string apres = texte(n, 1);
-        // A figure command or a key that changed nothing: the host's
+        // A figure command, a key or a host's value that changed nothing: the host's
         // snapshot is taken back, nothing more to check.
         if (sansLigne && apres == avant) {
             commande(n, 93);
@@ -360,7 +364,8 @@ class BancGenerateur : public essais::BancHote {
             KMappliqueLangue(int16_t(e.langue));
             joue(n, e);
             const std::string apres = texte(n, 1);
-            if (e.route != Route::Commande && e.route != Route::Touche && KMLigneEnErreur(n) != 0) {
+            if (e.route != Route::Commande && e.route != Route::Touche && e.route != Route::Scalaire &&
+                KMLigneEnErreur(n) != 0) {
                 // Lines run together keep what the lines before the refused
                 // one did.
                 const bool lignesAvant = e.route == Route::Ligne && KMLigneEnErreur(n) > 1;

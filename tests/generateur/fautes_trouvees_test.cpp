@@ -213,6 +213,24 @@ const CasTrouve kCas[] = {
     // deleted or other objects.
     {"IterationKeyPressed", kIteration, "K", Route::Touche, nullptr},
     {"IterationKeyPressedWhereItsPointIsUndefined", kIterationSansPoint, "K", Route::Touche, nullptr},
+    // The replacement b is built from T, a member of the group, and not
+    // from a (a generated figure had b redefined so). Once the key is
+    // pressed, the command's line (b1, T1, L1 replacing b by b1) does not
+    // read back.
+    {"IterationWhoseReplacementNamesAMemberOfTheGroup",
+     "A point de coordonn\xE9"
+     "es (1,2,0) dans le rep\xE8re Rxyz\r\n"
+     "n entier libre de [0,20]\r\nObjet libre n, param\xE8tre: 20\r\na=-0.5\r\n"
+     "T point de coordonn\xE9"
+     "es ((n-10)/4,sqrt(a*(n-10)*(n-10)/16-1)-1,0) dans le rep\xE8re Rxyz\r\n"
+     "b = AT/2\r\n"
+     "L lieu du point T, pilote n (21 points)\r\n"
+     "K (touche K) it\xE9"
+     "ration: b, T, L en rempla\xE7"
+     "ant a respectivement par b\r\n",
+     "K", Route::Touche,
+     "open: after the key, the line of the iteration command (b1, T1, L1 replacing b by b1) would not "
+     "read back, so every save is refused and the text stops at it"},
     {"DeletionOfWhatAPressedIterationNames", kIterationPressee, "Supprimer b", Route::Ligne, nullptr},
     {"DeletionBelowAPressedIteration", kIterationPressee, "Supprimer T", Route::Ligne, nullptr},
     // A zoom that left a locus with no point in the box left the key

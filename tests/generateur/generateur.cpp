@@ -1393,7 +1393,8 @@ Edition Generateur::tente(int langue, const std::string& texteFigure) {
     if (tirage < 91) return tableDeValeurs(langue);
     if (tirage < 92) return listeInconnue(langue);
     if (tirage < 94) return commandeFigure(langue);
-    if (tirage < 97) return iteration(langue);
+    if (tirage < 95) return iteration(langue);
+    if (tirage < 98) return routeDelicate(langue);
     // A creation given as a text: the figure's text with the line added.
     const auto& s = signaturesCreation();
     Edition e;

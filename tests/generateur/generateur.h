@@ -60,6 +60,7 @@ enum class Route {
     Texte,    // KMExecuterTexte: the figure's text with the edit added
     Commande, // a figure command with no dialog (WM_COMMAND `commande`): it takes an undo step
     Touche,   // a key pressed (KMKeyPress `touche`), after the undo snapshot a host takes
+    Scalaire, // KMAffecteScalaire(arguments[0], arguments[1]), after the undo snapshot a host takes
 };
 
 // One edit, in the language it is written in.
@@ -158,6 +159,7 @@ class Generateur {
     Edition listeInconnue(int langue);
     Edition renommageDelicat(int langue);
     Edition iteration(int langue);
+    Edition routeDelicate(int langue); // routes_delicates.cpp
     std::string bloc(int langue, const std::string& titre, const std::string& mot, int taille,
                      std::string& invite, int& serrees);
     std::string remplace(const std::string& modele, const std::vector<std::string>& args) const;
