@@ -192,11 +192,21 @@ void creationIterative(TfigureKalmetra& f, int n) {
     de.insert(de.end(), ancien.begin(), ancien.end());
     vers.insert(vers.end(), nouveau.begin(), nouveau.end());
 
+    // The copies are made in the figure's order of their models, not the
+    // command's order of its list: a member built on another member of the
+    // group (b = AT/2 beside T) is copied once the copy it names (T1)
+    // exists, so that its definition reads that copy.
+    std::vector<std::size_t> ordreCopies(groupe.size());
+    for (std::size_t k = 0; k < groupe.size(); ++k)
+        ordreCopies[k] = k;
+    std::stable_sort(ordreCopies.begin(), ordreCopies.end(),
+                     [&](std::size_t a, std::size_t b) { return groupe[a] < groupe[b]; });
+
     GardeInstantane garde(f);
     if (!garde.pris()) return;
     const GardeValeur<uint8_t> muet(etatMessages().messagesMuets, 1);
     const GardeValeur<bool> signalement(etatCreation().signalementErreurs, false);
-    for (std::size_t k = 0; k < groupe.size(); ++k) {
+    for (const std::size_t k : ordreCopies) {
         const std::string nomSource = de[k];
         const int source = numeroDeNom(f, nomSource);
         if (source == 0) return; // the guard puts the figure back

@@ -213,10 +213,10 @@ const CasTrouve kCas[] = {
     // deleted or other objects.
     {"IterationKeyPressed", kIteration, "K", Route::Touche, nullptr},
     {"IterationKeyPressedWhereItsPointIsUndefined", kIterationSansPoint, "K", Route::Touche, nullptr},
-    // The replacement b is built from T, a member of the group, and not
-    // from a (a generated figure had b redefined so). Once the key is
-    // pressed, the command's line (b1, T1, L1 replacing b by b1) does not
-    // read back.
+    // The replacement b is built from T, a member of the group listed after
+    // it (a generated figure had b redefined so). The copies were made in
+    // the list's order: b1 = AT1/2 was read before T1 existed, so the
+    // command's line (b1, T1, L1 replacing b by b1) did not read back.
     {"IterationWhoseReplacementNamesAMemberOfTheGroup",
      "A point de coordonn\xE9"
      "es (1,2,0) dans le rep\xE8re Rxyz\r\n"
@@ -228,9 +228,7 @@ const CasTrouve kCas[] = {
      "K (touche K) it\xE9"
      "ration: b, T, L en rempla\xE7"
      "ant a respectivement par b\r\n",
-     "K", Route::Touche,
-     "open: after the key, the line of the iteration command (b1, T1, L1 replacing b by b1) would not "
-     "read back, so every save is refused and the text stops at it"},
+     "K", Route::Touche, nullptr},
     {"DeletionOfWhatAPressedIterationNames", kIterationPressee, "Supprimer b", Route::Ligne, nullptr},
     {"DeletionBelowAPressedIteration", kIterationPressee, "Supprimer T", Route::Ligne, nullptr},
     // A zoom that left a locus with no point in the box left the key
