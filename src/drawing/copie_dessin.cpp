@@ -28,10 +28,6 @@ class PressePapiersOuvert {
     bool ouvert_;
 };
 
-char reglage(const std::string& texte, std::size_t k, char defaut) {
-    return texte.size() > k ? texte[k] : defaut;
-}
-
 } // namespace
 
 uint32_t copieDessinDansPressePapiers(TfigureKalmetra& f, bool ajuste) {

@@ -27,6 +27,10 @@ class ContexteCourant {
 
 } // namespace
 
+char reglage(const std::string& texte, std::size_t k, char defaut) {
+    return texte.size() > k ? texte[k] : defaut;
+}
+
 int32_t echelleEntier(int32_t n) {
     return arrondiBorne(n * etatRendu().facteurEchelle);
 }

@@ -5,11 +5,16 @@
 // given in millimetres. Pen widths and texts keep their size: texts of the
 // band are drawn unscaled, labels at scaled positions.
 #include <cstdint>
+#include <string>
 
 #include "model/figure.h"
 #include "platform/contexte_dessin.h"
 
 namespace km32 {
+
+// Character k of a copy or print settings text (colour 'C' or 'N', scale
+// mode 'F' or 'U'), or defaut when the text is shorter.
+char reglage(const std::string& texte, std::size_t k, char defaut);
 
 // n times the scale factor, rounded and clamped to +-1048320.
 int32_t echelleEntier(int32_t n);

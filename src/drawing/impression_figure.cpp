@@ -21,10 +21,6 @@ namespace km32 {
 
 namespace {
 
-char reglage(const std::string& texte, std::size_t k, char defaut) {
-    return texte.size() > k ? texte[k] : defaut;
-}
-
 // The picture does not fit: phrase 649 (width) or 650 (height) with the
 // available size, under the title 648.
 void signaleTropGrand(uint16_t phrase, double disponibleMm) {
