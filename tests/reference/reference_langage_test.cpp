@@ -1,0 +1,155 @@
+// The reference of the figure language (docs/figure-language.md): the page
+// committed is the one its generator makes from the data files today, and
+// every example it shows is read by the library in French, English and
+// German, after the small figure the page gives, with no line in error and
+// as the sentence it illustrates.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../../tools/langref/reference_langage.h"
+#include "host/bibliotheque.h"
+#include "km32.h"
+#include "platform/boites.h"
+#include "platform/fenetres.h"
+#include "platform/plateforme.h"
+#include "text/ligne_figure.h"
+#include "text/reconnaissance.h"
+
+namespace km32::essais {
+namespace {
+
+namespace ref = km32::reference;
+
+const std::string kDepot = std::string(KM32_EXAMPLES) + "/..";
+
+std::string contenu(const std::string& chemin) {
+    std::ifstream in(chemin, std::ios::binary);
+    std::ostringstream o;
+    o << in.rdbuf();
+    return o.str();
+}
+
+// The library reads Windows-1252; the sentences of the three languages hold
+// Latin-1 letters only.
+std::string windows1252(const std::string& utf8) {
+    std::string r;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            r += char(c);
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+            r += char(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+            ++i;
+        } else {
+            ADD_FAILURE() << "a character outside Latin-1 in: " << utf8;
+            r += '?';
+        }
+    }
+    return r;
+}
+
+// The texts of the message boxes the library shows.
+std::vector<std::string>& boitesMontrees() {
+    static std::vector<std::string> b;
+    return b;
+}
+platform::ReponseSaisie noteBoite(const platform::DemandeBoite& d) {
+    boitesMontrees().push_back(d.titre + ": " + d.texte);
+    return {};
+}
+
+TEST(ReferenceLangage, TheCommittedPageIsTheOneItsGeneratorMakes) {
+    const std::string attendue = ref::pageDeReference(ref::litSources(kDepot + "/data"));
+    const std::string page = contenu(kDepot + "/docs/figure-language.md");
+    EXPECT_TRUE(page == attendue) << "docs/figure-language.md is not current; write it again with\n"
+                                     "  cmake --build --preset default --target reference_langage";
+}
+
+// A fault of the data file is named with its line: an unknown kind, a row
+// whose blanks are not the sentence's.
+TEST(ReferenceLangage, ARowThatDoesNotFitItsSentenceIsRefusedWithItsLine) {
+    const std::string dossier = ::testing::TempDir() + "/km32_reference";
+    std::filesystem::create_directories(dossier + "/phrases");
+    for (const char* l : {"fr", "en", "de"})
+        std::ofstream(dossier + "/phrases/" + l + ".tsv") << "2000\t#2 x #1\n2001\tY #1\n";
+    std::ofstream(dossier + "/constructions.tsv") << "code\tidentifiant\n";
+    struct Cas {
+        std::string donnees;
+        std::string message;
+    };
+    const std::vector<Cas> cas{
+        {"2000\tpoints\tnombre=1\tnom=M\n2001\tpoints\tpoint=A\n", ""},
+        {"2000\tpoints\tnombre=1\tnom=M\n2001\tpoints\tcouleurs=A\n", ":2: unknown kind of blank couleurs"},
+        {"2000\tpoints\tnombre=1\n2001\tpoints\tpoint=A\n",
+         ":1: sentence 2000 has 2 blanks in French, the row gives 1"},
+        {"2000\tpoints\tnombre=1\tnom=M\n", "sentence 2001 (Y #1) has no row"},
+        {"2000\tpoints\tnombre=1\tnom=M\n2001\tlignes\tpoint=A\n2001\tpoints\tpoint=A\n",
+         ":3: sentence 2001 given twice"},
+        {"2000\tpoints\tnombre=1\tnom=\n2001\tpoints\tpoint=A\n", ":1: blank #2 has no example"},
+    };
+    for (const Cas& c : cas) {
+        std::ofstream(dossier + "/reference_langage.tsv") << c.donnees;
+        std::string message;
+        try {
+            const ref::Sources s = ref::litSources(dossier);
+            EXPECT_EQ(ref::ligneEnLangue(s, 1, ref::exempleDe(s.sentences[0])), "M x 1");
+        } catch (const ref::ErreurReference& e) {
+            message = e.what();
+        }
+        if (c.message.empty())
+            EXPECT_EQ(message, "") << c.donnees;
+        else
+            EXPECT_NE(message.find(c.message), std::string::npos) << c.donnees << "\ngave: " << message;
+    }
+}
+
+TEST(ReferenceLangage, EveryExampleReadsInTheThreeLanguages) {
+    const ref::Sources s = ref::litSources(kDepot + "/data");
+    reinitialiseBibliotheque();
+    platform::reinitialisePlateforme();
+    platform::installeAfficheurBoite(noteBoite);
+    KMInitialise();
+    const platform::Fenetre hote = platform::creeFenetre(0, {100, 100, 500, 400}, nullptr, true);
+    for (int langue = 0; langue < ref::kLangues; ++langue) {
+        for (const ref::Sentence& e : s.sentences) {
+            const std::vector<std::string> lignes = ref::texteDExemple(s, langue, e);
+            std::string texte;
+            for (const std::string& l : lignes)
+                texte += windows1252(l) + "\r\n";
+            boitesMontrees().clear();
+            const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+            ASSERT_GT(n, 0);
+            const int32_t enErreur = KMLigneEnErreur(n);
+            // A sentence the page says is refused stops the text at its example.
+            const int32_t attendu = e.refusee ? int32_t(lignes.size() - e.apres.size()) : 0;
+            EXPECT_EQ(enErreur, attendu)
+                << ref::kNomsLangues[std::size_t(langue)] << " example of " << e.numero << ": "
+                << (enErreur > 0 && std::size_t(enErreur) <= lignes.size() ? lignes[std::size_t(enErreur - 1)]
+                                                                           : std::string())
+                << "\n"
+                << (boitesMontrees().empty() ? "" : boitesMontrees().front());
+            KMDetruitFigure(n);
+            // The example is the sentence it illustrates, not one tried
+            // before it (but for a sentence whose words an earlier one has).
+            tableDesModelesDeLangue(uint16_t(langue + 1));
+            TLigneFigure l;
+            l.ligne = windows1252(ref::ligneEnLangue(s, langue, ref::exempleDe(e)));
+            prepareLigneFigure(l);
+            reconnaitLigne(l);
+            EXPECT_EQ(l.erreur, 0) << l.ligne;
+            EXPECT_EQ(l.codeLigne, ref::numeroLu(s, langue, e.numero))
+                << ref::kNomsLangues[std::size_t(langue)] << ": " << l.ligne;
+        }
+    }
+    tableDesModelesDeLangue(1);
+    reinitialiseBibliotheque();
+    platform::reinitialisePlateforme();
+}
+
+} // namespace
+} // namespace km32::essais

@@ -1,0 +1,601 @@
+#pragma once
+// The reference of the figure language (docs/figure-language.md), made from
+// the sentences of data/phrases/{fr,en,de}.tsv, the construction catalogue
+// data/constructions.tsv and the hand-written data/reference_langage.tsv,
+// which gives each sentence its group, what each blank takes and the values
+// of an example. The generator (tools/langref) writes the page; the tests
+// make it again to compare it with the committed page, and read every
+// example in the three languages after the small figure the data file gives.
+//
+// data/reference_langage.tsv, UTF-8, tab-separated; blank lines and lines
+// starting with '#' are skipped:
+//   figure  NUMBER  VALUE...       a line of the examples' figure: sentence
+//                                  NUMBER with its blanks #1, #2... filled
+//   NUMBER  GROUP  KIND=VALUE...   a sentence: its group, then for #1, #2...
+//                                  in order what the blank takes and the
+//                                  example's value; a last field
+//                                  "avant=LINE;LINE" or "apres=LINE;LINE" adds
+//                                  lines the example needs, each written
+//                                  NUMBER{VALUE|VALUE...}
+// A field "refus=1" marks a sentence the reader refuses: its example shows
+// the refusal.
+// In a value, @NUMBER stands for that phrase of the language (a word of the
+// language, as a colour or a kind of object).
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace km32::reference {
+
+struct ErreurReference : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int kPremiereSentence = 2000;
+constexpr int kDerniereSentence = 2442;
+constexpr int kLangues = 3; // French, English, German
+inline const std::array<const char*, kLangues> kCodesLangues{"fr", "en", "de"};
+inline const std::array<const char*, kLangues> kNomsLangues{"French", "English", "German"};
+
+// A line of text that depends on the language: a sentence and its values.
+struct LigneRemplie {
+    int numero = 0;
+    std::vector<std::string> valeurs; // #1, #2...
+};
+
+struct Blanc {
+    std::string genre;
+    std::string valeur;
+};
+
+struct Sentence {
+    int numero = 0;
+    std::string groupe;
+    std::vector<Blanc> blancs; // #1, #2...
+    std::vector<LigneRemplie> avant, apres;
+    // A sentence of the table that the reader refuses whatever its blanks.
+    bool refusee = false;
+    int ligneSource = 0;
+};
+
+struct Genre {
+    const char* cle;
+    const char* texte;
+};
+
+// What a blank may take, in the order of the page's legend.
+inline const std::vector<Genre>& genres() {
+    static const std::vector<Genre> g{
+        {"nom",
+         "the name of the new object: a letter, then letters, digits or a prime, 4 characters at most"},
+        {"point", "a point's name (`A`, `P1`, `A'`)"},
+        {"points", "points one after another (`ABC`, `A,B,C`), each a point's name"},
+        {"paires", "pairs of points, one new object per pair (`[AB]`, `[AB] [CD]`)"},
+        {"ponderes", "weighted points: `(A,1) (B,2)`, or points `A, B et C` of equal weights"},
+        {"segment", "a segment: `[AB]` or a segment's name"},
+        {"droite", "a line: `(AB)`, a line's, a ray's or a segment's name, an axis `ox`"},
+        {"demidroite", "a ray: `[AB)` or a ray's name"},
+        {"axe", "a line with a direction: `(AB)` (from A to B) or a line's name"},
+        {"plan", "a plane: `(ABC)` or a plane's name (`oxy`)"},
+        {"cercle", "a circle's name"},
+        {"arc", "an arc's name"},
+        {"sphere", "a sphere's name"},
+        {"polygone", "a convex polygon's name"},
+        {"polyedre", "a convex polyhedron's name"},
+        {"solide", "a solid's name: a polyhedron, a cone, a cylinder, a frustum or a sphere"},
+        {"convexe", "the name of a convex object: a polygon, a circle, a polyhedron..."},
+        {"enveloppe", "points, polygons or polyhedra whose convex hull is taken (`ABCD`, `T,E`)"},
+        {"transformation", "a transformation's name"},
+        {"fonction", "a function's name"},
+        {"suite", "a sequence's name"},
+        {"repere", "a frame: `Rxyz` or a frame's name"},
+        {"unite", "a unit of length: `Uxyz` or a unit's name"},
+        {"nombre", "a number or an expression (`2`, `AB/2`, `sqrt(a)`)"},
+        {"entier", "a whole number (or an expression whose value is one)"},
+        {"vecteur", "a vector: `vec(A,B)`, `vec(u)` for a vector u, or a vector expression"},
+        {"intervalle", "two numbers or expressions, the bounds of an interval (`0,1`)"},
+        {"variable", "the name of a dummy variable (`x`, `t`)"},
+        {"expression", "an expression in the dummy variables"},
+        {"relation", "a sequence's definition: the new name with `(n)=` and an expression in `n` and "
+                     "the earlier terms (`u(n)=u(n-1)+2`)"},
+        {"equation", "an equation in `X`, `Y` and `Z` (`X+Y+Z=1`)"},
+        {"angle", "an angle by three points, the vertex in the middle (`BAC`)"},
+        {"planrepere",
+         "a plane with a frame: `(ABC)` (origin A, axes towards B and C) or such a plane's name"},
+        {"uniteangle", "the unit of an angle: the word for degree or radian"},
+        {"avecsans", "the word for with or without"},
+        {"objet", "an object's name"},
+        {"objets", "objects' names, separated by commas"},
+        {"libre", "a free object's name"},
+        {"libres", "free objects' names, separated by commas"},
+        {"commandes", "names of commands (key lines), separated by commas"},
+        {"touche", "a key: a letter or a digit"},
+        {"genre", "a kind of object: one of the words of kinds below"},
+        {"styles", "drawing attributes: words of the list below, separated by commas"},
+        {"mot", "a word of the list below, one of those the sentence's example shows"},
+        {"mots", "words of the list below, separated by commas"},
+        {"construction", "the name of a construction, as the construction dialog names it (`milieu`)"},
+        {"options", "menu options by their numbers: `3`, `2-9`, `1,4-6`"},
+        {"valeurs", "numbers separated by blanks"},
+        {"tableau",
+         "the numbers of a table, each with its decimals (0 to 6): `(a,2) (m,2)`, the first a free number"},
+        {"points2d", "points of a function given by values: `(x,y)` pairs"},
+        {"couleur",
+         "a colour: a number, red + 256 * green + 65536 * blue (`14471880` for red 200, green 210, "
+         "blue 220), or in French `couleur RVB(200,210,220)`"},
+        {"texte", "any text"},
+        {"absent", "(no such blank in this sentence)"},
+    };
+    return g;
+}
+
+struct Groupe {
+    const char* cle;
+    const char* titre;
+};
+
+inline const std::vector<Groupe>& groupes() {
+    static const std::vector<Groupe> g{
+        {"points", "Points"},
+        {"lignes", "Lines, rays and segments"},
+        {"plans", "Planes"},
+        {"cercles", "Circles and arcs"},
+        {"spheres", "Spheres"},
+        {"solides", "Polygons and solids"},
+        {"transformations", "Transformations"},
+        {"nombres", "Numbers, vectors, frames and units"},
+        {"fonctions", "Functions and sequences"},
+        {"lieux", "Loci, curves and graphs"},
+        {"affichages", "Displays"},
+        {"touches", "Key commands"},
+        {"tests", "Tests"},
+        {"reglages", "Settings"},
+        {"commandes", "Commands"},
+        {"blocs", "Construction blocks"},
+        {"texte", "The text itself"},
+    };
+    return g;
+}
+
+// The kinds of object (the catalogue's nature numbers) in words.
+inline std::string natureEnMots(int nature) {
+    static const std::map<int, std::string> n{
+        {1, "a point"},
+        {2, "a segment"},
+        {3, "a line"},
+        {4, "a ray"},
+        {5, "a circle"},
+        {6, "an arc"},
+        {7, "a frame"},
+        {8, "a number"},
+        {9, "a function"},
+        {10, "a unit of length"},
+        {14, "a vector"},
+        {15, "a transformation"},
+        {16, "a curve"},
+        {17, "a display"},
+        {20, "a command"},
+        {22, "a sequence"},
+        {23, "a function of 2 variables"},
+        {24, "a function of 3 variables"},
+        {25, "a convex polyhedron"},
+        {26, "a convex polygon"},
+        {27, "a sphere"},
+        {28, "a plane"},
+        {29, "a cylinder"},
+        {30, "a cone"},
+        {31, "a net of a polyhedron"},
+        {32, "a frustum"},
+        {33, "a spherical cap"},
+        {34, "a mesh"},
+    };
+    const auto i = n.find(nature);
+    return i == n.end() ? "an object" : i->second;
+}
+
+struct Construction {
+    std::string identifiant;
+    int nature = 0;
+};
+
+struct Sources {
+    std::array<std::map<int, std::string>, kLangues> phrases; // UTF-8
+    std::map<int, Construction> constructions;                // by sentence number
+    std::vector<LigneRemplie> figure;
+    std::vector<Sentence> sentences;
+};
+
+namespace detail {
+
+inline std::vector<std::string> champs(const std::string& ligne, char separateur) {
+    std::vector<std::string> r;
+    std::string courant;
+    for (char c : ligne) {
+        if (c == separateur) {
+            r.push_back(courant);
+            courant.clear();
+        } else {
+            courant += c;
+        }
+    }
+    r.push_back(courant);
+    return r;
+}
+
+[[noreturn]] inline void echoue(const std::string& fichier, int ligne, const std::string& message) {
+    throw ErreurReference(fichier + ":" + std::to_string(ligne) + ": " + message);
+}
+
+inline bool estNombre(const std::string& s) {
+    return !s.empty() && s.size() <= 5 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "\r" stands for a line break and "\\" for a backslash in the phrase files.
+inline std::string texteDePhrase(const std::string& brut) {
+    std::string r;
+    for (std::size_t i = 0; i < brut.size(); ++i) {
+        if (brut[i] == '\\' && i + 1 < brut.size()) {
+            r += brut[i + 1] == 'r' ? '\r' : brut[i + 1];
+            ++i;
+        } else {
+            r += brut[i];
+        }
+    }
+    return r;
+}
+
+inline void litPhrases(const std::string& fichier, std::map<int, std::string>& phrases) {
+    std::ifstream in(fichier, std::ios::binary);
+    if (!in) return; // a missing file has no rows, as for the phrase compiler
+    std::string ligne;
+    while (std::getline(in, ligne)) {
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        if (ligne.empty() || ligne[0] == '#') continue;
+        const std::size_t tab = ligne.find('\t');
+        if (tab == std::string::npos || !estNombre(ligne.substr(0, tab))) continue;
+        phrases[std::stoi(ligne.substr(0, tab))] = texteDePhrase(ligne.substr(tab + 1));
+    }
+}
+
+// The blanks of a pattern: the numbers k of its "#k", in order from the left.
+inline std::vector<int> blancsDuModele(const std::string& modele) {
+    std::vector<int> r;
+    for (std::size_t i = 0; i + 1 < modele.size(); ++i)
+        if (modele[i] == '#' && modele[i + 1] >= '1' && modele[i + 1] <= '9')
+            r.push_back(modele[i + 1] - '0');
+    return r;
+}
+
+// NUMBER{VALUE|VALUE...}, or =TEXT for a line that is the same in every
+// language (a construction block's prompts).
+inline LigneRemplie ligneEcrite(const std::string& fichier, int n, const std::string& texte) {
+    if (!texte.empty() && texte[0] == '=') return LigneRemplie{0, {texte.substr(1)}};
+    const std::size_t a = texte.find('{');
+    if (a == std::string::npos || texte.back() != '}' || !estNombre(texte.substr(0, a)))
+        echoue(fichier, n, "a line is written NUMBER{VALUE|VALUE...}: " + texte);
+    LigneRemplie l;
+    l.numero = std::stoi(texte.substr(0, a));
+    const std::string dedans = texte.substr(a + 1, texte.size() - a - 2);
+    if (!dedans.empty()) l.valeurs = champs(dedans, '|');
+    return l;
+}
+
+} // namespace detail
+
+// Everything the page is made from, read from the repository's data folder
+// and checked: a fault throws ErreurReference naming the file and line.
+inline Sources litSources(const std::string& data) {
+    using namespace detail;
+    Sources s;
+    for (int l = 0; l < kLangues; ++l) {
+        litPhrases(data + "/phrases/" + kCodesLangues[std::size_t(l)] + ".tsv", s.phrases[std::size_t(l)]);
+        litPhrases(data + "/phrases/" + kCodesLangues[std::size_t(l)] + "_ours.tsv",
+                   s.phrases[std::size_t(l)]);
+    }
+    {
+        const std::string fichier = data + "/constructions.tsv";
+        std::ifstream in(fichier, std::ios::binary);
+        if (!in) throw ErreurReference(fichier + ": cannot be read");
+        std::string ligne;
+        int n = 0;
+        while (std::getline(in, ligne)) {
+            ++n;
+            const std::vector<std::string> c = champs(ligne, '\t');
+            if (c.size() < 9 || !estNombre(c[0])) continue;
+            const Construction k{c[1], std::stoi(c[3])};
+            s.constructions[std::stoi(c[2])] = k;
+            if (c[8] != "-")
+                for (const std::string& autre : champs(c[8], ','))
+                    if (estNombre(autre)) s.constructions[std::stoi(autre)] = k;
+        }
+    }
+    const std::string fichier = data + "/reference_langage.tsv";
+    std::ifstream in(fichier, std::ios::binary);
+    if (!in) throw ErreurReference(fichier + ": cannot be read");
+    std::set<std::string> cles;
+    for (const Genre& g : genres())
+        cles.insert(g.cle);
+    std::set<std::string> clesGroupes;
+    for (const Groupe& g : groupes())
+        clesGroupes.insert(g.cle);
+    std::set<int> vus;
+    std::string ligne;
+    int n = 0;
+    while (std::getline(in, ligne)) {
+        ++n;
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        if (ligne.empty() || ligne[0] == '#') continue;
+        const std::vector<std::string> c = champs(ligne, '\t');
+        if (c[0] == "figure") {
+            if (c.size() < 2 || !estNombre(c[1]))
+                echoue(fichier, n, "a figure line is: figure NUMBER VALUE...");
+            s.figure.push_back({std::stoi(c[1]), std::vector<std::string>(c.begin() + 2, c.end())});
+            continue;
+        }
+        if (c.size() < 2 || !estNombre(c[0]))
+            echoue(fichier, n, "a sentence line is: NUMBER GROUP KIND=VALUE...");
+        Sentence e;
+        e.numero = std::stoi(c[0]);
+        e.groupe = c[1];
+        e.ligneSource = n;
+        if (!clesGroupes.count(e.groupe)) echoue(fichier, n, "unknown group " + e.groupe);
+        if (!vus.insert(e.numero).second) echoue(fichier, n, "sentence " + c[0] + " given twice");
+        for (std::size_t k = 2; k < c.size(); ++k) {
+            const std::string& x = c[k];
+            const std::size_t egal = x.find('=');
+            if (egal == std::string::npos) echoue(fichier, n, "a blank is KIND=VALUE: " + x);
+            const std::string genre = x.substr(0, egal), valeur = x.substr(egal + 1);
+            if (genre == "refus") {
+                e.refusee = true;
+                continue;
+            }
+            if (genre == "avant" || genre == "apres") {
+                for (const std::string& l : champs(valeur, ';'))
+                    (genre == "avant" ? e.avant : e.apres).push_back(ligneEcrite(fichier, n, l));
+                continue;
+            }
+            if (!cles.count(genre)) echoue(fichier, n, "unknown kind of blank " + genre);
+            if (valeur.empty())
+                echoue(fichier, n, "blank #" + std::to_string(e.blancs.size() + 1) + " has no example");
+            e.blancs.push_back({genre, valeur});
+        }
+        s.sentences.push_back(e);
+    }
+    // Every sentence the reader takes has its row, and its blanks are those
+    // of its pattern in each language.
+    for (const Sentence& e : s.sentences) {
+        const int nombre = int(e.blancs.size());
+        for (int l = 0; l < kLangues; ++l) {
+            const auto p = s.phrases[std::size_t(l)].find(e.numero);
+            if (p == s.phrases[std::size_t(l)].end() || e.numero < kPremiereSentence ||
+                e.numero > kDerniereSentence)
+                echoue(fichier, e.ligneSource,
+                       "sentence " + std::to_string(e.numero) + " is not a " + kNomsLangues[std::size_t(l)] +
+                           " sentence");
+            std::vector<int> b = blancsDuModele(p->second);
+            std::sort(b.begin(), b.end());
+            std::vector<int> attendus;
+            for (int k = 1; k <= nombre; ++k)
+                if (e.blancs[std::size_t(k - 1)].genre != "absent") attendus.push_back(k);
+            if (b != attendus)
+                echoue(fichier, e.ligneSource,
+                       "sentence " + std::to_string(e.numero) + " has " + std::to_string(b.size()) +
+                           " blanks in " + kNomsLangues[std::size_t(l)] + ", the row gives " +
+                           std::to_string(attendus.size()));
+        }
+    }
+    for (const auto& [numero, texte] : s.phrases[0])
+        if (numero >= kPremiereSentence && numero <= kDerniereSentence && !vus.count(numero))
+            throw ErreurReference(fichier + ": sentence " + std::to_string(numero) + " (" + texte +
+                                  ") has no row");
+    return s;
+}
+
+// A value in a language: each @NUMBER becomes that phrase.
+inline std::string valeurEnLangue(const Sources& s, int langue, const std::string& valeur) {
+    std::string r;
+    for (std::size_t i = 0; i < valeur.size(); ++i) {
+        std::size_t j = i + 1;
+        while (valeur[i] == '@' && j < valeur.size() && valeur[j] >= '0' && valeur[j] <= '9')
+            ++j;
+        if (valeur[i] == '@' && j > i + 1) {
+            const int numero = std::stoi(valeur.substr(i + 1, j - i - 1));
+            const auto p = s.phrases[std::size_t(langue)].find(numero);
+            if (p == s.phrases[std::size_t(langue)].end())
+                throw ErreurReference("no phrase " + std::to_string(numero) + " in " +
+                                      kNomsLangues[std::size_t(langue)]);
+            r += p->second;
+            i = j - 1;
+        } else {
+            r += valeur[i];
+        }
+    }
+    return r;
+}
+
+// Sentence numero of a language with its blanks filled.
+inline std::string ligneEnLangue(const Sources& s, int langue, const LigneRemplie& l) {
+    if (l.numero == 0) return l.valeurs.empty() ? std::string() : l.valeurs[0];
+    const auto p = s.phrases[std::size_t(langue)].find(l.numero);
+    if (p == s.phrases[std::size_t(langue)].end())
+        throw ErreurReference("no phrase " + std::to_string(l.numero) + " in " +
+                              kNomsLangues[std::size_t(langue)]);
+    const std::string& modele = p->second;
+    std::string r;
+    for (std::size_t i = 0; i < modele.size(); ++i) {
+        if (modele[i] == '#' && i + 1 < modele.size() && modele[i + 1] >= '1' && modele[i + 1] <= '9') {
+            const std::size_t k = std::size_t(modele[i + 1] - '1');
+            if (k >= l.valeurs.size())
+                throw ErreurReference("sentence " + std::to_string(l.numero) + " lacks the value of #" +
+                                      std::to_string(k + 1));
+            r += valeurEnLangue(s, langue, l.valeurs[k]);
+            ++i;
+        } else {
+            r += modele[i];
+        }
+    }
+    return r;
+}
+
+// The number a line of sentence numero is read as in a language: the first
+// sentence of the same words (the English and German tables give two
+// sentences the same words where French tells them apart).
+inline int numeroLu(const Sources& s, int langue, int numero) {
+    const std::map<int, std::string>& p = s.phrases[std::size_t(langue)];
+    for (int n = kPremiereSentence; n < numero; ++n) {
+        const auto i = p.find(n);
+        if (i != p.end() && i->second == p.at(numero)) return n;
+    }
+    return numero;
+}
+
+inline LigneRemplie exempleDe(const Sentence& e) {
+    LigneRemplie l{e.numero, {}};
+    for (const Blanc& b : e.blancs)
+        l.valeurs.push_back(b.valeur);
+    return l;
+}
+
+// The lines of the example of a sentence in a language: the header line,
+// the figure, the lines the example needs before it, the example, the lines
+// after it.
+inline std::vector<std::string> texteDExemple(const Sources& s, int langue, const Sentence& e) {
+    std::vector<std::string> r{s.phrases[std::size_t(langue)].at(2254 + langue)};
+    for (const LigneRemplie& l : s.figure)
+        r.push_back(ligneEnLangue(s, langue, l));
+    for (const LigneRemplie& l : e.avant)
+        r.push_back(ligneEnLangue(s, langue, l));
+    r.push_back(ligneEnLangue(s, langue, exempleDe(e)));
+    for (const LigneRemplie& l : e.apres)
+        r.push_back(ligneEnLangue(s, langue, l));
+    return r;
+}
+
+namespace detail {
+
+// Text in a table cell: a code span, its bars and backquotes kept.
+inline std::string code(const std::string& t) {
+    std::string r;
+    for (char c : t)
+        r += c == '|' ? std::string("\\|") : std::string(1, c);
+    return r.find('`') == std::string::npos ? "`" + r + "`" : "`` " + r + " ``";
+}
+
+inline std::string ancre(const std::string& titre) {
+    std::string r;
+    for (char c : titre) {
+        if (c >= 'A' && c <= 'Z')
+            r += char(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')
+            r += c;
+        else if (c == ' ')
+            r += '-';
+    }
+    return r;
+}
+
+} // namespace detail
+
+// The page, in Markdown.
+inline std::string pageDeReference(const Sources& s) {
+    using detail::code;
+    std::ostringstream o;
+    o << "# The figure language\n\n"
+         "<!-- Generated by tools/langref from data/phrases, data/constructions.tsv and\n"
+         "     data/reference_langage.tsv: do not edit; after a change of those files run\n"
+         "     cmake --build --preset default --target reference_langage -->\n\n"
+         "A figure text is a list of lines; each line is one of the sentences below with its blanks\n"
+         "(`#1`, `#2`...) filled. A text names its language in its first line (`Figure Kalmetra`,\n"
+         "`Kalmetra figure (English)`, `Kalmetra Figur (Deutsch)`) and is read in that language only.\n"
+         "Case and the blanks around `:`, `,`, `=` do not matter; accents do. A line is matched\n"
+         "against the sentences in the order of their numbers and the first that fits is taken; a line\n"
+         "holding `Teste`, `Test:` is matched against the tests alone. Each sentence is given with its\n"
+         "number, its three forms, what each blank takes and an example in each language; every example\n"
+         "is read by the tests after this figure, in its language:\n\n```\n";
+    for (const LigneRemplie& l : s.figure)
+        o << ligneEnLangue(s, 0, l) << "\n";
+    o << "```\n\n## Contents\n\n";
+    for (const Groupe& g : groupes())
+        o << "- [" << g.titre << "](#" << detail::ancre(g.titre) << ")\n";
+    o << "- [What a blank takes](#what-a-blank-takes)\n- [Words](#words)\n\n";
+    for (const Groupe& g : groupes()) {
+        o << "## " << g.titre << "\n\n";
+        for (const Sentence& e : s.sentences) {
+            if (e.groupe != g.cle) continue;
+            o << "**" << e.numero << "**";
+            auto c = s.constructions.find(e.numero);
+            // A sentence ending with a unit of length builds what the same
+            // sentence without it builds.
+            if (c == s.constructions.end()) {
+                const auto suivante = s.constructions.find(e.numero + 1);
+                const std::string& ici = s.phrases[0].at(e.numero);
+                const auto sans = s.phrases[0].find(e.numero + 1);
+                if (suivante != s.constructions.end() && sans != s.phrases[0].end() &&
+                    ici.compare(0, sans->second.size(), sans->second) == 0)
+                    c = suivante;
+            }
+            if (c != s.constructions.end())
+                o << " makes " << natureEnMots(c->second.nature) << " (construction `"
+                  << c->second.identifiant << "`)";
+            o << "\n\n| | sentence | example |\n|---|---|---|\n";
+            for (int l = 0; l < kLangues; ++l)
+                o << "| " << kCodesLangues[std::size_t(l)] << " | "
+                  << code(s.phrases[std::size_t(l)].at(e.numero)) << " | "
+                  << code(ligneEnLangue(s, l, exempleDe(e))) << " |\n";
+            o << "\n";
+            for (int l = 0; l < kLangues; ++l)
+                if (numeroLu(s, l, e.numero) != e.numero)
+                    o << "In " << kNomsLangues[std::size_t(l)] << " its words are those of "
+                      << numeroLu(s, l, e.numero) << ", which is read first: a line of these words is "
+                      << numeroLu(s, l, e.numero) << ".\n\n";
+            if (!e.blancs.empty()) {
+                const char* separateur = "";
+                for (std::size_t k = 0; k < e.blancs.size(); ++k) {
+                    if (e.blancs[k].genre == "absent") continue;
+                    for (const Genre& x : genres())
+                        if (e.blancs[k].genre == x.cle) o << separateur << "`#" << k + 1 << "` " << x.texte;
+                    separateur = "; ";
+                }
+                o << ".\n\n";
+            }
+            if (e.refusee)
+                o << "The reader refuses this sentence: a sequence takes its name from the last blank of its "
+                     "line, "
+                     "which is here the unit. Write the sentence without the unit.\n\n";
+            if (!e.avant.empty()) {
+                o << "The example comes after:";
+                for (const LigneRemplie& l : e.avant)
+                    o << " " << code(ligneEnLangue(s, 0, l));
+                o << ".\n\n";
+            }
+        }
+    }
+    o << "## What a blank takes\n\n| kind | what it takes |\n|---|---|\n";
+    for (const Genre& g : genres())
+        if (std::string(g.cle) != "absent") o << "| " << g.cle << " | " << g.texte << " |\n";
+    o << "\n## Words\n\nThe words a list of drawing attributes, a kind of object or a unit takes (phrases "
+         "2443 to "
+         "2531); a list reads them without regard to case or blanks.\n\n| number | French | English | German "
+         "|\n"
+         "|---|---|---|---|\n";
+    for (int numero = 2443; numero <= 2531; ++numero) {
+        if (!s.phrases[0].count(numero)) continue;
+        o << "| " << numero;
+        for (int l = 0; l < kLangues; ++l) {
+            const auto p = s.phrases[std::size_t(l)].find(numero);
+            o << " | " << (p == s.phrases[std::size_t(l)].end() ? std::string() : code(p->second));
+        }
+        o << " |\n";
+    }
+    return o.str();
+}
+
+} // namespace km32::reference
