@@ -17,8 +17,8 @@
 //                                  "avant=LINE;LINE" or "apres=LINE;LINE" adds
 //                                  lines the example needs, each written
 //                                  NUMBER{VALUE|VALUE...}
-// A field "refus=1" marks a sentence the reader refuses: its example shows
-// the refusal.
+// A field "refus=WHY" marks a sentence the reader refuses (WHY says why, in
+// the page): its example shows the refusal.
 // In a value, @NUMBER stands for that phrase of the language (a word of the
 // language, as a colour or a kind of object).
 #include <algorithm>
@@ -60,78 +60,101 @@ struct Sentence {
     std::string groupe;
     std::vector<Blanc> blancs; // #1, #2...
     std::vector<LigneRemplie> avant, apres;
-    // A sentence of the table that the reader refuses whatever its blanks.
+    // A sentence of the table that the reader refuses whatever its blanks,
+    // and why.
     bool refusee = false;
+    std::string refus;
     int ligneSource = 0;
 };
 
 struct Genre {
     const char* cle;
-    const char* texte;
+    const char* court; // in the row of a sentence
+    const char* texte; // in the legend
 };
 
 // What a blank may take, in the order of the page's legend.
 inline const std::vector<Genre>& genres() {
     static const std::vector<Genre> g{
-        {"nom",
-         "the name of the new object: a letter, then letters, digits or a prime, 4 characters at most"},
-        {"point", "a point's name (`A`, `P1`, `A'`)"},
-        {"points", "points one after another (`ABC`, `A,B,C`), each a point's name"},
-        {"paires", "pairs of points, one new object per pair (`[AB]`, `[AB] [CD]`)"},
-        {"ponderes", "weighted points: `(A,1) (B,2)`, or points `A, B et C` of equal weights"},
-        {"segment", "a segment: `[AB]` or a segment's name"},
-        {"droite", "a line: `(AB)`, a line's, a ray's or a segment's name, an axis `ox`"},
-        {"demidroite", "a ray: `[AB)` or a ray's name"},
-        {"axe", "a line with a direction: `(AB)` (from A to B) or a line's name"},
-        {"plan", "a plane: `(ABC)` or a plane's name (`oxy`)"},
-        {"cercle", "a circle's name"},
-        {"arc", "an arc's name"},
-        {"sphere", "a sphere's name"},
-        {"polygone", "a convex polygon's name"},
-        {"polyedre", "a convex polyhedron's name"},
-        {"solide", "a solid's name: a polyhedron, a cone, a cylinder, a frustum or a sphere"},
-        {"convexe", "the name of a convex object: a polygon, a circle, a polyhedron..."},
-        {"enveloppe", "points, polygons or polyhedra whose convex hull is taken (`ABCD`, `T,E`)"},
-        {"transformation", "a transformation's name"},
-        {"fonction", "a function's name"},
-        {"suite", "a sequence's name"},
-        {"repere", "a frame: `Rxyz` or a frame's name"},
-        {"unite", "a unit of length: `Uxyz` or a unit's name"},
-        {"nombre", "a number or an expression (`2`, `AB/2`, `sqrt(a)`)"},
-        {"entier", "a whole number (or an expression whose value is one)"},
-        {"vecteur", "a vector: `vec(A,B)`, `vec(u)` for a vector u, or a vector expression"},
-        {"intervalle", "two numbers or expressions, the bounds of an interval (`0,1`)"},
-        {"variable", "the name of a dummy variable (`x`, `t`)"},
-        {"expression", "an expression in the dummy variables"},
-        {"relation", "a sequence's definition: the new name with `(n)=` and an expression in `n` and "
-                     "the earlier terms (`u(n)=u(n-1)+2`)"},
-        {"equation", "an equation in `X`, `Y` and `Z` (`X+Y+Z=1`)"},
-        {"angle", "an angle by three points, the vertex in the middle (`BAC`)"},
-        {"planrepere",
-         "a plane with a frame: `(ABC)` (origin A, axes towards B and C) or such a plane's name"},
-        {"uniteangle", "the unit of an angle: the word for degree or radian"},
-        {"avecsans", "the word for with or without"},
-        {"objet", "an object's name"},
-        {"objets", "objects' names, separated by commas"},
-        {"libre", "a free object's name"},
-        {"libres", "free objects' names, separated by commas"},
-        {"commandes", "names of commands (key lines), separated by commas"},
-        {"touche", "a key: a letter or a digit"},
-        {"genre", "a kind of object: one of the words of kinds below"},
-        {"styles", "drawing attributes: words of the list below, separated by commas"},
-        {"mot", "a word of the list below, one of those the sentence's example shows"},
-        {"mots", "words of the list below, separated by commas"},
-        {"construction", "the name of a construction, as the construction dialog names it (`milieu`)"},
-        {"options", "menu options by their numbers: `3`, `2-9`, `1,4-6`"},
-        {"valeurs", "numbers separated by blanks"},
-        {"tableau",
-         "the numbers of a table, each with its decimals (0 to 6): `(a,2) (m,2)`, the first a free number"},
-        {"points2d", "points of a function given by values: `(x,y)` pairs"},
-        {"couleur",
-         "a colour: a number, red + 256 * green + 65536 * blue (`14471880` for red 200, green 210, "
-         "blue 220), or in French `couleur RVB(200,210,220)`"},
-        {"texte", "any text"},
-        {"absent", "(no such blank in this sentence)"},
+        {"nom", "the new object's name",
+         "a letter, then letters, digits or one prime, 4 characters at most (`M`, `P1`, `A'`, `d2`); a "
+         "vector's "
+         "is written `vec(w)`"},
+        {"point", "a point", "a point's name (`A`, `P1`, `A'`)"},
+        {"points", "points", "points' names one after another: `ABC`, `A,B,C` and `A B C` are the same list"},
+        {"paires", "pairs of points", "pairs of points, one new object for each pair: `(AB)`, `[AB] [CD]`"},
+        {"ponderes", "weighted points", "points with their weights: `(A,1) (B,2) (C,3)`"},
+        {"segment", "a segment", "a segment: `[AB]` or a segment's name"},
+        {"droite", "a line", "a line: `(AB)` or a line's name (`ox`)"},
+        {"demidroite", "a ray", "a ray: `[AB)` or a ray's name"},
+        {"axe", "a line with a frame",
+         "a line with its own frame: `(AB)` (origin A, unit AB) or a line's name"},
+        {"plan", "a plane", "a plane: `(ABC)` or a plane's name (`oxy`)"},
+        {"planrepere", "a plane with a frame",
+         "a plane with its own frame: `(ABC)` (origin A, axes towards B and C) or such a plane's name "
+         "(`oxy`)"},
+        {"cercle", "a circle", "a circle's name"},
+        {"arc", "an arc", "an arc's name"},
+        {"sphere", "a sphere", "a sphere's name"},
+        {"polygone", "a polygon", "a convex polygon's name"},
+        {"polyedre", "a polyhedron", "a convex polyhedron's name"},
+        {"solide", "a solid", "a solid's name: a polyhedron, a cone, a cylinder, a frustum or a sphere"},
+        {"convexe", "a convex object", "the name of a convex object: a polygon, a circle, a polyhedron..."},
+        {"enveloppe", "points and solids",
+         "points, polygons or polyhedra whose convex hull is taken (`ABCD`)"},
+        {"transformation", "a transformation", "a transformation's name"},
+        {"fonction", "a function", "a function's name"},
+        {"suite", "a sequence", "a sequence's name"},
+        {"repere", "a frame", "a frame: `Rxyz` or a frame's name"},
+        {"unite", "a unit of length", "a unit of length: `Uxyz` or a unit's name"},
+        {"nombre", "a number",
+         "a number or an expression (`2`, `2*a+1`, `AB`, `sqrt(a)`); decimals with a point"},
+        {"entier", "a whole number", "a whole number, or an expression whose value is one"},
+        {"vecteur", "a vector",
+         "a vector: `vec(A,B)`, `vec(w)` for a vector w, `vec(i)`, or a vector expression"},
+        {"intervalle", "an interval", "the two bounds of an interval, numbers or expressions: `0,1`"},
+        {"variable", "a dummy variable", "the name of a dummy variable (`x`, `t`)"},
+        {"expression", "an expression", "an expression in the dummy variables (`x^2`, `cos(t)`)"},
+        {"relation", "a definition",
+         "the definition of a sequence: its name, `(n)=` and an expression in `n` and the terms before "
+         "(`w(n)=w(n-1)+2`); a sequence's name is one letter, not `n`"},
+        {"equation", "an equation", "an equation in `X`, `Y` and `Z` (`X+Y+Z=1`)"},
+        {"angle", "an angle", "an angle by three points, its vertex in the middle (`BAC`)"},
+        {"uniteangle", "degrees or radians", "the word for degree or for radian (words 2478, 2479)"},
+        {"avecsans", "with or without", "the word for with or for without (words 2519, 2520)"},
+        {"objet", "an object", "an object's name"},
+        {"objets", "objects", "objects' names, separated by commas"},
+        {"libre", "a free object", "a free object's name"},
+        {"libres", "free objects", "free objects' names, separated by commas"},
+        {"commandes", "commands", "the names of commands (objects made by a key line), separated by commas"},
+        {"touche", "a key", "a key: a letter or a digit"},
+        {"genre", "a kind of object", "a kind of object: one of the words 2501 to 2531"},
+        {"styles", "drawing attributes", "drawing attributes: words 2443 to 2500, separated by commas"},
+        {"modeimpression", "colour or black and white",
+         "the word for colour or for black and white (2500, 2499)"},
+        {"mesureimpression", "what the millimetres measure",
+         "the word for the width of the picture or for the unit of length Uxyz (2497, 2498): what the "
+         "millimetres "
+         "give"},
+        {"pas", "how the step is read",
+         "words 2478 to 2489 separated by commas: what the step is measured by (`/ Uxyz`), and whether it "
+         "may "
+         "change (`modifiable`)"},
+        {"construction", "a construction's name",
+         "the name of a construction as the construction dialog calls it (`milieu`, `midpoint`, "
+         "`Mittelpunkt`)"},
+        {"options", "menu options", "menu options by their numbers: `3`, `2-9`"},
+        {"valeurs", "numbers", "numbers separated by blanks"},
+        {"tableau", "numbers with decimals",
+         "the numbers of a table, each with its count of decimals (0 to 6): `(a,2) (m,2)`, the first a free "
+         "number"},
+        {"points2d", "(x,y) pairs", "the points of a function given by values: `(0,0) (1,2)`"},
+        {"couleur", "a colour",
+         "a number, red + 256 * green + 65536 * blue (`14471880` for red 200, green 210, blue 220), or in "
+         "French "
+         "`couleur RVB(200,210,220)`"},
+        {"texte", "a text", "any text"},
+        {"absent", "", "(no such blank in this sentence)"},
     };
     return g;
 }
@@ -355,6 +378,7 @@ inline Sources litSources(const std::string& data) {
             const std::string genre = x.substr(0, egal), valeur = x.substr(egal + 1);
             if (genre == "refus") {
                 e.refusee = true;
+                e.refus = valeur;
                 continue;
             }
             if (genre == "avant" || genre == "apres") {
@@ -557,19 +581,17 @@ inline std::string pageDeReference(const Sources& s) {
                       << numeroLu(s, l, e.numero) << ", which is read first: a line of these words is "
                       << numeroLu(s, l, e.numero) << ".\n\n";
             if (!e.blancs.empty()) {
+                o << "Blanks: ";
                 const char* separateur = "";
                 for (std::size_t k = 0; k < e.blancs.size(); ++k) {
                     if (e.blancs[k].genre == "absent") continue;
                     for (const Genre& x : genres())
-                        if (e.blancs[k].genre == x.cle) o << separateur << "`#" << k + 1 << "` " << x.texte;
+                        if (e.blancs[k].genre == x.cle) o << separateur << "`#" << k + 1 << "` " << x.court;
                     separateur = "; ";
                 }
                 o << ".\n\n";
             }
-            if (e.refusee)
-                o << "The reader refuses this sentence: a sequence takes its name from the last blank of its "
-                     "line, "
-                     "which is here the unit. Write the sentence without the unit.\n\n";
+            if (e.refusee) o << "The reader refuses this sentence: " << e.refus << ".\n\n";
             if (!e.avant.empty()) {
                 o << "The example comes after:";
                 for (const LigneRemplie& l : e.avant)
@@ -578,9 +600,9 @@ inline std::string pageDeReference(const Sources& s) {
             }
         }
     }
-    o << "## What a blank takes\n\n| kind | what it takes |\n|---|---|\n";
+    o << "## What a blank takes\n\n| blank | what it takes |\n|---|---|\n";
     for (const Genre& g : genres())
-        if (std::string(g.cle) != "absent") o << "| " << g.cle << " | " << g.texte << " |\n";
+        if (std::string(g.cle) != "absent") o << "| " << g.court << " | " << g.texte << " |\n";
     o << "\n## Words\n\nThe words a list of drawing attributes, a kind of object or a unit takes (phrases "
          "2443 to "
          "2531); a list reads them without regard to case or blanks.\n\n| number | French | English | German "
