@@ -91,4 +91,22 @@ TEST(SymbolesExportes, TheReadmeIndexNamesEveryFunctionOfTheHeaderOnce) {
         EXPECT_TRUE(entete.count(n)) << n << " is in the README's index but not in km32.h";
 }
 
+// Each function of the README's index is followed by what its French name
+// says in English: words, before the next function or the end of the row.
+TEST(SymbolesExportes, TheReadmeIndexGlossesEveryFunctionInEnglish) {
+    const std::string readme = km32::essais::contenuFichier(std::string(KM32_EXAMPLES) + "/../README.md");
+    const std::size_t debut = readme.find("## The C interface by task");
+    const std::size_t fin = readme.find("### Return codes", debut);
+    ASSERT_NE(fin, std::string::npos);
+    const std::string index = readme.substr(debut, fin - debut);
+    const std::regex nom(R"(`([A-Za-z_][A-Za-z0-9_]*)`( [a-z][^;|`]*)?)");
+    int glosees = 0;
+    for (std::sregex_iterator i(index.begin(), index.end(), nom), f; i != f; ++i) {
+        if ((*i)[1] == "km32" || !fonctionsDeLEntete().count((*i)[1])) continue;
+        EXPECT_TRUE((*i)[2].matched) << (*i)[1] << " has no English gloss in the README's index";
+        ++glosees;
+    }
+    EXPECT_EQ(glosees, int(fonctionsDeLEntete().size()));
+}
+
 } // namespace
