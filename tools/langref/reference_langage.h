@@ -109,6 +109,7 @@ inline const std::vector<Genre>& genres() {
         {"unite", "a unit of length", "a unit of length: `Uxyz` or a unit's name"},
         {"nombre", "a number",
          "a number or an expression (`2`, `2*a+1`, `AB`, `sqrt(a)`); decimals with a point"},
+        {"scalaire", "a number object", "the name of a number object (`a`, `m`)"},
         {"entier", "a whole number", "a whole number, or an expression whose value is one"},
         {"vecteur", "a vector",
          "a vector: `vec(A,B)`, `vec(w)` for a vector w, `vec(i)`, or a vector expression"},
@@ -145,6 +146,13 @@ inline const std::vector<Genre>& genres() {
          "`Mittelpunkt`)"},
         {"options", "menu options", "menu options by their numbers: `3`, `2-9`"},
         {"valeurs", "numbers", "numbers separated by blanks"},
+        {"affectations", "values",
+         "one value for each free object, separated by blanks: a point's name for a free point, else a "
+         "number or "
+         "an expression (`B 0.5`)"},
+        {"abscisses", "abscissas and intervals",
+         "abscissas, or intervals `a..b` (`-inf` and `+inf` for the ends of the table), separated by commas: "
+         "`1, 1.5..+inf`"},
         {"tableau", "numbers with decimals",
          "the numbers of a table, each with its count of decimals (0 to 6): `(a,2) (m,2)`, the first a free "
          "number"},
