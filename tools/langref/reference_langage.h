@@ -109,6 +109,8 @@ inline const std::vector<Genre>& genres() {
         {"unite", "a unit of length", "a unit of length: `Uxyz` or a unit's name"},
         {"nombre", "a number",
          "a number or an expression (`2`, `2*a+1`, `AB`, `sqrt(a)`); decimals with a point"},
+        {"longueur", "a length",
+         "a number or an expression not below 0, in the unit of length of the sentence"},
         {"scalaire", "a number object", "the name of a number object (`a`, `m`)"},
         {"entier", "a whole number", "a whole number, or an expression whose value is one"},
         {"vecteur", "a vector",
@@ -162,6 +164,7 @@ inline const std::vector<Genre>& genres() {
          "French "
          "`couleur RVB(200,210,220)`"},
         {"texte", "a text", "any text"},
+        {"titre", "a block's title", "the title of a construction block in square brackets (`[Milieu]`)"},
         {"absent", "", "(no such blank in this sentence)"},
     };
     return g;
@@ -170,6 +173,7 @@ inline const std::vector<Genre>& genres() {
 struct Groupe {
     const char* cle;
     const char* titre;
+    const char* presentation = ""; // a paragraph before the sentences
 };
 
 inline const std::vector<Groupe>& groupes() {
@@ -185,11 +189,24 @@ inline const std::vector<Groupe>& groupes() {
         {"fonctions", "Functions and sequences"},
         {"lieux", "Loci, curves and graphs"},
         {"affichages", "Displays"},
-        {"touches", "Key commands"},
-        {"tests", "Tests"},
+        {"touches", "Key commands",
+         "A key command is an object: its line names it, gives its key, and what the key does when it is "
+         "pressed "
+         "in the figure's window (or when a start line or a repetition runs the command)."},
+        {"tests", "Tests",
+         "A test line is answered for the figure (`km32 test`, KMTestParTexte); in a figure text it is read "
+         "and "
+         "changes nothing. The sentences that begin with the word for test are tried alone when a line holds "
+         "it; "
+         "a tolerance compares values within it."},
         {"reglages", "Settings"},
         {"commandes", "Commands"},
-        {"blocs", "Construction blocks"},
+        {"blocs", "Construction blocks",
+         "A construction block makes a new sentence of the language: between its first and last lines it "
+         "gives "
+         "its given objects, builds from them, then after the line that starts the interface gives the "
+         "sentence "
+         "that uses it and a prompt for each given object and for the result (the example of 2252)."},
         {"texte", "The text itself"},
     };
     return g;
@@ -551,7 +568,7 @@ inline std::string pageDeReference(const Sources& s) {
          "against the sentences in the order of their numbers and the first that fits is taken; a line\n"
          "holding `Teste`, `Test:` is matched against the tests alone. Each sentence is given with its\n"
          "number, its three forms, what each blank takes and an example in each language; every example\n"
-         "is read by the tests after this figure, in its language:\n\n```\n";
+         "is read by the tests after this figure (here in French), in its language:\n\n```\n";
     for (const LigneRemplie& l : s.figure)
         o << ligneEnLangue(s, 0, l) << "\n";
     o << "```\n\n## Contents\n\n";
@@ -560,6 +577,7 @@ inline std::string pageDeReference(const Sources& s) {
     o << "- [What a blank takes](#what-a-blank-takes)\n- [Words](#words)\n\n";
     for (const Groupe& g : groupes()) {
         o << "## " << g.titre << "\n\n";
+        if (*g.presentation) o << g.presentation << "\n\n";
         for (const Sentence& e : s.sentences) {
             if (e.groupe != g.cle) continue;
             o << "**" << e.numero << "**";
@@ -600,11 +618,15 @@ inline std::string pageDeReference(const Sources& s) {
                 o << ".\n\n";
             }
             if (e.refusee) o << "The reader refuses this sentence: " << e.refus << ".\n\n";
-            if (!e.avant.empty()) {
-                o << "The example comes after:";
+            if (!e.avant.empty() || !e.apres.empty()) {
+                // The lines the example needs, with it, in French.
+                o << "The example in its place (in French), after the figure above:\n\n```\n";
                 for (const LigneRemplie& l : e.avant)
-                    o << " " << code(ligneEnLangue(s, 0, l));
-                o << ".\n\n";
+                    o << ligneEnLangue(s, 0, l) << "\n";
+                o << ligneEnLangue(s, 0, exempleDe(e)) << "\n";
+                for (const LigneRemplie& l : e.apres)
+                    o << ligneEnLangue(s, 0, l) << "\n";
+                o << "```\n\n";
             }
         }
     }
