@@ -105,6 +105,10 @@ class ExecutantFigure : public ExecutantLigne {
             testeParTexte(f_, ligne);
     }
     void executeDirecte(TLigneFigure& l) override;
+    uint16_t raisonLigneLueCommeTest(const TLigneFigure& lue) override {
+        if (lue.codeLigne != kLigneRenommer) return 0;
+        return raisonRenommageLuCommeTest(f_, lue.modeLecture, lue.arguments[1] + ";" + lue.arguments[2]);
+    }
 
   private:
     // A line that sets the parameters of a free object. Typed by a user in
