@@ -34,6 +34,7 @@
 #include "text/instantanes_figure.h"
 #include "text/lignes_commandes.h"
 #include "text/lignes_reglages.h"
+#include "text/operandes_objets.h"
 
 namespace km32 {
 
@@ -106,8 +107,18 @@ class ExecutantFigure : public ExecutantLigne {
     }
     void executeDirecte(TLigneFigure& l) override;
     uint16_t raisonLigneLueCommeTest(const TLigneFigure& lue) override {
-        if (lue.codeLigne != kLigneRenommer) return 0;
-        return raisonRenommageLuCommeTest(f_, lue.modeLecture, lue.arguments[1] + ";" + lue.arguments[2]);
+        if (lue.codeLigne == kLigneRenommer)
+            return raisonRenommageLuCommeTest(f_, lue.modeLecture, lue.arguments[1] + ";" + lue.arguments[2]);
+        // A creation of a new object (a text display saying "je teste") in
+        // a figure that has its 250 objects: the figure is full, whatever
+        // else the line holds.
+        const RouteLigne route = routeDeCodeLigne(lue.codeLigne);
+        if ((route == RouteLigne::Creation || route == RouteLigne::CreationSphereUnite) &&
+            f_.nombreObjets >= kMaxListeObjets) {
+            const std::string nom = lue.ligne.substr(0, lue.ligne.find(' '));
+            if (nom.empty() || numeroObjetDeNotation(f_, nom) == 0) return kStructureSaturee;
+        }
+        return 0;
     }
 
   private:
