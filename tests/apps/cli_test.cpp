@@ -428,8 +428,8 @@ TEST_F(Cli, AFigureInUtf16IsRefusedByItsName) {
 TEST_F(Cli, EveryCommandReportsAFailingLineInTheSameWords) {
     struct Cas {
         std::string figure;
-        std::string fin; // the report's last line, after the file's name
-        int lignes = 3;  // the report's lines
+        std::string fin;          // the report's last line, after the file's name
+        int lignes = 3;           // the report's lines
         std::string message = {}; // a line before it, after the file's name
     };
     // A correct line that a limit refuses gets the limit's message and the
@@ -1260,7 +1260,7 @@ TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
     struct Cas {
         std::string figure;
         std::string message; // the library's words about the test line
-        std::string ecrit;    // a line of the figure written back
+        std::string ecrit;   // a line of the figure written back
     };
     const Cas cas[] = {
         {"Figure Kalmetra\r\na = 1\r\nb = 1.2\r\n"
@@ -1278,14 +1278,17 @@ TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
         const FichierEssai f("test-refuse", c.figure);
         for (const std::string& arguments :
              {"values " + f.arg(), "values " + f.arg() + " b", "text " + f.arg(),
-              "test " + f.arg() + " \"Test: point A on (AB)\"", "render " + f.arg() + " -o '" + image + "'"}) {
+              "test " + f.arg() + " \"Test: point A on (AB)\"",
+              "render " + f.arg() + " -o '" + image + "'"}) {
             const Resultat r = lance(arguments);
             const bool test = arguments.rfind("test ", 0) == 0;
             // The sentence asked names objects the figure lacks: 51, which
             // fails the test command alone.
             EXPECT_EQ(r.statut, test ? 1 : 0) << arguments << "\n" << r.sortie;
             EXPECT_TRUE(contient(r.sortie, c.message)) << arguments << "\n" << r.sortie;
-            EXPECT_FALSE(contient(r.sortie, "line 4")) << arguments << "\n" << r.sortie;
+            // No report of line 4, in any of the three languages' words.
+            for (const char* mot : {"line 4", "ligne 4", "Zeile 4"})
+                EXPECT_FALSE(contient(r.sortie, mot)) << arguments << "\n" << r.sortie;
         }
         const Resultat valeur = lance("values " + f.arg() + " b");
         EXPECT_TRUE(contient(valeur.sortie, "b = 1.2\n")) << valeur.sortie;
