@@ -304,10 +304,15 @@ bool lisFigure(const char* chemin, Figure& figure) {
 }
 
 // Creates the figure and prints what went wrong; 0 when no figure could be
-// made. echec tells whether a line failed or a message came.
+// made. echec tells whether a line failed. A message of a figure whose every
+// line ran is printed but fails nothing: the library counts such a line as
+// run (a test line whose argument it refused, whatever the answer), and so
+// does the command.
 int16_t creeFigure(const Figure& figure, bool& echec) {
     const int16_t numero = KMCreeFigEtRenvoieNumero(0, nullptr, figure.texte.c_str(), nullptr);
-    echec = signaleMessages(figure, numero > 0 ? KMLigneEnErreur(numero) : 0);
+    const int ligne = numero > 0 ? int(KMLigneEnErreur(numero)) : 0;
+    signaleMessages(figure, ligne);
+    echec = ligne > 0;
     if (numero <= 0) {
         ecris(stderr, "km32: " + figure.nom + ": " + tr(TexteCli::FigureNonCreee, figure) + "\n");
         echec = true;
@@ -438,8 +443,10 @@ int rendu(const Figure& figure, const DemandeRendu& d) {
     const std::string nomSortie = km32cli::windows1252DeUtf8(d.sortie);
     const int32_t r = KMRendFigureDansFichierMm(figure.texte.c_str(), nomSortie.c_str(), d.largeur, d.hauteur,
                                                 d.avecAngles ? d.angles : nullptr, d.largeurMm);
-    const bool echec = signaleMessages(figure, r > 0 ? int(r) : 0);
-    if (r == 0) return echec ? kEchec : kSucces;
+    // The messages of a figure whose every line ran are printed and fail
+    // nothing, as for the other commands.
+    signaleMessages(figure, r > 0 ? int(r) : 0);
+    if (r == 0) return kSucces;
     if (r < 0) {
         char texte[512];
         if (r == -2)
@@ -534,6 +541,12 @@ int valeurs(const Figure& figure, const std::vector<const char*>& noms) {
     bool echec = false;
     const int16_t numero = creeFigure(figure, echec);
     if (numero <= 0) return kEchec;
+    // A text with a failing line is not applied: its report says so, and no
+    // object of it is there to be named or missed.
+    if (echec) {
+        detruitFigure(numero);
+        return kEchec;
+    }
     std::vector<std::string> demandes;
     for (const char* nom : noms)
         demandes.push_back(km32cli::windows1252DeUtf8(nom));

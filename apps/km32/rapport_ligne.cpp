@@ -13,9 +13,6 @@ namespace {
 
 // The library's phrase that ends the report of a text that failed.
 constexpr uint16_t kPhraseTexteNonApplique = 11158;
-// The library's captions of a correct line refused by a limit.
-constexpr uint16_t kPhraseFigurePleine = 9995;
-constexpr uint16_t kPhraseOperationsExpression = 9944;
 // The error icon of a message box.
 constexpr uint32_t kIconeErreur = 0x10;
 
@@ -27,20 +24,6 @@ std::string texteNonApplique() {
     std::string t = c ? c : "";
     if (bloc) KMLibereBloc(bloc);
     return utf8DeWindows1252(t);
-}
-
-// A phrase of the library in the language applied, in UTF-8.
-std::string phraseBibliotheque(uint16_t numero) {
-    char texte[256] = {};
-    KMPhraseDeNumero(numero, texte);
-    return utf8DeWindows1252(texte);
-}
-
-// The captions the library gives a correct line that a limit refused: the
-// figure is full, or an expression has its 40 operations.
-bool ligneRefuseeParUneLimite(const MessageBibliotheque& m) {
-    return m.titre == phraseBibliotheque(kPhraseFigurePleine) ||
-           m.titre == phraseBibliotheque(kPhraseOperationsExpression);
 }
 
 } // namespace
@@ -64,9 +47,7 @@ std::vector<std::string> rapportLigneFautive(const std::string& fichier, int lig
     const std::string prefixe = fichier + ": " + numero + ": ";
     const std::string nonApplique = texteNonApplique();
     std::vector<std::string> rapport;
-    bool limite = false;
     for (const MessageBibliotheque& m : messages) {
-        limite = limite || ligneRefuseeParUneLimite(m);
         // The library's own closing words come once, at the end.
         if (m.texte == nonApplique) continue;
         std::string texte = m.texte;
@@ -76,9 +57,9 @@ std::vector<std::string> rapportLigneFautive(const std::string& fichier, int lig
     }
     if (rapport.empty())
         rapport.push_back(prefixe + texteCli(TexteCli::LigneNonExecutee, langue) + ": " + texteLigne);
-    // A correct line refused by a limit gets that one verdict: the text is
-    // not called incorrect.
-    if (!nonApplique.empty() && !limite) rapport.push_back(prefixe + nonApplique);
+    // The text is not applied whatever refused the line, a limit met (a
+    // full figure, an expression's 40 operations) as well as a fault.
+    if (!nonApplique.empty()) rapport.push_back(prefixe + nonApplique);
     return rapport;
 }
 

@@ -4,9 +4,8 @@
 // it there too and shows it in its box. Each line of the report names the
 // file and the line; it gives each message of the library about the line,
 // then, last and once, the library's own "incorrect text not applied." in
-// the figure's language, unless the line was correct and a limit refused it
-// (a full figure, an expression's 40 operations): its message says so alone.
-// For instance:
+// the figure's language, a line refused by a limit (a full figure, an
+// expression's 40 operations) as well. For instance:
 //   figure.k3v: line 3: ERROR: The name A is unknown.
 //   figure.k3v: line 3: Wrong phrase: M midpoint of segment [AZ]
 //   figure.k3v: line 3: incorrect text not applied.

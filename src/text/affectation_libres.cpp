@@ -431,8 +431,10 @@ void affecteVariableNumeriqueLibre(TfigureKalmetra& f, const std::string& nom, c
     erreur = 0;
     const int k = objetLibre(f, nom, kNatureNombreReel, modeLecture, erreur);
     if (k == 0) return;
+    // The value is read whole, as a creation line reads its expression: a
+    // number of more than 80 digits keeps its size.
     double x = 0;
-    evalueExpressionTexte(f, coupe(valeur, 80), modeLecture, erreur, x);
+    evalueExpressionTexte(f, valeur, modeLecture, erreur, x);
     if (estRefus(erreur)) {
         nomErreur1() = coupe(valeur, 80);
         return;
@@ -466,7 +468,7 @@ void affectePointLibreParCoordonnees(TfigureKalmetra& f, const std::string& nom,
     double c[3] = {0, 0, 0};
     const std::string* textes[3] = {&x, &y, &z};
     for (int i = 0; i < 3; ++i) {
-        evalueExpressionTexte(f, coupe(*textes[i], 80), modeLecture, erreur, c[i]);
+        evalueExpressionTexte(f, *textes[i], modeLecture, erreur, c[i]);
         if (estRefus(erreur)) {
             nomErreur1() = coupe(*textes[i], 80);
             return;

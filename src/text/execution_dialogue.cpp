@@ -16,6 +16,7 @@
 #include "model/evaluation_expression.h"
 #include "model/expression_erreurs.h"
 #include "model/messages.h"
+#include "model/modele_ligne_analyse.h"
 #include "model/objets_figure.h"
 #include "model/procedures_texte.h"
 #include "text/prototypes_texte.h"
@@ -46,9 +47,11 @@ constexpr uint16_t kErreurPasConvexe = 661, kErreurAffichageLimite = 657;
 constexpr uint16_t kErreurPlanNonValide = 476, kErreurProjectionOrthogonale = 669;
 constexpr uint32_t kMinuterieHorloge = 271;
 
+// The next answer of the dialog's text, whole (as long as a line): a value
+// is read as the typed line reads it, not cut.
 std::string champSuivant(std::string& texte) {
     std::string champ;
-    coupeAuSeparateur(texte, 80, champ);
+    coupeAuSeparateur(texte, kLongueurLigne, champ);
     return champ;
 }
 
@@ -329,7 +332,7 @@ bool champEvalue(TfigureKalmetra& f, const std::string& champ, uint8_t modeLectu
     uint16_t erreur = 0;
     double v = 0;
     nomErreur1().clear();
-    evalueExpressionTexte(f, coupe(champ, 80), modeLecture, erreur, v);
+    evalueExpressionTexte(f, champ, modeLecture, erreur, v);
     if (!estRefus(erreur)) return true;
     if (nomErreur1().empty()) nomErreur1() = coupe(champ, 80);
     afficheErreurDeNumero(erreur);

@@ -34,6 +34,7 @@
 #include "text/instantanes_figure.h"
 #include "text/lignes_commandes.h"
 #include "text/lignes_reglages.h"
+#include "text/operandes_objets.h"
 
 namespace km32 {
 
@@ -105,6 +106,20 @@ class ExecutantFigure : public ExecutantLigne {
             testeParTexte(f_, ligne);
     }
     void executeDirecte(TLigneFigure& l) override;
+    uint16_t raisonLigneLueCommeTest(const TLigneFigure& lue) override {
+        if (lue.codeLigne == kLigneRenommer)
+            return raisonRenommageLuCommeTest(f_, lue.modeLecture, lue.arguments[1] + ";" + lue.arguments[2]);
+        // A creation of a new object (a text display saying "je teste") in
+        // a figure that has its 250 objects: the figure is full, whatever
+        // else the line holds.
+        const RouteLigne route = routeDeCodeLigne(lue.codeLigne);
+        if ((route == RouteLigne::Creation || route == RouteLigne::CreationSphereUnite) &&
+            f_.nombreObjets >= kMaxListeObjets) {
+            const std::string nom = lue.ligne.substr(0, lue.ligne.find(' '));
+            if (nom.empty() || numeroObjetDeNotation(f_, nom) == 0) return kStructureSaturee;
+        }
+        return 0;
+    }
 
   private:
     // A line that sets the parameters of a free object. Typed by a user in

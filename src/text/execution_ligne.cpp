@@ -168,6 +168,13 @@ uint16_t executeLigne(ExecutantLigne& x, std::string_view texte, uint8_t redessi
         prepareLigneFigure(l);
         if (x.prototypePrendLigne(l)) return l.erreur;
         reconnaitLigne(l);
+        if (l.erreur == kPhraseIncorrecte) {
+            // A line read only as a test because a name holds the word: the
+            // reason its own pattern would give, when there is one.
+            TLigneFigure lue;
+            if (codeHorsTests(l, lue) != 0)
+                if (const uint16_t raison = x.raisonLigneLueCommeTest(lue)) return raison;
+        }
         if (l.erreur != 0) return l.erreur;
         if (x.modeRequete()) {
             if (l.codeLigne < 2313 || l.codeLigne > 2317) return kResultatHorsRequete;

@@ -84,6 +84,13 @@ class ExecutantLigne {
     // A code of the route Directe that applies (the conditions on
     // executionReelle are checked before).
     virtual void executeDirecte(TLigneFigure& ligne) = 0;
+    // A test line that no test pattern reads but another pattern would
+    // (lue: the line as read by that pattern, never run): the reason shown
+    // for it, or 0 to leave it at 616.
+    virtual uint16_t raisonLigneLueCommeTest(const TLigneFigure& lue) {
+        (void)lue;
+        return 0;
+    }
 };
 
 // The pre-steps: a leading quote or apostrophe goes, and then a trailing

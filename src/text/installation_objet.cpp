@@ -46,6 +46,14 @@ bool prendEmplacementFonction(uint8_t nature) {
            nature == kNatureFonction3Variables;
 }
 
+// A side table of the figure is full (solids, extension records, meshes or
+// functions): the refusal names it by 535 "Structure saturée", not as the
+// figure's objects, values or expressions.
+bool tableAnnexePleine() {
+    etatErreurs().limiteAtteinte = kErreurStructureSaturee;
+    return false;
+}
+
 // Everything the line's object needs in the shared tables fits, counting as
 // free what the object libere (0 = none) owns and is about to give back.
 bool placeSuffisante(const TfigureKalmetra& f, TLigneAnalysee& ligne, int libere) {
@@ -76,24 +84,24 @@ bool placeSuffisante(const TfigureKalmetra& f, TLigneAnalysee& ligne, int libere
         const bool rendSolide =
             rendu.emplacementSolide != 0 && estConstructionConvexe(rendu.codeConstruction);
         const int libres = placesLibresPolyedres(*f.tableDesPolyedres) + (rendSolide ? 1 : 0);
-        if (libres == 0) return false;
+        if (libres == 0) return tableAnnexePleine();
     }
     // A point free in a polygon takes an extension slot (or the one of the
     // point of the same construction it redefines).
     if (o.codeConstruction == kPointLibreDansPolygone && f.tableAnnexes) {
         const bool rendAnnexe =
             rendu.emplacementSolide != 0 && rendu.codeConstruction == kPointLibreDansPolygone;
-        if (!rendAnnexe && placeLibreAnnexe(*f.tableAnnexes) == 0) return false;
+        if (!rendAnnexe && placeLibreAnnexe(*f.tableAnnexes) == 0) return tableAnnexePleine();
     }
     // A surface takes a mesh slot (or the one of the surface it redefines).
     if (prendMaillage(o.codeConstruction) && f.tableMaillages) {
         const bool rendMaillage = rendu.emplacementSolide != 0 && prendMaillage(rendu.codeConstruction);
-        if (!rendMaillage && placeLibreMaillage(*f.tableMaillages) == 0) return false;
+        if (!rendMaillage && placeLibreMaillage(*f.tableMaillages) == 0) return tableAnnexePleine();
     }
     if (prendEmplacementFonction(o.nature)) {
         const bool libre = !f.tableDesFonctions || emplacementLibreFonction(*f.tableDesFonctions) != 0;
         if (!libre && !(prendEmplacementFonction(rendu.nature) && rendu.emplacementFonction != 0))
-            return false;
+            return tableAnnexePleine();
     }
     return true;
 }

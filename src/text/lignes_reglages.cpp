@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/erreur.h"
+#include "base/garde.h"
 #include "base/texte.h"
 #include "model/analyse_expression.h"
 #include "model/calcul/calcul_objet.h"
@@ -393,6 +394,55 @@ std::string ligneCitee(const std::string& definition) {
     return definition.substr(debut, definition.find_first_of("\r\n", debut) - debut);
 }
 
+// The new names of a rename, cut at the blanks (up to 100).
+std::vector<std::string> nouveauxNoms(const std::string& noms) {
+    std::vector<std::string> nouveaux;
+    std::size_t i = 0;
+    while (i < noms.size() && nouveaux.size() < 100) {
+        while (i < noms.size() && noms[i] == ' ')
+            ++i;
+        std::size_t j = i;
+        while (j < noms.size() && noms[j] != ' ')
+            ++j;
+        if (j > i) nouveaux.push_back(noms.substr(i, j - i));
+        i = j;
+    }
+    return nouveaux;
+}
+
+// A name longer than its object takes is refused for its length before
+// anything else is judged of it: 637 with the name as "#1", else 0. The
+// lists are as long as each other.
+uint16_t longueurNouveauxNoms(const TfigureKalmetra& f, const TListeObjets& liste,
+                              const std::vector<std::string>& nouveaux) {
+    for (std::size_t k = 1; k <= nouveaux.size(); ++k) {
+        const int n = liste[k];
+        const std::string& nom = nouveaux[k - 1];
+        if (nom.size() > longueurMaxNom(objet(f, n).nature, n <= kObjetsPredefinis)) {
+            nomErreur1() = nom;
+            return kErreurNomTropLong;
+        }
+    }
+    return 0;
+}
+
+// The reason why an object of the rename's list is not read, with none of
+// its items skipped (0 when each is read): a vector named without "vec()"
+// is told so, as its creation line would be.
+uint16_t raisonObjetNonRenommable(const TfigureKalmetra& f, const std::string& objets, uint8_t modeLecture) {
+    const GardeValeur<uint8_t> sansSaut(etatOperandes().texteHote, 0);
+    TListeObjets liste{};
+    uint8_t nombre = 0;
+    uint16_t erreur = 0;
+    litListeObjetsRenommables(f, objets, modeLecture, liste, nombre, erreur);
+    if (erreur == kErreurNomInconnu) {
+        const std::string nom = nomErreur1();
+        const int v = nom.empty() ? 0 : numeroObjetDeNotation(f, "vec(" + nom + ")");
+        if (v != 0 && objet(f, v).nature == kNatureVecteur) erreur = kErreurEcrireVec;
+    }
+    return estRefus(erreur) ? erreur : 0;
+}
+
 } // namespace
 
 uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte) {
@@ -411,28 +461,14 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
     };
     litListeObjetsRenommables(f, objets, modeLecture, liste, nombre, erreur);
     if (estRefus(erreur)) return refuse(erreur, 1);
-    std::vector<std::string> nouveaux;
-    std::size_t i = 0;
-    while (i < noms.size() && nouveaux.size() < 100) {
-        while (i < noms.size() && noms[i] == ' ')
-            ++i;
-        std::size_t j = i;
-        while (j < noms.size() && noms[j] != ' ')
-            ++j;
-        if (j > i) nouveaux.push_back(noms.substr(i, j - i));
-        i = j;
+    const std::vector<std::string> nouveaux = nouveauxNoms(noms);
+    // A host's line skips the objects it cannot find; when the lists then
+    // differ, the object skipped is the reason, not the count.
+    if (nouveaux.size() != nombre) {
+        if (const uint16_t e = raisonObjetNonRenommable(f, objets, modeLecture)) return refuse(e, 1);
+        return refuse(kErreurListesInegales, 2);
     }
-    if (nouveaux.size() != nombre) return refuse(kErreurListesInegales, 2);
-    // A name longer than its object takes is refused for its length before
-    // anything else is judged of it.
-    for (int k = 1; k <= nombre; ++k) {
-        const int n = liste[std::size_t(k)];
-        const std::string& nom = nouveaux[std::size_t(k - 1)];
-        if (nom.size() > longueurMaxNom(objet(f, n).nature, n <= kObjetsPredefinis)) {
-            nomErreur1() = nom;
-            return refuse(kErreurNomTropLong, 2);
-        }
-    }
+    if (const uint16_t e = longueurNouveauxNoms(f, liste, nouveaux)) return refuse(e, 2);
     // The dialog takes what the typed line takes.
     if (modeLecture == kModeLectureDialogue && !renommageLuCommeLaLigne(objets, noms))
         return refuse(kPhraseIncorrecte, 2);
@@ -472,6 +508,14 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
     for (int k = 1; k <= nombre; ++k)
         if (liste[std::size_t(k)] <= kObjetsPredefinis)
             if (const uint16_t e = verifieNomObjetIntegre(f, liste[std::size_t(k)])) return refuse(e, 2);
+    // The names' own rules (a name taken twice, its length, its characters)
+    // are judged before what the new names do to the lines: a name that
+    // another object bears is told as such, not as a line read otherwise.
+    erreur = verifieNomsFigure(f);
+    if (erreur != 0) {
+        if (f.dialogue) f.dialogue->ligneErreur = 2;
+        return erreur;
+    }
     // The start lines kept as text name objects too.
     renommeDansLignesDifferees(f, renommages);
     // Longer names lengthen the lines of every object that names them: a
@@ -496,11 +540,6 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
         nomErreur1() = ligneCitee(definitionObjetEnTexte(f, i));
         return refuse(kErreurRenommageIllisible, 2);
     }
-    erreur = verifieNomsFigure(f);
-    if (erreur != 0) {
-        if (f.dialogue) f.dialogue->ligneErreur = 2;
-        return erreur;
-    }
     // The rename is kept only when the figure written with the new names
     // reads back as the same objects, line by line. A rename line of a text
     // being read is checked with the whole text, when it is saved. A figure
@@ -515,6 +554,26 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
         }
     }
     publieVariablesPartagees(f);
+    return erreur;
+}
+
+uint16_t raisonRenommageLuCommeTest(const TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte) {
+    const std::size_t p = texte.find(';');
+    const std::string objets = texte.substr(0, p);
+    const std::vector<std::string> nouveaux =
+        nouveauxNoms(p == std::string::npos ? std::string() : texte.substr(p + 1));
+    TListeObjets liste{};
+    uint8_t nombre = 0;
+    uint16_t erreur = 0;
+    {
+        const GardeValeur<uint8_t> sansSaut(etatOperandes().texteHote, 0);
+        litListeObjetsRenommables(f, objets, modeLecture, liste, nombre, erreur);
+    }
+    if (!estRefus(erreur) && nouveaux.size() == nombre) erreur = longueurNouveauxNoms(f, liste, nouveaux);
+    for (std::size_t k = 0; !estRefus(erreur) && k < nouveaux.size(); ++k)
+        erreur = motDesLignesDansNom(nouveaux[k]);
+    if (!estRefus(erreur)) return 0;
+    afficheErreurDeNumero(erreur);
     return erreur;
 }
 

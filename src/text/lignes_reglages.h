@@ -38,6 +38,12 @@ void executeLigneDeReglage(TfigureKalmetra& f, TLigneFigure& ligne);
 // objects (an expression that would spell a keyword with a new name among
 // them); 0 when done. On failure the caller puts the figure back.
 uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte);
+// Why a rename line is refused when a new name holds "Teste" or "Test:",
+// which makes the line a test line that no test pattern reads: the first
+// object that cannot be renamed, a name too long for its object (637) or the
+// word in the name (9952), shown and returned; 0 when none of these.
+// Nothing is changed.
+uint16_t raisonRenommageLuCommeTest(const TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte);
 // The rename under a figure snapshot: on failure the figure is as before.
 uint16_t executeLigneAvecRetourArriere(TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte);
 

@@ -110,18 +110,20 @@ bool ligneCorrespondAuModele(TLigneFigure& ligne, uint16_t numero) {
     return apparieModeleLigne(ligne, (*t)[numero - kPremierModele]);
 }
 
-void reconnaitLigne(TLigneFigure& ligne) {
-    if (estLigneCodee(ligne)) {
-        lisLigneCodee(ligne);
-        return;
-    }
-    const std::string& n = ligne.copieNormalisee;
-    const bool test = n.find("TESTE") != std::string::npos || n.find("TEST:") != std::string::npos;
-    const uint16_t premier = test ? kPremierTest : kPremierModele;
-    const uint16_t dernier = test ? kDernierTest : kDernierModele;
+namespace {
+
+// Gives the line the code of the first pattern of premier..dernier that it
+// matches (or of a longer pattern that the first one would hide); false
+// when none matches. sansTests: the test patterns are not tried.
+bool reconnaitParmi(TLigneFigure& ligne, uint16_t premier, uint16_t dernier, bool sansTests = false) {
+    const auto essaye = [&](uint16_t numero) {
+        return numero >= premier && numero <= dernier &&
+               !(sansTests && numero >= kPremierTest && numero <= kDernierTest);
+    };
     const TTableDesModeles* t = etat().courante;
     if (!t) t = &tableDesModelesDeLangue(TQTableDesVariablesPartagees()->langueAppliquee);
     for (uint16_t numero = premier; numero <= dernier; ++numero) {
+        if (!essaye(numero)) continue;
         const std::vector<uint16_t>& plusPrecis = (*t)[numero - kPremierModele].plusPrecis;
         // The line as it stands, for the longer patterns tried after a match.
         std::optional<TLigneFigure> avant;
@@ -129,18 +131,43 @@ void reconnaitLigne(TLigneFigure& ligne) {
         if (ligneCorrespondAuModele(ligne, numero)) {
             ligne.codeLigne = numero;
             for (uint16_t autre : plusPrecis) {
-                if (autre < premier || autre > dernier) continue;
+                if (!essaye(autre)) continue;
                 TLigneFigure essai = *avant;
                 if (ligneCorrespondAuModele(essai, autre)) {
                     ligne = std::move(essai);
                     ligne.codeLigne = autre;
-                    return;
+                    return true;
                 }
             }
-            return;
+            return true;
         }
     }
-    ligne.erreur = kPhraseIncorrecte;
+    return false;
+}
+
+} // namespace
+
+bool estLigneDeTest(const TLigneFigure& ligne) {
+    const std::string& n = ligne.copieNormalisee;
+    return n.find("TESTE") != std::string::npos || n.find("TEST:") != std::string::npos;
+}
+
+void reconnaitLigne(TLigneFigure& ligne) {
+    if (estLigneCodee(ligne)) {
+        lisLigneCodee(ligne);
+        return;
+    }
+    const bool test = estLigneDeTest(ligne);
+    if (!reconnaitParmi(ligne, test ? kPremierTest : kPremierModele, test ? kDernierTest : kDernierModele))
+        ligne.erreur = kPhraseIncorrecte;
+}
+
+uint16_t codeHorsTests(const TLigneFigure& ligne, TLigneFigure& lue) {
+    lue = ligne;
+    lue.erreur = 0;
+    lue.codeLigne = 0;
+    if (estLigneCodee(lue) || !estLigneDeTest(lue)) return 0;
+    return reconnaitParmi(lue, kPremierModele, kDernierModele, true) ? lue.codeLigne : 0;
 }
 
 bool compareModelesLigne(const TModeleLigne& avant, const TModeleLigne& apres) {

@@ -38,6 +38,13 @@ bool ligneCorrespondAuModele(TLigneFigure& ligne, uint16_t numero);
 // coded line is read as such; a line holding "TESTE" or "TEST:" is only tried
 // against the test patterns 2318..2416.
 void reconnaitLigne(TLigneFigure& ligne);
+// True when the line holds "TESTE" or "TEST:", which makes it a test line.
+bool estLigneDeTest(const TLigneFigure& ligne);
+// For a test line that the test patterns refused: the code of the first
+// other pattern it matches, its arguments in lue (0 when none matches, or
+// when the line is no test line). Only to tell why such a line is refused:
+// it is never run by that pattern.
+uint16_t codeHorsTests(const TLigneFigure& ligne, TLigneFigure& lue);
 
 // True when pattern avant would capture the text of pattern apres.
 bool compareModelesLigne(const TModeleLigne& avant, const TModeleLigne& apres);

@@ -428,13 +428,14 @@ TEST_F(Cli, AFigureInUtf16IsRefusedByItsName) {
 TEST_F(Cli, EveryCommandReportsAFailingLineInTheSameWords) {
     struct Cas {
         std::string figure;
-        std::string fin; // the report's last line, after the file's name
-        int lignes = 3;  // the report's lines
+        std::string fin;          // the report's last line, after the file's name
+        int lignes = 3;           // the report's lines
+        std::string message = {}; // a line before it, after the file's name
     };
-    // A correct line that a limit refuses gets one line that names the
-    // limit, not three verdicts: v, a sum of 42 terms, has 41 operations
-    // (one past an expression's 40); the 238th number of a figure passes its
-    // 250 objects.
+    // A correct line that a limit refuses gets the limit's message and the
+    // closing line, the text being no more applied than for a fault: v, a
+    // sum of 42 terms, has 41 operations (one past an expression's 40); the
+    // 238th number of a figure passes its 250 objects.
     const std::string somme = km32::essais::sommeDe41Operations();
     const std::string pleine = km32::essais::figureAuNombreDeTrop();
     const Cas cas[] = {
@@ -444,10 +445,10 @@ TEST_F(Cli, EveryCommandReportsAFailingLineInTheSameWords) {
          "line 3: incorrect text not applied.\n"},
         {"Kalmetra Figur (Deutsch)\r\na = 1\r\nM Mittelpunkt der Strecke [AZ]\r\n",
          "Zeile 3: fehlerhafter Text nicht angewandt.\n"},
-        {"Kalmetra figure (English)\r\n" + somme + "\r\n",
-         "line 2: An expression has at most 40 operations: " + somme + "\n", 1},
-        {pleine, "line 239: The figure is full (objects, values or expressions), line not run: n238 = 238\n",
-         1},
+        {"Kalmetra figure (English)\r\n" + somme + "\r\n", "line 2: incorrect text not applied.\n", 2,
+         "line 2: An expression has at most 40 operations: " + somme + "\n"},
+        {pleine, "line 239: incorrect text not applied.\n", 2,
+         "line 239: The figure is full (objects, values or expressions), line not run: n238 = 238\n"},
         // An English text without its header line is read as French: the
         // report (which km32 show puts in its box) ends with why.
         {"A point with coordinates (0,0,0) in coordinate system Rxyz\r\n",
@@ -465,6 +466,9 @@ TEST_F(Cli, EveryCommandReportsAFailingLineInTheSameWords) {
         ASSERT_GE(valeurs.sortie.size(), fin.size()) << valeurs.sortie;
         EXPECT_EQ(valeurs.sortie.substr(valeurs.sortie.size() - fin.size()), fin) << valeurs.sortie;
         EXPECT_EQ(std::count(valeurs.sortie.begin(), valeurs.sortie.end(), '\n'), c.lignes) << valeurs.sortie;
+        if (!c.message.empty()) {
+            EXPECT_TRUE(contient(valeurs.sortie, "km32: " + f.nom + ": " + c.message)) << valeurs.sortie;
+        }
         const std::string autres[] = {
             "text " + f.arg(),
             "test " + f.arg() + " \"Test: point A on (AB)\"",
@@ -1245,6 +1249,61 @@ TEST_F(Cli, TextReadsAFileWhoseAxesBearTheirTextbookNames) {
     const Resultat encore = lance("text " + relu.arg());
     EXPECT_EQ(encore.statut, 0) << encore.sortie;
     EXPECT_EQ(encore.sortie, ecrit.sortie);
+}
+
+// A test line whose argument the library refuses (a tolerance of 0.5, below
+// 1: message 620) counts as run, as the library counts it: every command
+// succeeds and prints the library's message, km32 text writes the figure.
+// A line refused in earnest stops the figure and gets its report alone:
+// km32 values does not add that the objects it asked for are missing.
+TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
+    struct Cas {
+        std::string figure;
+        std::string message; // the library's words about the test line
+        std::string ecrit;   // a line of the figure written back
+    };
+    const Cas cas[] = {
+        {"Figure Kalmetra\r\na = 1\r\nb = 1.2\r\n"
+         "Teste \xC3\xA9galit\xC3\xA9 des valeurs de a et b (tol\xC3\xA9rance: 0.5)\r\n",
+         "Mot non reconnu: 0.5", "b = 1.2"},
+        {"Kalmetra figure (English)\r\na = 1\r\nb = 1.2\r\n"
+         "Test: equality of the values of a and b (tolerance: 0.5)\r\n",
+         "Unknown word: 0.5", "b = 1.2"},
+        {"Kalmetra Figur (Deutsch)\r\na = 1\r\nb = 1.2\r\n"
+         "Test: Gleichheit der Werten von a und b (Toleranz: 0.5)\r\n",
+         ": 0.5", "b = 1.2"},
+    };
+    const std::string image = "/tmp/km32-cli-test-refuse-" + std::to_string(::getpid()) + ".png";
+    for (const Cas& c : cas) {
+        const FichierEssai f("test-refuse", c.figure);
+        for (const std::string& arguments :
+             {"values " + f.arg(), "values " + f.arg() + " b", "text " + f.arg(),
+              "test " + f.arg() + " \"Test: point A on (AB)\"",
+              "render " + f.arg() + " -o '" + image + "'"}) {
+            const Resultat r = lance(arguments);
+            const bool test = arguments.rfind("test ", 0) == 0;
+            // The sentence asked names objects the figure lacks: 51, which
+            // fails the test command alone.
+            EXPECT_EQ(r.statut, test ? 1 : 0) << arguments << "\n" << r.sortie;
+            EXPECT_TRUE(contient(r.sortie, c.message)) << arguments << "\n" << r.sortie;
+            // No report of line 4, in any of the three languages' words.
+            for (const char* mot : {"line 4", "ligne 4", "Zeile 4"})
+                EXPECT_FALSE(contient(r.sortie, mot)) << arguments << "\n" << r.sortie;
+        }
+        const Resultat valeur = lance("values " + f.arg() + " b");
+        EXPECT_TRUE(contient(valeur.sortie, "b = 1.2\n")) << valeur.sortie;
+        const Resultat texte = lance("text " + f.arg());
+        EXPECT_TRUE(contient(texte.sortie, c.ecrit)) << texte.sortie;
+        std::remove(image.c_str());
+    }
+    // A line that the library refuses: the report, and nothing about the
+    // objects asked for (the text is not applied at all).
+    const std::string somme = km32::essais::sommeDe41Operations();
+    const FichierEssai refusee("v-refusee", "Kalmetra figure (English)\r\na = 1\r\n" + somme + "\r\n");
+    const Resultat r = lance("values " + refusee.arg() + " v a");
+    EXPECT_EQ(r.statut, 1) << r.sortie;
+    EXPECT_FALSE(contient(r.sortie, "no object named")) << r.sortie;
+    EXPECT_TRUE(contient(r.sortie, "line 3: incorrect text not applied.\n")) << r.sortie;
 }
 
 } // namespace

@@ -1,0 +1,207 @@
+// A refused line says why, in each language, as a host runs it
+// (KMExecuteLigneFig): a rename names the name's own fault before what the
+// new name would do to the lines, an object a host's list skipped before the
+// count of the lists, a name holding the word of the test lines by its
+// length; a full side table of the figure (functions, meshes, points in a
+// polygon) is named "Structure saturée", not as the figure's objects; an
+// assigned value is read whole. A refused line changes nothing.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "banc_hote.h"
+#include "model/expression_erreurs.h"
+#include "phrases/phrase.h"
+#include "platform/boites.h"
+
+namespace km32::essais {
+namespace {
+
+using RaisonsRefus = BancHote;
+
+// The words of one language for the lines of the tests (Windows-1252).
+struct Langue {
+    int16_t numero;
+    std::string entete;
+    std::string point;        // "%N point with coordinates (%C) ...": name, then coordinates
+    std::string renomme;      // objects, then names
+    std::string reel;         // a free real, after its name
+    std::string affecte;      // the assignment of a free number, before its value
+    std::string fonction;     // "function: " of a function of one variable
+    std::string graphe;       // a graph of g, after its name
+    std::string polygone;     // the convex polygon T of vertices ABC, after its name
+    std::string dansPolygone; // a free point in T, after its name
+    std::string affichage;    // a text display, after its name
+};
+
+const Langue kLangues[] = {
+    {1, "Figure Kalmetra",
+     "point de coordonn\xE9"
+     "es (#C) dans le rep\xE8re Rxyz",
+     "Renommer #O: #N",
+     "r\xE9"
+     "el libre",
+     "Affecter la variable num\xE9rique h, valeur: ", "fonction: ",
+     "graphe de g sur [0,1] x [0,1] (2 x 2 points, rep\xE8re Rxyz)", "polygone convexe de sommets ABC",
+     "point libre dans le polygone T", "affichage du texte: je teste"},
+    {2, "Kalmetra figure (English)", "point with coordinates (#C) in coordinate system Rxyz", "Rename #O: #N",
+     "free real", "Affect free numeric variable h, value: ", "function: ",
+     "graph of g on [0,1] x [0,1] (2 x 2 points, coordinate system Rxyz)", "convex polygon with vertices ABC",
+     "free point in polygon T", "display of text: Test: me"},
+    {3, "Kalmetra Figur (Deutsch)", "Punkt mit den Koordinaten (#C) im Koordinatensystem Rxyz",
+     "#O umbenennen: #N", "freie reelle Zahl", "Die numerische Variable h zuweisen, Wert: ", "Funktion: ",
+     "Graph von g auf [0,1] x [0,1] (2 x 2 Punkte, Koordinatensystem Rxyz)", "konvexes Vieleck mit Ecken ABC",
+     "freier Punkt auf dem Vieleck T", "Anzeige des Textes: Test: mich"},
+};
+
+std::string remplace(std::string t, const std::string& marque, const std::string& par) {
+    const std::size_t p = t.find(marque);
+    if (p != std::string::npos) t.replace(p, marque.size(), par);
+    return t;
+}
+
+std::string point(const Langue& l, const std::string& nom, const std::string& coordonnees) {
+    return nom + " " + remplace(l.point, "#C", coordonnees);
+}
+
+std::string renomme(const Langue& l, const std::string& objets, const std::string& noms) {
+    return remplace(remplace(l.renomme, "#O", objets), "#N", noms);
+}
+
+// The text of error e with its "#1" (as the library words it).
+std::string texteErreur(uint16_t e, const std::string& nom1) {
+    nomErreur1() = nom1;
+    nomErreur2() = nom1;
+    return texteErreurDeNumero(e);
+}
+
+// Runs the line in figure n: it fails, the figure's text is as before, and
+// the boxes shown are returned.
+std::vector<platform::DemandeBoite> refuse(int16_t n, const std::string& ligne) {
+    const std::string avant = texteDeBloc(KMTexteFigure(n));
+    platform::boitesDemandees().clear();
+    KMExecuteLigneFig(n, ligne.c_str());
+    EXPECT_NE(KMLigneEnErreur(n), 0) << ligne;
+    EXPECT_EQ(texteDeBloc(KMTexteFigure(n)), avant) << ligne;
+    return platform::boitesDemandees();
+}
+
+TEST_F(RaisonsRefus, ARefusedRenameNamesItsOwnFault) {
+    constexpr uint16_t kExisteDeja = 538, kEcrireVec = 584, kNomTropLong = 637, kMotDesLignes = 9952;
+    struct Cas {
+        std::string objets, noms;
+        uint16_t erreur;
+        std::string nom1;
+    };
+    const Cas cas[] = {
+        // Q exists, and d = QR would read otherwise: the name taken first.
+        {"P", "Q", kExisteDeja, "Q"},
+        // A vector is named by vec(): a host's line that skips it is told
+        // so, not that the lists differ.
+        {"i", "X", kEcrireVec, "i"},
+        {"u", "X", kEcrireVec, "u"},
+        // The word of the test lines makes the line a test line: the name
+        // is refused for its length (a built-in's for the word itself).
+        {"A", "Teste", kNomTropLong, "Teste"},
+        {"ox", "Teste", kMotDesLignes, "Teste"},
+    };
+    for (const Langue& l : kLangues) {
+        KMappliqueLangue(l.numero);
+        const std::string texte =
+            texteDeLignes({l.entete, point(l, "P", "1,2,3"), point(l, "Q", "1,0,3"), point(l, "R", "0,2,3"),
+                           "d = QR", "vec(u) = vec(P,Q)", point(l, "A", "1,2,5")});
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMLigneEnErreur(n), 0) << texte;
+        for (const Cas& c : cas) {
+            const std::string ligne = renomme(l, c.objets, c.noms);
+            const std::vector<platform::DemandeBoite> boites = refuse(n, ligne);
+            ASSERT_FALSE(boites.empty()) << ligne;
+            EXPECT_EQ(boites.front().texte, texteErreur(c.erreur, c.nom1)) << ligne;
+            EXPECT_EQ(boites.back().texte, ligne);
+        }
+        KMDetruitFigure(n);
+    }
+}
+
+// The table that is full is named: 535 "Structure saturée" for the 101st
+// function, the 51st mesh and the 101st point in a polygon; a creation read
+// as a test line in a figure of 250 objects is refused as the figure is
+// full (9995), not as a bare "Phrase incorrecte.".
+TEST_F(RaisonsRefus, AFullTableIsNamed) {
+    constexpr uint16_t kStructureSaturee = 535, kFigurePleine = 9995, kPhraseIncorrecte = 616;
+    for (const Langue& l : kLangues) {
+        KMappliqueLangue(l.numero);
+        struct Cas {
+            std::vector<std::string> lignes; // the figure, header first
+            std::string refusee;
+            uint16_t titre;
+        };
+        std::vector<Cas> cas(4);
+        cas[0].lignes = {l.entete};
+        for (int k = 0; k < 100; ++k)
+            cas[0].lignes.push_back("f" + std::to_string(k) + " " + l.fonction + "x|->x+" +
+                                    std::to_string(k));
+        cas[0].refusee = "g0 " + l.fonction + "x|->x";
+        cas[0].titre = kStructureSaturee;
+        cas[1].lignes = {l.entete, "g " + l.fonction + "(x,y)|->x+y"};
+        for (int k = 0; k < 50; ++k)
+            cas[1].lignes.push_back("S" + std::to_string(k) + " " + l.graphe);
+        cas[1].refusee = "S50 " + l.graphe;
+        cas[1].titre = kStructureSaturee;
+        cas[2].lignes = {l.entete, point(l, "A", "0,0,0"), point(l, "B", "1,0,0"), point(l, "C", "0,1,0"),
+                         "T " + l.polygone};
+        for (int k = 0; k < 100; ++k)
+            cas[2].lignes.push_back("M" + std::to_string(k) + " " + l.dansPolygone);
+        cas[2].refusee = "M100 " + l.dansPolygone;
+        cas[2].titre = kStructureSaturee;
+        cas[3].lignes = {l.entete};
+        for (int k = 14; k <= 250; ++k)
+            cas[3].lignes.push_back("n" + std::to_string(k) + " = " + std::to_string(k));
+        cas[3].refusee = "T " + l.affichage;
+        cas[3].titre = kFigurePleine;
+        for (const Cas& c : cas) {
+            const int16_t n =
+                KMCreeFigEtRenvoieNumero(hote, nullptr, texteDeLignes(c.lignes).c_str(), nullptr);
+            ASSERT_GT(n, 0);
+            ASSERT_EQ(KMLigneEnErreur(n), 0) << c.refusee;
+            const std::vector<platform::DemandeBoite> boites = refuse(n, c.refusee);
+            ASSERT_FALSE(boites.empty()) << c.refusee;
+            EXPECT_EQ(boites.back().titre, phraseDeNumero(c.titre)) << c.refusee;
+            EXPECT_EQ(boites.back().texte, c.refusee);
+            for (const platform::DemandeBoite& b : boites) {
+                EXPECT_NE(b.titre, phraseDeNumero(kPhraseIncorrecte)) << c.refusee;
+                if (c.titre != kFigurePleine) {
+                    EXPECT_NE(b.titre, phraseDeNumero(kFigurePleine)) << c.refusee;
+                }
+            }
+            KMDetruitFigure(n);
+        }
+    }
+}
+
+// A number of more than 80 digits is assigned whole, as a creation line
+// reads it: 1 followed by 100 zeros is 1e100, not its first 80 digits.
+TEST_F(RaisonsRefus, AnAssignedValueIsReadWhole) {
+    for (const Langue& l : kLangues) {
+        KMappliqueLangue(l.numero);
+        const std::string texte = texteDeLignes({l.entete, "h " + l.reel});
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        for (int zeros : {79, 80, 100, 200}) {
+            KMExecuteLigneFig(n, (l.affecte + "1" + std::string(std::size_t(zeros), '0')).c_str());
+            ASSERT_EQ(KMLigneEnErreur(n), 0) << zeros;
+            EXPECT_EQ(KMValeurScalaireDouble(n, "h"), std::pow(10.0, zeros)) << zeros;
+        }
+        // Read back from the written text, the value is the same.
+        const std::string ecrit = texteDeBloc(KMTexteFigure(n));
+        const int16_t relu = KMCreeFigEtRenvoieNumero(hote, nullptr, ecrit.c_str(), nullptr);
+        ASSERT_EQ(KMLigneEnErreur(relu), 0) << ecrit;
+        EXPECT_EQ(KMValeurScalaireDouble(relu, "h"), 1e200);
+        KMDetruitFigure(relu);
+        KMDetruitFigure(n);
+    }
+}
+
+} // namespace
+} // namespace km32::essais
