@@ -1,5 +1,8 @@
 // Intersections of a line with a circle or a sphere and of two circles: one
 // chosen solution, or the second point when the first is given.
+#include <algorithm>
+#include <cfloat>
+
 #include "model/calcul/aides_construction.h"
 #include "model/calcul/raisons.h"
 #include "model/calcul/ronds.h"
@@ -19,11 +22,27 @@ bool droiteDesParents(TfigureKalmetra& f, int n, V3& p0, V3& u) {
     return false;
 }
 
-// sqrt of a discriminant; a value between -1e-6 and 0 counts as 0. False
-// below -1e-6.
-bool racineTolerante(double delta, double& racine) {
-    if (delta < -1e-6) return false;
+// sqrt of a discriminant; a value between -tolerance and 0 counts as 0.
+// False below -tolerance.
+bool racineTolerante(double delta, double& racine, double tolerance) {
+    if (delta < -tolerance) return false;
     racine = delta < 0 ? 0 : std::sqrt(delta);
+    return true;
+}
+
+// The tolerance of a discriminant, a difference of squared lengths: 1e-6, or
+// 1e-12 of the largest product it is made of (positions of magnitude L times
+// lengths of magnitude R, a square m) where that is larger.
+double toleranceDiscriminant(double L, double R, double m) {
+    return std::max(toleranceAire(1e-6, L, R), 1e-12 * m);
+}
+
+// Lengths whose squares (and the sums of a few of them) pass the largest
+// double: no difference of them can be judged, the object is undefined for
+// that (NaN too).
+bool carresHorsDesDoubles(TfigureKalmetra& f, int n, double L) {
+    if (L * L < DBL_MAX / 16) return false;
+    rendIndefini(f, n, raison::kHorsDesDoubles);
     return true;
 }
 
@@ -58,17 +77,20 @@ void intersectionDroiteCercle(TfigureKalmetra& f, int n) {
     if (!droiteDesParents(f, n, p0, u)) return;
     const Tcercle c = cercleObjet(f, parentObjet(f, n, 3));
     const bool premiere = estPremiereSolution(objet(f, n));
+    const double L = std::max({grandeur(p0), grandeur(c.centre), c.rayon});
+    if (carresHorsDesDoubles(f, n, L)) return;
     const double un = scalaire(u, c.normale);
     if (std::fabs(un) <= 1e-6) {
         // The line is parallel to the circle's plane: it must lie in it.
-        if (std::fabs(scalaire(c.normale, p0) + c.d) > 1e-6) {
+        if (std::fabs(scalaire(c.normale, p0) + c.d) > toleranceLongueur(1e-6, L)) {
             rendIndefini(f, n, raison::kDroiteCercle);
             return;
         }
         const V3 w = p0 - c.centre;
-        const double t0 = scalaire(u, w);
+        const double t0 = scalaire(u, w), ww = scalaire(w, w);
         double racine = 0;
-        if (!racineTolerante(c.rayon * c.rayon + t0 * t0 - scalaire(w, w), racine)) {
+        if (!racineTolerante(c.rayon * c.rayon + t0 * t0 - ww, racine,
+                             toleranceDiscriminant(L, c.rayon, ww))) {
             rendIndefini(f, n, raison::kDroiteCercle);
             return;
         }
@@ -78,7 +100,7 @@ void intersectionDroiteCercle(TfigureKalmetra& f, int n) {
     }
     // The line crosses the plane at a single point.
     const V3 m = p0 + (-(scalaire(c.normale, p0) + c.d) / un) * u;
-    if (std::fabs(norme(m - c.centre) - c.rayon) > 1e-6) {
+    if (std::fabs(norme(m - c.centre) - c.rayon) > toleranceLongueur(1e-6, std::max(L, grandeur(m)))) {
         rendIndefini(f, n, raison::kDroiteCercle);
         return;
     }
@@ -110,7 +132,9 @@ void secondPointDroiteSphere(TfigureKalmetra& f, int n) {
     if (!droiteDesParents(f, n, p0, u)) return;
     const Tsphere s = sphereObjet(f, parentObjet(f, n, 3));
     const V3 m = pointObjet(f, parentObjet(f, n, 4));
-    if (!sontColineaires(u, m - p0) || std::fabs(norme(m - s.centre) - s.rayon) > 1e-6) {
+    const double L = std::max({grandeur(m), grandeur(s.centre), s.rayon});
+    if (!sontColineaires(u, m - p0) ||
+        std::fabs(norme(m - s.centre) - s.rayon) > toleranceLongueur(1e-6, L)) {
         rendIndefini(f, n, raison::kPremierPointHors);
         return;
     }
@@ -121,10 +145,12 @@ void intersectionDroiteSphere(TfigureKalmetra& f, int n) {
     V3 p0, u;
     if (!droiteDesParents(f, n, p0, u)) return;
     const Tsphere s = sphereObjet(f, parentObjet(f, n, 3));
+    const double L = std::max({grandeur(p0), grandeur(s.centre), s.rayon});
+    if (carresHorsDesDoubles(f, n, L)) return;
     const V3 w = s.centre - p0;
-    const double t0 = scalaire(u, w);
+    const double t0 = scalaire(u, w), ww = scalaire(w, w);
     double racine = 0;
-    if (!racineTolerante(s.rayon * s.rayon + t0 * t0 - scalaire(w, w), racine)) {
+    if (!racineTolerante(s.rayon * s.rayon + t0 * t0 - ww, racine, toleranceDiscriminant(L, s.rayon, ww))) {
         rendIndefini(f, n, raison::kDroiteSphere);
         return;
     }
@@ -136,39 +162,48 @@ void intersectionDeuxCercles(TfigureKalmetra& f, int n) {
     const Tcercle c1 = cercleObjet(f, parentObjet(f, n, 1)), c2 = cercleObjet(f, parentObjet(f, n, 2));
     const bool premiere = estPremiereSolution(objet(f, n));
     const V3 D = c2.centre - c1.centre;
+    // The tolerances follow the magnitude of the centres and radii (L) and
+    // the size of the circles (R): far circles keep their answers, their
+    // rounding is no reason.
+    const double L = std::max({grandeur(c1.centre), grandeur(c2.centre), c1.rayon, c2.rayon});
+    const double R = std::max(c1.rayon, c2.rayon);
+    if (carresHorsDesDoubles(f, n, L)) return;
+    const double toleranceL = toleranceLongueur(1e-6, L), toleranceA = toleranceAire(1e-6, L, R);
     const double r1c = c1.rayon * c1.rayon, r2c = c2.rayon * c2.rayon;
     V3 w = vectoriel(c1.normale, c2.normale);
     if (!unitaire(w)) {
         // Parallel planes: the circles must be coplanar and not concentric.
         w = vectoriel(c1.normale, D);
-        if (!unitaire(w) || std::fabs(scalaire(c1.normale, D)) > 1e-6) {
+        if (norme(w) < toleranceLongueur(1e-10, L) || !unitaire(w) ||
+            std::fabs(scalaire(c1.normale, D)) > toleranceL) {
             rendIndefini(f, n, raison::kDeuxCercles);
             return;
         }
-        const double L = norme(D);
-        const double a = (r1c - r2c + L * L) / (2 * L);
+        const double l = norme(D);
+        const double a = (r1c - r2c + l * l) / (2 * l);
         double h = 0;
-        if (!racineTolerante(r1c - a * a, h)) {
+        if (!racineTolerante(r1c - a * a, h, toleranceA)) {
             rendIndefini(f, n, raison::kDeuxCercles);
             return;
         }
-        ecritV3(f, n, 1, c1.centre + (a / L) * D + (premiere ? h : -h) * w);
+        ecritV3(f, n, 1, c1.centre + (a / l) * D + (premiere ? h : -h) * w);
         return;
     }
-    if (std::fabs(scalaire(w, D)) >= 1e-6) {
+    if (std::fabs(scalaire(w, D)) >= toleranceL) {
         // The circles can only share one point of the common line.
         const V3 q = pointDeLaDroiteCommune(c1, c2, w);
         const V3 e = q - c1.centre;
-        const double t0 = scalaire(w, e);
+        const double t0 = scalaire(w, e), ee = scalaire(e, e);
         double h = 0;
-        if (!racineTolerante(r1c + t0 * t0 - scalaire(e, e), h)) {
+        if (!racineTolerante(r1c + t0 * t0 - ee, h, toleranceDiscriminant(L, R, ee))) {
             rendIndefini(f, n, raison::kDeuxCercles);
             return;
         }
+        const double toleranceP = toleranceLongueur(1e-6, std::max(L, grandeur(q)));
         V3 p = q + (h - t0) * w;
-        if (!(std::fabs(norme(p - c2.centre) - c2.rayon) < 1e-6)) {
+        if (!(std::fabs(norme(p - c2.centre) - c2.rayon) < toleranceP)) {
             p = q + (-t0 - h) * w;
-            if (!(std::fabs(norme(p - c2.centre) - c2.rayon) < 1e-6)) {
+            if (!(std::fabs(norme(p - c2.centre) - c2.rayon) < toleranceP)) {
                 rendIndefini(f, n, raison::kDeuxCercles);
                 return;
             }
@@ -187,12 +222,12 @@ void intersectionDeuxCercles(TfigureKalmetra& f, int n) {
     const V3 F = c1.centre + t * v;
     const double h2 = r1c - t * t;
     double h = 0;
-    if (!racineTolerante(h2, h)) {
+    if (!racineTolerante(h2, h, toleranceA)) {
         rendIndefini(f, n, raison::kDeuxCercles);
         return;
     }
     const V3 fo = F - c2.centre;
-    if (std::fabs(r2c - scalaire(fo, fo) - h2) > 1e-6) {
+    if (std::fabs(r2c - scalaire(fo, fo) - h2) > toleranceA) {
         rendIndefini(f, n, raison::kDeuxCercles);
         return;
     }
@@ -214,7 +249,9 @@ void secondPointDeuxCercles(TfigureKalmetra& f, int n) {
             rendIndefini(f, n, raison::kDeuxCercles);
             return;
         }
-    } else if (std::fabs(scalaire(w, D)) > 1e-6) {
+    } else if (std::fabs(scalaire(w, D)) >
+               toleranceLongueur(1e-6,
+                                 std::max({grandeur(c1.centre), grandeur(c2.centre), c1.rayon, c2.rayon}))) {
         rendIndefini(f, n, raison::kCerclesUnPoint);
         return;
     }

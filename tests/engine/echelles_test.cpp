@@ -1,0 +1,133 @@
+// The same figure at scales from 1e-150 to 1e150: each answer is the answer
+// at scale 1 times the scale, or the object is undefined with a reason that
+// holds at that scale: 9982 where the doubles cannot hold the computation,
+// or, below the absolute tolerances (three points within 1e-10 of a line),
+// the reason those tolerances give. The rounding of far coordinates is never
+// a reason.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "banc_calcul.h"
+
+using namespace km32;
+using namespace km32::essais;
+namespace c = km32::construction;
+
+namespace {
+
+class Echelles : public BancCalcul {
+  protected:
+    // Both solutions of a two-point construction: the first, then the second.
+    std::pair<int, int> deuxSolutions(uint8_t code, std::initializer_list<int> parents) {
+        const int un = ajoute(code, parents), deux = ajoute(code, parents);
+        premiereSolution(un, true);
+        calculeObjet(f, un);
+        calculeObjet(f, deux);
+        return {un, deux};
+    }
+    int point(P3 p, double s) { return BancCalcul::point(s * p.x, s * p.y, s * p.z); }
+};
+
+// What a row expects at its scale: the closed form (scaled), or a reason.
+struct Attendu {
+    double echelle;
+    uint16_t raison; // 0: defined, at the closed form times the scale
+};
+
+// The scales of the tables, and what the constructions on three points give
+// there: below about 1e-5 the sides' cross product is under the absolute
+// 1e-10 that says three points are in a line (reason 435).
+constexpr double kEchelles[] = {1e-150, 1e-100, 1e-50, 1e-10, 1e-3,  1,     1e3,  1e10,
+                                1e50,   1e77,   1e100, 1e140, 1e150, 1e153, 1e154};
+
+// The circles circumscribed to FGH and FGJ (F = (s,0,0), G = (0,s,0),
+// H = (0,0,s), J = (s,s,s)) meet at F and G, in the order they are met at
+// scale 1, at every scale where the circles are defined; past 1e150 the
+// squares of the lengths may leave the doubles (9982).
+TEST_F(Echelles, TwoCirclesThroughTwoPointsMeetThereAtEveryScale) {
+    // Both solutions at scale s, or the reasons of the circles and of the
+    // first solution when they are not defined.
+    struct Resultat {
+        uint16_t raisonCercle, raison1, raison2;
+        P3 un, deux, autre;
+    };
+    const auto aLEchelle = [&](double s) {
+        const int F = point({1, 0, 0}, s), G = point({0, 1, 0}, s), H = point({0, 0, 1}, s),
+                  J = point({1, 1, 1}, s);
+        const int K1 = calcule(c::kCercleCirconscrit, {F, G, H}),
+                  K2 = calcule(c::kCercleCirconscrit, {F, G, J});
+        const auto [un, deux] = deuxSolutions(c::kIntersectionCercles, {K1, K2});
+        if (defini(K1)) {
+            EXPECT_NEAR(valeurObjet(f, K1, 7) / s, std::sqrt(2.0 / 3), 1e-12);
+        }
+        const int autre = calcule(c::kIntersectionCerclesAutreQue, {K1, K2, un});
+        return Resultat{raison(K1), raison(un), raison(deux), pt(un), pt(deux), pt(autre)};
+    };
+    // At scale 1 the two points are F and G.
+    const Resultat r1 = aLEchelle(1);
+    ASSERT_EQ(r1.raison1 + r1.raison2, 0);
+    EXPECT_NEAR(std::hypot(r1.un.x - r1.deux.x, r1.un.y - r1.deux.y), std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(r1.un.x + r1.deux.x + r1.un.y + r1.deux.y, 2, 1e-12);
+    EXPECT_NEAR(std::fabs(r1.un.z) + std::fabs(r1.deux.z), 0, 1e-12);
+    for (const double s : kEchelles) {
+        SCOPED_TRACE(s);
+        const Resultat r = aLEchelle(s);
+        if (s < 1e-5) {
+            EXPECT_EQ(r.raisonCercle, 435);
+            EXPECT_EQ(r.raison1, 437);
+            continue;
+        }
+        ASSERT_EQ(r.raisonCercle, 0);
+        if (s > 1e150 && r.raison1 == 9982 && r.raison2 == 9982) continue;
+        ASSERT_EQ(r.raison1, 0);
+        ASSERT_EQ(r.raison2, 0);
+        attendPoint(r.un, {r1.un.x * s, r1.un.y * s, r1.un.z * s}, 1e-12 * s);
+        attendPoint(r.deux, {r1.deux.x * s, r1.deux.y * s, r1.deux.z * s}, 1e-12 * s);
+        // The second point from the first.
+        attendPoint(r.autre, r.deux, 1e-12 * s);
+    }
+}
+
+// A line and a circle in its plane, a line and a sphere: the chord of the
+// line y = 3 in the circle of radius 5 about the origin, and the same line
+// through the sphere of radius 5 about the origin, moved by (7, -2, 4) and
+// scaled: (±4, 3, 0) moved and scaled. Past 1e150 the squares of the
+// lengths may leave the doubles (9982); below 5e-12 the ends of the line are
+// within 1e-10 of each other (454).
+TEST_F(Echelles, ALineMeetsACircleAndASphereAtEveryScale) {
+    const P3 o{7, -2, 4};
+    for (const double s : kEchelles) {
+        SCOPED_TRACE(s);
+        const int A = point({o.x - 10, o.y + 3, o.z}, s), B = point({o.x + 10, o.y + 3, o.z}, s);
+        const int K = cercle({o.x * s, o.y * s, o.z * s}, {0, 0, 1}, 5 * s, {1, 0, 0});
+        const int S = sphere({o.x * s, o.y * s, o.z * s}, 5 * s);
+        const auto [c1, c2] = deuxSolutions(c::kIntersectionDroiteCercle, {A, B, K});
+        const auto [s1, s2] = deuxSolutions(c::kIntersectionDroiteSphere, {A, B, S});
+        if (s < 1e-11) {
+            // A and B within 1e-10: no direction for the line.
+            for (int n : {c1, c2, s1, s2})
+                EXPECT_EQ(raison(n), 454);
+            continue;
+        }
+        bool hors = false;
+        for (int n : {c1, c2, s1, s2}) {
+            if (s > 1e150 && raison(n) == 9982) {
+                hors = true;
+                continue;
+            }
+            ASSERT_EQ(raison(n), 0) << n;
+        }
+        if (hors) continue;
+        const double e = std::max(1e-9, 1e-12 * s);
+        attendPoint(pt(c1), {(o.x + 4) * s, (o.y + 3) * s, o.z * s}, e);
+        attendPoint(pt(c2), {(o.x - 4) * s, (o.y + 3) * s, o.z * s}, e);
+        attendPoint(pt(s1), {(o.x + 4) * s, (o.y + 3) * s, o.z * s}, e);
+        attendPoint(pt(s2), {(o.x - 4) * s, (o.y + 3) * s, o.z * s}, e);
+        // The second points from the first ones.
+        attendPoint(pt(calcule(c::kIntersectionDroiteCercleAutreQue, {A, B, K, c1})), pt(c2), e);
+        attendPoint(pt(calcule(c::kIntersectionDroiteSphereAutreQue, {A, B, S, s1})), pt(s2), e);
+    }
+}
+
+} // namespace
