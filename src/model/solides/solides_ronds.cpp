@@ -227,10 +227,31 @@ void coupeSegmentABoule(const Tvecteur3& C, double r, double& x1, double& y1, do
     vide = true;
     const Tvecteur3 P = {x1, y1, z1};
     const Tvecteur3 D = {x2 - x1, y2 - y1, z2 - z1};
-    const Tvecteur3 W = moins(P, C);
-    const double B = scalaire(W, D), A = scalaire(D, D), c = scalaire(W, W) - r * r;
-    const double q = B * B - c * A;
-    if (q < 0.0001 || A == 0) return;
+    // |P + t D - C|^2 = r^2 with W = P - C: A t^2 + 2 B t + c = 0, and q its
+    // discriminant divided by 4. Under the tolerance q says the line misses
+    // (or only touches) the ball: 0.0001, or 1e-12 of the terms of q (a
+    // thousand times their rounding) where that is larger.
+    Tvecteur3 W = moins(P, C), V = D;
+    double B = scalaire(W, V), A = scalaire(V, V), c = scalaire(W, W) - r * r;
+    double q = B * B - c * A;
+    double tolerance = std::max(0.0001, 1e-12 * (B * B + std::fabs(c * A)));
+    if (!std::isfinite(q) || !std::isfinite(tolerance)) {
+        // Far points: the fourth powers of their lengths pass the largest
+        // double. The same equation on the lengths scaled by a power of two
+        // (exact) has the same roots t, and its tolerance is the relative
+        // one. A segment or a ball longer than the doubles is kept out.
+        const double m = std::max({std::fabs(W.x), std::fabs(W.y), std::fabs(W.z), std::fabs(V.x),
+                                   std::fabs(V.y), std::fabs(V.z), std::fabs(r)});
+        if (!std::isfinite(m)) return;
+        const int e = std::ilogb(m);
+        W = {std::ldexp(W.x, -e), std::ldexp(W.y, -e), std::ldexp(W.z, -e)};
+        V = {std::ldexp(V.x, -e), std::ldexp(V.y, -e), std::ldexp(V.z, -e)};
+        const double rr = std::ldexp(r, -e);
+        B = scalaire(W, V), A = scalaire(V, V), c = scalaire(W, W) - rr * rr;
+        q = B * B - c * A;
+        tolerance = 1e-12 * (B * B + std::fabs(c * A));
+    }
+    if (q < tolerance || A == 0) return;
     const double t1 = (-B - std::sqrt(q)) / A, t2 = (-B + std::sqrt(q)) / A;
     if (t2 <= 0 || t1 >= 1) return;
     if (t2 < 1) {

@@ -1,0 +1,199 @@
+// The same solids at scales from 1e-150 to 1e154: the vertex, edge and face
+// counts of scale 1 and its vertices times the scale, or the object is
+// undefined with a reason that holds at that scale: 9982 where the doubles
+// cannot hold the computation, or, below the absolute tolerances (vertices
+// within 1e-6 of each other), the reason those tolerances give. The rounding
+// of far coordinates never splits a face nor makes vertices aligned or not
+// coplanar.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "aides_solides.h"
+#include "model/objets_figure.h"
+#include "model/solides/mesures_solides.h"
+
+namespace km32::essais {
+namespace {
+
+constexpr double kEchelles[] = {1e-150, 1e-100, 1e-50, 1e-10, 1e-3,  1,     1e3,   1e10,  1e50,
+                                1e77,   1e100,  1e140, 1e150, 1e152, 1e153, 1e154, 1e200, 1e300};
+
+// A turn of 30 degrees about the vertical axis, so that no face of the
+// turned solids lies on a plane of the frame and every coordinate is
+// rounded.
+Tvecteur3 tourne(const Tvecteur3& v) {
+    const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+    return {c * v.x - s * v.y, s * v.x + c * v.y, v.z};
+}
+
+struct Echelle : FigureSolides {
+    double s;
+    bool tournee;
+    explicit Echelle(double echelle, bool t = false) : s(echelle), tournee(t) {}
+
+    Tvecteur3 place(const Tvecteur3& v) const {
+        const Tvecteur3 w = tournee ? tourne(v) : v;
+        return {s * w.x, s * w.y, s * w.z};
+    }
+    int point(const std::string& nom, const Tvecteur3& v) {
+        const Tvecteur3 w = place(v);
+        return FigureSolides::point(nom, w.x, w.y, w.z);
+    }
+    // The box [a, b] on each axis given by its eight vertices (code 181).
+    int boite(const std::string& nom, double a, double b) {
+        std::vector<int> s;
+        for (int k = 0; k < 8; ++k)
+            s.push_back(point(nom + std::to_string(k), {k & 1 ? b : a, k & 2 ? b : a, k & 4 ? b : a}));
+        const int q =
+            ajoute(kNaturePolyedreConvexe, construction::kPolyedreConvexe, nom, std::vector<double>{}, s);
+        calculeDonneesPolyedre(f, q);
+        return q;
+    }
+    bool defini(int i) const { return f.objets[std::size_t(i)].nonDefini == 0; }
+    uint16_t raison(int i) const {
+        return f.objets[std::size_t(i)].nonDefini ? f.objets[std::size_t(i)].raison : 0;
+    }
+
+    // Every vertex of the record is one of the points expected (placed and
+    // scaled), each one once, within 1e-12 of the scale.
+    void attendSommets(int i, const std::vector<Tvecteur3>& attendus) {
+        const TPolyedre& p = polyedre(i);
+        ASSERT_EQ(p.nombreSommets, attendus.size());
+        std::vector<bool> vu(attendus.size(), false);
+        for (int v = 1; v <= p.nombreSommets; ++v) {
+            const Tvecteur3& q = sommet(p, v);
+            bool trouve = false;
+            for (std::size_t k = 0; k < attendus.size() && !trouve; ++k) {
+                const Tvecteur3 a = place(attendus[k]);
+                if (!vu[k] && std::fabs(q.x - a.x) <= 1e-12 * s && std::fabs(q.y - a.y) <= 1e-12 * s &&
+                    std::fabs(q.z - a.z) <= 1e-12 * s)
+                    vu[k] = trouve = true;
+            }
+            EXPECT_TRUE(trouve) << "vertex " << v << " (" << q.x << ", " << q.y << ", " << q.z << ")";
+        }
+    }
+};
+
+std::vector<Tvecteur3> coinsDeBoite(double a, double b) {
+    std::vector<Tvecteur3> v;
+    for (int k = 0; k < 8; ++k)
+        v.push_back({k & 1 ? b : a, k & 2 ? b : a, k & 4 ? b : a});
+    return v;
+}
+
+// Two boxes, [0, 2] and [1/3, 7/3] on each axis, straight and turned: their
+// intersection (code 176) is the box [1/3, 2], with 8 vertices, 12 edges and
+// 6 faces of 4 sides, and so are both boxes. Below 1e-6 the boxes' own
+// vertices are one point (509); past about 1e308 / 7 the boxes' vertices are
+// no doubles.
+TEST(EchellesDesSolides, TheIntersectionOfTwoBoxesIsABoxAtEveryScale) {
+    for (const bool tournee : {false, true}) {
+        for (const double s : kEchelles) {
+            SCOPED_TRACE(testing::Message() << s << (tournee ? " turned" : ""));
+            Echelle e(s, tournee);
+            const int A = e.boite("A", 0, 2), B = e.boite("B", 1.0 / 3, 7.0 / 3);
+            if (s < 1e-6) {
+                EXPECT_EQ(e.raison(A), 509);
+                continue;
+            }
+            for (int q : {A, B}) {
+                ASSERT_EQ(e.raison(q), 0);
+                EXPECT_EQ(e.polyedre(q).nombreAretes, 12);
+                EXPECT_EQ(e.polyedre(q).nombreFaces, 6);
+            }
+            const int I = e.ajoute(kNaturePolyedreConvexe, construction::kIntersectionPolyedres, "I",
+                                   std::vector<double>{}, std::vector<int>{A, B});
+            calculeDonneesPolyedre(e.f, I);
+            ASSERT_EQ(e.raison(I), 0);
+            const TPolyedre& p = e.polyedre(I);
+            EXPECT_EQ(p.nombreAretes, 12);
+            EXPECT_EQ(p.nombreFaces, 6);
+            for (int k = 1; k <= p.nombreFaces; ++k)
+                EXPECT_EQ(face(p, k).nombreSommets, 4) << k;
+            e.attendSommets(I, coinsDeBoite(1.0 / 3, 2));
+            e.attendSommets(A, coinsDeBoite(0, 2));
+        }
+    }
+}
+
+// A regular hexagon (code 156) of axis O = (1, 2, 3) to (1, 2, 4) through
+// P = (4, 2, 3), the vertices at the angles -k 60 degrees round the axis,
+// and the convex polygon (code 155) given by those vertices turned: 6
+// vertices and 6 sides at every scale. Below 1e-6, P is on the axis (487),
+// below 1e-10 the axis has no direction (454), and the polygon's vertices
+// are one point (501).
+TEST(EchellesDesSolides, ARegularPolygonAndAConvexPolygonKeepTheirSidesAtEveryScale) {
+    std::vector<Tvecteur3> hexagone;
+    for (int k = 0; k < 6; ++k) {
+        const double t = -std::numbers::pi * k / 3;
+        hexagone.push_back({1 + 3 * std::cos(t), 2 + 3 * std::sin(t), 3});
+    }
+    for (const double s : kEchelles) {
+        SCOPED_TRACE(s);
+        Echelle e(s);
+        const int O = e.point("O", {1, 2, 3}), A = e.point("A", {1, 2, 4}), P = e.point("P", {4, 2, 3});
+        const int R = e.ajoute(kNaturePolygoneConvexe, construction::kPolygoneRegulier, "R",
+                               std::vector<double>{6}, std::vector<int>{O, A, P});
+        calculeDonneesPolyedre(e.f, R);
+        Echelle t(s, true);
+        std::vector<int> sommets;
+        for (std::size_t k = 0; k < hexagone.size(); ++k)
+            sommets.push_back(t.point("S" + std::to_string(k), hexagone[k]));
+        const int Q = t.ajoute(kNaturePolygoneConvexe, construction::kPolygoneConvexe, "Q",
+                               std::vector<double>{}, sommets);
+        calculeDonneesPolyedre(t.f, Q);
+        if (s < 1e-6) {
+            EXPECT_EQ(e.raison(R), s < 1e-10 ? 454 : 487);
+            EXPECT_EQ(t.raison(Q), 501);
+            continue;
+        }
+        ASSERT_EQ(e.raison(R), 0);
+        ASSERT_EQ(t.raison(Q), 0);
+        for (const auto& [figure, q] : {std::pair<Echelle*, int>{&e, R}, {&t, Q}}) {
+            const TPolyedre& p = figure->polyedre(q);
+            EXPECT_EQ(p.nombreAretes, 6);
+            EXPECT_EQ(face(p, 1).nombreSommets, 6);
+            figure->attendSommets(q, hexagone);
+        }
+    }
+}
+
+// The sphere of centre (1, 2, 3) and radius 5 keeps of the segment from
+// (-9, 5, 3) to (11, 5, 3) its chord from (-3, 5, 3) to (5, 5, 3), and
+// nothing of the segment from (-9, 8, 3) to (11, 8, 3), which passes at 6
+// from the centre. The clipping's tolerance on its discriminant (a fourth
+// power of lengths) is 0.0001 near the origin: below 1e-2 the chord too is
+// taken for a miss.
+TEST(EchellesDesSolides, ASphereClipsASegmentAtEveryScale) {
+    for (const double s : kEchelles) {
+        SCOPED_TRACE(s);
+        Echelle e(s);
+        const int S = e.ajoute(kNatureSphere, construction::kSphere, "S", {s, 2 * s, 3 * s, 5 * s, 5 * s});
+        calculeDonneesSphere(e.f, S);
+        double x1 = -9 * s, y1 = 5 * s, z1 = 3 * s, x2 = 11 * s, y2 = 5 * s, z2 = 3 * s;
+        bool vide = false;
+        coupeSegmentAuSolide(e.f, S, x1, y1, z1, x2, y2, z2, vide);
+        if (s < 1e-2) {
+            EXPECT_TRUE(vide);
+        } else {
+            ASSERT_FALSE(vide);
+            EXPECT_NEAR(x1 / s, -3, 1e-12);
+            EXPECT_NEAR(x2 / s, 5, 1e-12);
+            EXPECT_NEAR(y1 / s, 5, 1e-12);
+            EXPECT_NEAR(y2 / s, 5, 1e-12);
+        }
+        double u1 = -9 * s, v1 = 8 * s, w1 = 3 * s, u2 = 11 * s, v2 = 8 * s, w2 = 3 * s;
+        vide = false;
+        coupeSegmentAuSolide(e.f, S, u1, v1, w1, u2, v2, w2, vide);
+        EXPECT_TRUE(vide);
+        EXPECT_EQ(u1, -9 * s);
+        EXPECT_EQ(u2, 11 * s);
+    }
+}
+
+} // namespace
+} // namespace km32::essais
