@@ -15,6 +15,8 @@
 #include "aides_solides.h"
 #include "model/objets_figure.h"
 #include "model/solides/mesures_solides.h"
+#include "model/solides/parties_cachees_segment.h"
+#include "model/solides/vue_solides.h"
 
 namespace km32::essais {
 namespace {
@@ -192,6 +194,48 @@ TEST(EchellesDesSolides, ASphereClipsASegmentAtEveryScale) {
         EXPECT_TRUE(vide);
         EXPECT_EQ(u1, -9 * s);
         EXPECT_EQ(u2, 11 * s);
+    }
+}
+
+// A ball of radius R about 2 R d hides, seen along the view's direction d,
+// the segment from -10 u to 10 u (u orthogonal to d) that lies R behind its
+// near side: wholly when R > 10, from t = 0.45 to 0.55 (widened by 0.001)
+// when R = 1. The same ball behind the segment (about -2 R d), or beside it
+// (moved by 3 R + 20 along u), hides nothing.
+TEST(EchellesDesSolides, ABallHidesWhatLiesBehindItAtEveryRadius) {
+    for (const double R : {1.0, 1e3, 1e10, 1e50, 1e77, 1e100, 1e150, 1e152, 1e153, 1e154, 1e200, 1e300}) {
+        SCOPED_TRACE(R);
+        FigureSolides e;
+        const Tvecteur3 d = directionVisee(e.f);
+        Tvecteur3 u;
+        vecteurOrthogonal(u.x, u.y, u.z, d.x, d.y, d.z);
+        const struct {
+            Tvecteur3 centre;
+            bool cache;
+        } cas[] = {{fois(2 * R, d), true},
+                   {fois(-2 * R, d), false},
+                   {plus(fois(2 * R, d), fois(3 * R + 20, u)), false}};
+        for (const auto& c : cas) {
+            TDonneesSphere sp;
+            sp.centre = c.centre;
+            sp.rayon = R;
+            prepareVueSphere(sp, e.f);
+            TsegmentCoupe s;
+            initialiseSegmentCoupe(s, fois(-10, u), fois(20, u));
+            intervalleCacheSphere(sp, s);
+            if (!c.cache) {
+                EXPECT_EQ(s.dernier, 1);
+                EXPECT_EQ(s.commenceCache, 0);
+            } else if (R > 10) {
+                EXPECT_EQ(s.dernier, 1);
+                EXPECT_EQ(s.commenceCache, 1);
+            } else {
+                ASSERT_EQ(s.dernier, 3);
+                EXPECT_EQ(s.commenceCache, 0);
+                EXPECT_NEAR(s.t[1], 0.449, 1e-9);
+                EXPECT_NEAR(s.t[2], 0.551, 1e-9);
+            }
+        }
     }
 }
 

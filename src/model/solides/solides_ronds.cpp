@@ -235,24 +235,28 @@ void coupeSegmentABoule(const Tvecteur3& C, double r, double& x1, double& y1, do
     double B = scalaire(W, V), A = scalaire(V, V), c = scalaire(W, W) - r * r;
     double q = B * B - c * A;
     double tolerance = std::max(0.0001, 1e-12 * (B * B + std::fabs(c * A)));
+    int exposant = 0; // the roots of the equation solved are t / 2^exposant
     if (!std::isfinite(q) || !std::isfinite(tolerance)) {
         // Far points: the fourth powers of their lengths pass the largest
-        // double. The same equation on the lengths scaled by a power of two
-        // (exact) has the same roots t, and its tolerance is the relative
-        // one. A segment or a ball longer than the doubles is kept out.
-        const double m = std::max({std::fabs(W.x), std::fabs(W.y), std::fabs(W.z), std::fabs(V.x),
-                                   std::fabs(V.y), std::fabs(V.z), std::fabs(r)});
-        if (!std::isfinite(m)) return;
-        const int e = std::ilogb(m);
-        W = {std::ldexp(W.x, -e), std::ldexp(W.y, -e), std::ldexp(W.z, -e)};
-        V = {std::ldexp(V.x, -e), std::ldexp(V.y, -e), std::ldexp(V.z, -e)};
-        const double rr = std::ldexp(r, -e);
+        // double. W and r scaled by one power of two and D by another
+        // (exact) give an equation whose roots are t / 2^(kW - kD), and
+        // whose tolerance is the relative one. A segment or a ball longer
+        // than the doubles is kept out.
+        const double mW = std::max({std::fabs(W.x), std::fabs(W.y), std::fabs(W.z), std::fabs(r)});
+        const double mD = std::max({std::fabs(V.x), std::fabs(V.y), std::fabs(V.z)});
+        if (!std::isfinite(mW) || !std::isfinite(mD) || mW == 0 || mD == 0) return;
+        const int kW = std::ilogb(mW), kD = std::ilogb(mD);
+        W = {std::ldexp(W.x, -kW), std::ldexp(W.y, -kW), std::ldexp(W.z, -kW)};
+        V = {std::ldexp(V.x, -kD), std::ldexp(V.y, -kD), std::ldexp(V.z, -kD)};
+        const double rr = std::ldexp(r, -kW);
         B = scalaire(W, V), A = scalaire(V, V), c = scalaire(W, W) - rr * rr;
         q = B * B - c * A;
         tolerance = 1e-12 * (B * B + std::fabs(c * A));
+        exposant = kW - kD;
     }
     if (q < tolerance || A == 0) return;
-    const double t1 = (-B - std::sqrt(q)) / A, t2 = (-B + std::sqrt(q)) / A;
+    const double t1 = std::ldexp((-B - std::sqrt(q)) / A, exposant),
+                 t2 = std::ldexp((-B + std::sqrt(q)) / A, exposant);
     if (t2 <= 0 || t1 >= 1) return;
     if (t2 < 1) {
         const Tvecteur3 Q = combine(P, t2, D);
