@@ -1,4 +1,4 @@
-// The same figure at scales from 1e-150 to 1e150: each answer is the answer
+// The same figure at scales from 1e-150 to 1e306: each answer is the answer
 // at scale 1 times the scale, or the object is undefined with a reason that
 // holds at that scale: 9982 where the doubles cannot hold the computation,
 // or, below the absolute tolerances (three points within 1e-10 of a line),
@@ -38,13 +38,13 @@ struct Attendu {
 // The scales of the tables, and what the constructions on three points give
 // there: below about 1e-5 the sides' cross product is under the absolute
 // 1e-10 that says three points are in a line (reason 435).
-constexpr double kEchelles[] = {1e-150, 1e-100, 1e-50, 1e-10, 1e-3,  1,     1e3,  1e10,
-                                1e50,   1e77,   1e100, 1e140, 1e150, 1e153, 1e154};
+constexpr double kEchelles[] = {1e-150, 1e-100, 1e-50, 1e-10, 1e-3,  1,     1e3,   1e10,  1e50,
+                                1e77,   1e100,  1e140, 1e150, 1e153, 1e154, 1e200, 1e300, 1e306};
 
 // The circles circumscribed to FGH and FGJ (F = (s,0,0), G = (0,s,0),
 // H = (0,0,s), J = (s,s,s)) meet at F and G, in the order they are met at
-// scale 1, at every scale where the circles are defined; past 1e150 the
-// squares of the lengths may leave the doubles (9982).
+// scale 1, at every scale where the circles are defined, also where the
+// squares of the lengths pass the largest double.
 TEST_F(Echelles, TwoCirclesThroughTwoPointsMeetThereAtEveryScale) {
     // Both solutions at scale s, or the reasons of the circles and of the
     // first solution when they are not defined.
@@ -79,7 +79,6 @@ TEST_F(Echelles, TwoCirclesThroughTwoPointsMeetThereAtEveryScale) {
             continue;
         }
         ASSERT_EQ(r.raisonCercle, 0);
-        if (s > 1e150 && r.raison1 == 9982 && r.raison2 == 9982) continue;
         ASSERT_EQ(r.raison1, 0);
         ASSERT_EQ(r.raison2, 0);
         attendPoint(r.un, {r1.un.x * s, r1.un.y * s, r1.un.z * s}, 1e-12 * s);
@@ -92,8 +91,8 @@ TEST_F(Echelles, TwoCirclesThroughTwoPointsMeetThereAtEveryScale) {
 // A line and a circle in its plane, a line and a sphere: the chord of the
 // line y = 3 in the circle of radius 5 about the origin, and the same line
 // through the sphere of radius 5 about the origin, moved by (7, -2, 4) and
-// scaled: (±4, 3, 0) moved and scaled. Past 1e150 the squares of the
-// lengths may leave the doubles (9982); below 5e-12 the ends of the line are
+// scaled: (±4, 3, 0) moved and scaled, also where the squares of the
+// lengths pass the largest double; below 5e-12 the ends of the line are
 // within 1e-10 of each other (454).
 TEST_F(Echelles, ALineMeetsACircleAndASphereAtEveryScale) {
     const P3 o{7, -2, 4};
@@ -110,15 +109,8 @@ TEST_F(Echelles, ALineMeetsACircleAndASphereAtEveryScale) {
                 EXPECT_EQ(raison(n), 454);
             continue;
         }
-        bool hors = false;
-        for (int n : {c1, c2, s1, s2}) {
-            if (s > 1e150 && raison(n) == 9982) {
-                hors = true;
-                continue;
-            }
+        for (int n : {c1, c2, s1, s2})
             ASSERT_EQ(raison(n), 0) << n;
-        }
-        if (hors) continue;
         const double e = std::max(1e-9, 1e-12 * s);
         attendPoint(pt(c1), {(o.x + 4) * s, (o.y + 3) * s, o.z * s}, e);
         attendPoint(pt(c2), {(o.x - 4) * s, (o.y + 3) * s, o.z * s}, e);

@@ -30,18 +30,41 @@ bool racineTolerante(double delta, double& racine, double tolerance) {
     return true;
 }
 
-// The tolerance of a discriminant, a difference of squared lengths: 1e-6, or
-// 1e-12 of the largest product it is made of (positions of magnitude L times
-// lengths of magnitude R, a square m) where that is larger.
-double toleranceDiscriminant(double L, double R, double m) {
-    return std::max(toleranceAire(1e-6, L, R), 1e-12 * m);
+// The tolerance of a discriminant, a difference of squared lengths: the
+// absolute one, or 1e-12 of the largest product it is made of (positions of
+// magnitude L times lengths of magnitude R, a square m) where that is larger.
+double toleranceDiscriminant(double absolue, double L, double R, double m) {
+    return std::max(toleranceAire(absolue, L, R), 1e-12 * m);
 }
 
-// Lengths whose squares (and the sums of a few of them) pass the largest
-// double: no difference of them can be judged, the object is undefined for
-// that (NaN too).
-bool carresHorsDesDoubles(TfigureKalmetra& f, int n, double L) {
-    if (L * L < DBL_MAX / 16) return false;
+// Lengths of magnitude L whose squares (and the sums of a few of them) pass
+// the largest double are taken in units of 2^k, k the exponent of L: the
+// scaling is exact, the directions do not change, and the absolute
+// tolerances are scaled alike. k is 0 for every ordinary figure.
+struct Echelle {
+    int k = 0;
+    explicit Echelle(double L) {
+        if (!(L * L < DBL_MAX / 16)) k = std::ilogb(L);
+    }
+    double longueur(double x) const { return k ? std::ldexp(x, -k) : x; }
+    double aire(double x) const { return k ? std::ldexp(x, -2 * k) : x; }
+    V3 point(V3 a) const { return k ? V3{longueur(a.x), longueur(a.y), longueur(a.z)} : a; }
+    V3 retour(V3 a) const { return k ? V3{std::ldexp(a.x, k), std::ldexp(a.y, k), std::ldexp(a.z, k)} : a; }
+    Tcercle cercle(Tcercle c) const {
+        if (!k) return c;
+        c.centre = point(c.centre);
+        c.rayon = longueur(c.rayon);
+        c.d = longueur(c.d);
+        c.u = point(c.u);
+        c.v = point(c.v);
+        return c;
+    }
+};
+
+// Centres, points or radii no double holds (infinite or NaN): the object is
+// undefined for that.
+bool horsDesDoubles(TfigureKalmetra& f, int n, double L) {
+    if (std::isfinite(L)) return false;
     rendIndefini(f, n, raison::kHorsDesDoubles);
     return true;
 }
@@ -75,14 +98,18 @@ V3 pointDeLaDroiteCommune(const Tcercle& c1, const Tcercle& c2, V3 w) {
 void intersectionDroiteCercle(TfigureKalmetra& f, int n) {
     V3 p0, u;
     if (!droiteDesParents(f, n, p0, u)) return;
-    const Tcercle c = cercleObjet(f, parentObjet(f, n, 3));
+    Tcercle c = cercleObjet(f, parentObjet(f, n, 3));
     const bool premiere = estPremiereSolution(objet(f, n));
-    const double L = std::max({grandeur(p0), grandeur(c.centre), c.rayon});
-    if (carresHorsDesDoubles(f, n, L)) return;
+    double L = std::max({grandeur(p0), grandeur(c.centre), c.rayon});
+    if (horsDesDoubles(f, n, L)) return;
+    const Echelle e(L);
+    p0 = e.point(p0);
+    c = e.cercle(c);
+    L = e.longueur(L);
     const double un = scalaire(u, c.normale);
     if (std::fabs(un) <= 1e-6) {
         // The line is parallel to the circle's plane: it must lie in it.
-        if (std::fabs(scalaire(c.normale, p0) + c.d) > toleranceLongueur(1e-6, L)) {
+        if (std::fabs(scalaire(c.normale, p0) + c.d) > toleranceLongueur(e.longueur(1e-6), L)) {
             rendIndefini(f, n, raison::kDroiteCercle);
             return;
         }
@@ -90,17 +117,18 @@ void intersectionDroiteCercle(TfigureKalmetra& f, int n) {
         const double t0 = scalaire(u, w), ww = scalaire(w, w);
         double racine = 0;
         if (!racineTolerante(c.rayon * c.rayon + t0 * t0 - ww, racine,
-                             toleranceDiscriminant(L, c.rayon, ww))) {
+                             toleranceDiscriminant(e.aire(1e-6), L, c.rayon, ww))) {
             rendIndefini(f, n, raison::kDroiteCercle);
             return;
         }
         const double t = premiere ? -t0 + racine : -t0 - racine;
-        ecritV3(f, n, 1, p0 + t * u);
+        ecritV3(f, n, 1, e.retour(p0 + t * u));
         return;
     }
     // The line crosses the plane at a single point.
     const V3 m = p0 + (-(scalaire(c.normale, p0) + c.d) / un) * u;
-    if (std::fabs(norme(m - c.centre) - c.rayon) > toleranceLongueur(1e-6, std::max(L, grandeur(m)))) {
+    if (std::fabs(norme(m - c.centre) - c.rayon) >
+        toleranceLongueur(e.longueur(1e-6), std::max(L, grandeur(m)))) {
         rendIndefini(f, n, raison::kDroiteCercle);
         return;
     }
@@ -108,7 +136,7 @@ void intersectionDroiteCercle(TfigureKalmetra& f, int n) {
         rendIndefini(f, n, raison::kDroiteCercleUnPoint);
         return;
     }
-    ecritV3(f, n, 1, m);
+    ecritV3(f, n, 1, e.retour(m));
 }
 
 void secondPointDroiteCercle(TfigureKalmetra& f, int n) {
@@ -144,37 +172,47 @@ void secondPointDroiteSphere(TfigureKalmetra& f, int n) {
 void intersectionDroiteSphere(TfigureKalmetra& f, int n) {
     V3 p0, u;
     if (!droiteDesParents(f, n, p0, u)) return;
-    const Tsphere s = sphereObjet(f, parentObjet(f, n, 3));
-    const double L = std::max({grandeur(p0), grandeur(s.centre), s.rayon});
-    if (carresHorsDesDoubles(f, n, L)) return;
+    Tsphere s = sphereObjet(f, parentObjet(f, n, 3));
+    double L = std::max({grandeur(p0), grandeur(s.centre), s.rayon});
+    if (horsDesDoubles(f, n, L)) return;
+    const Echelle e(L);
+    p0 = e.point(p0);
+    s = {e.point(s.centre), e.longueur(s.rayon)};
+    L = e.longueur(L);
     const V3 w = s.centre - p0;
     const double t0 = scalaire(u, w), ww = scalaire(w, w);
     double racine = 0;
-    if (!racineTolerante(s.rayon * s.rayon + t0 * t0 - ww, racine, toleranceDiscriminant(L, s.rayon, ww))) {
+    if (!racineTolerante(s.rayon * s.rayon + t0 * t0 - ww, racine,
+                         toleranceDiscriminant(e.aire(1e-6), L, s.rayon, ww))) {
         rendIndefini(f, n, raison::kDroiteSphere);
         return;
     }
     const double t = estPremiereSolution(objet(f, n)) ? t0 + racine : t0 - racine;
-    ecritV3(f, n, 1, p0 + t * u);
+    ecritV3(f, n, 1, e.retour(p0 + t * u));
 }
 
 void intersectionDeuxCercles(TfigureKalmetra& f, int n) {
-    const Tcercle c1 = cercleObjet(f, parentObjet(f, n, 1)), c2 = cercleObjet(f, parentObjet(f, n, 2));
+    Tcercle c1 = cercleObjet(f, parentObjet(f, n, 1)), c2 = cercleObjet(f, parentObjet(f, n, 2));
     const bool premiere = estPremiereSolution(objet(f, n));
-    const V3 D = c2.centre - c1.centre;
     // The tolerances follow the magnitude of the centres and radii (L) and
     // the size of the circles (R): far circles keep their answers, their
     // rounding is no reason.
-    const double L = std::max({grandeur(c1.centre), grandeur(c2.centre), c1.rayon, c2.rayon});
+    double L = std::max({grandeur(c1.centre), grandeur(c2.centre), c1.rayon, c2.rayon});
+    if (horsDesDoubles(f, n, L)) return;
+    const Echelle e(L);
+    c1 = e.cercle(c1);
+    c2 = e.cercle(c2);
+    L = e.longueur(L);
+    const V3 D = c2.centre - c1.centre;
     const double R = std::max(c1.rayon, c2.rayon);
-    if (carresHorsDesDoubles(f, n, L)) return;
-    const double toleranceL = toleranceLongueur(1e-6, L), toleranceA = toleranceAire(1e-6, L, R);
+    const double toleranceL = toleranceLongueur(e.longueur(1e-6), L),
+                 toleranceA = toleranceAire(e.aire(1e-6), L, R);
     const double r1c = c1.rayon * c1.rayon, r2c = c2.rayon * c2.rayon;
     V3 w = vectoriel(c1.normale, c2.normale);
     if (!unitaire(w)) {
         // Parallel planes: the circles must be coplanar and not concentric.
         w = vectoriel(c1.normale, D);
-        if (norme(w) < toleranceLongueur(1e-10, L) || !unitaire(w) ||
+        if (norme(w) < toleranceLongueur(e.longueur(1e-10), L) || !unitaire(w) ||
             std::fabs(scalaire(c1.normale, D)) > toleranceL) {
             rendIndefini(f, n, raison::kDeuxCercles);
             return;
@@ -186,20 +224,20 @@ void intersectionDeuxCercles(TfigureKalmetra& f, int n) {
             rendIndefini(f, n, raison::kDeuxCercles);
             return;
         }
-        ecritV3(f, n, 1, c1.centre + (a / l) * D + (premiere ? h : -h) * w);
+        ecritV3(f, n, 1, e.retour(c1.centre + (a / l) * D + (premiere ? h : -h) * w));
         return;
     }
     if (std::fabs(scalaire(w, D)) >= toleranceL) {
         // The circles can only share one point of the common line.
         const V3 q = pointDeLaDroiteCommune(c1, c2, w);
-        const V3 e = q - c1.centre;
-        const double t0 = scalaire(w, e), ee = scalaire(e, e);
+        const V3 oq = q - c1.centre;
+        const double t0 = scalaire(w, oq), ee = scalaire(oq, oq);
         double h = 0;
-        if (!racineTolerante(r1c + t0 * t0 - ee, h, toleranceDiscriminant(L, R, ee))) {
+        if (!racineTolerante(r1c + t0 * t0 - ee, h, toleranceDiscriminant(e.aire(1e-6), L, R, ee))) {
             rendIndefini(f, n, raison::kDeuxCercles);
             return;
         }
-        const double toleranceP = toleranceLongueur(1e-6, std::max(L, grandeur(q)));
+        const double toleranceP = toleranceLongueur(e.longueur(1e-6), std::max(L, grandeur(q)));
         V3 p = q + (h - t0) * w;
         if (!(std::fabs(norme(p - c2.centre) - c2.rayon) < toleranceP)) {
             p = q + (-t0 - h) * w;
@@ -212,7 +250,7 @@ void intersectionDeuxCercles(TfigureKalmetra& f, int n) {
             rendIndefini(f, n, raison::kCerclesUnPoint);
             return;
         }
-        ecritV3(f, n, 1, p);
+        ecritV3(f, n, 1, e.retour(p));
         return;
     }
     // Both chords lie on the common line with the same midpoint.
@@ -231,7 +269,7 @@ void intersectionDeuxCercles(TfigureKalmetra& f, int n) {
         rendIndefini(f, n, raison::kDeuxCercles);
         return;
     }
-    ecritV3(f, n, 1, F + (premiere ? h : -h) * w);
+    ecritV3(f, n, 1, e.retour(F + (premiere ? h : -h) * w));
 }
 
 void secondPointDeuxCercles(TfigureKalmetra& f, int n) {
