@@ -123,3 +123,35 @@ TEST_F(Echelles, ALineMeetsACircleAndASphereAtEveryScale) {
 }
 
 } // namespace
+
+namespace {
+
+// Two lines through A = (1,2,3), B = (4,7,5) and C = (-2,1,0), D = (7,8,8)
+// meet at X = (2.5, 4.5, 4), the midpoint of [AB] and of [CD]; the plane
+// they define holds A, B, C and D; the circle of centre X through A in the
+// plane ABC has the radius sqrt(9.5). All scaled, at every scale where the
+// points are more than the absolute tolerances apart.
+TEST_F(Echelles, LinesThatMeetAndTheirPlaneAtEveryScale) {
+    for (const double s : kEchelles) {
+        if (s < 1e-3) continue;
+        SCOPED_TRACE(s);
+        const int A = point({1, 2, 3}, s), B = point({4, 7, 5}, s), C = point({-2, 1, 0}, s),
+                  D = point({7, 8, 8}, s);
+        const int X = calcule(c::kIntersectionDroites, {A, B, C, D});
+        ASSERT_EQ(raison(X), 0);
+        attendPoint(pt(X), {2.5 * s, 4.5 * s, 4 * s}, 1e-12 * s);
+        const int P = calcule(c::kPlanDeuxDroites, {A, B, C, D});
+        ASSERT_EQ(raison(P), 0);
+        for (int q : {A, B, C, D}) {
+            const P3 v = pt(q);
+            EXPECT_NEAR(valeurObjet(f, P, 1) * v.x / s + valeurObjet(f, P, 2) * v.y / s +
+                            valeurObjet(f, P, 3) * v.z / s + valeurObjet(f, P, 4) / s,
+                        0, 1e-12);
+        }
+        const int K = calcule(c::kCercleCentrePassantPar, {A, B, C, X, A});
+        ASSERT_EQ(raison(K), 0);
+        EXPECT_NEAR(valeurObjet(f, K, 7) / s, std::sqrt(9.5), 1e-12);
+    }
+}
+
+} // namespace

@@ -239,5 +239,49 @@ TEST(EchellesDesSolides, ABallHidesWhatLiesBehindItAtEveryRadius) {
     }
 }
 
+// A point of a far box's face or of a far sphere is inside the solid, one
+// 1% beyond is not; a segment across the turned box is clipped to the box,
+// one that runs in the plane of a face to that face's side, at every scale
+// where the solid is defined.
+TEST(EchellesDesSolides, FarSolidsHoldTheirSurfaceAndClipSegments) {
+    for (const double s : kEchelles) {
+        if (s < 1e-3) continue;
+        SCOPED_TRACE(s);
+        Echelle e(s, true);
+        const int A = e.boite("A", 0, 2);
+        ASSERT_EQ(e.raison(A), 0);
+        const auto dedans = [&](int n, const Tvecteur3& v) {
+            const Tvecteur3 w = e.place(v);
+            return pointDansSolide(e.f, n, w.x, w.y, w.z);
+        };
+        EXPECT_TRUE(dedans(A, {2, 2, 2}));
+        EXPECT_TRUE(dedans(A, {2, 1.0 / 3, 1.7}));
+        EXPECT_TRUE(dedans(A, {0.1, 1.0 / 3, 1.7}));
+        EXPECT_FALSE(dedans(A, {2.02, 1, 1}));
+        const Tvecteur3 C = e.place({1, 2, 3});
+        const int S = e.ajoute(kNatureSphere, construction::kSphere, "S", {C.x, C.y, C.z, 5 * s, 5 * s});
+        calculeDonneesSphere(e.f, S);
+        EXPECT_TRUE(dedans(S, {1 + 3, 2 + 4, 3}));
+        EXPECT_TRUE(dedans(S, {1 + 5 * 0.6, 2, 3 + 5 * 0.8}));
+        EXPECT_FALSE(dedans(S, {1 + 3.03, 2 + 4.04, 3}));
+        const struct {
+            Tvecteur3 a, b, coupeA, coupeB;
+        } segments[] = {{{-1, 1.0 / 3, 0.5}, {3, 1.0 / 3, 0.5}, {0, 1.0 / 3, 0.5}, {2, 1.0 / 3, 0.5}},
+                        {{2, -1, 1}, {2, 3, 1}, {2, 0, 1}, {2, 2, 1}}};
+        for (const auto& g : segments) {
+            Tvecteur3 a = e.place(g.a), b = e.place(g.b);
+            bool vide = true;
+            coupeSegmentAuSolide(e.f, A, a.x, a.y, a.z, b.x, b.y, b.z, vide);
+            ASSERT_FALSE(vide);
+            const Tvecteur3 ca = e.place(g.coupeA), cb = e.place(g.coupeB);
+            for (const auto& [p, q] : {std::pair{a, ca}, std::pair{b, cb}}) {
+                EXPECT_NEAR(p.x / s, q.x / s, 1e-12);
+                EXPECT_NEAR(p.y / s, q.y / s, 1e-12);
+                EXPECT_NEAR(p.z / s, q.z / s, 1e-12);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace km32::essais

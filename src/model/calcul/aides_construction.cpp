@@ -168,7 +168,9 @@ void calculeRotationAxeDeuxPoints(TfigureKalmetra& f, int n) {
         rendIndefini(f, n, raison::kPointSurAxe);
         return;
     }
-    if (!(std::fabs(scalaire(u, B) - scalaire(u, A)) < 1e-6)) {
+    // Far points: 1e-12 of their magnitude, the rounding of u.A and u.B.
+    if (!(std::fabs(scalaire(u, B) - scalaire(u, A)) <
+          toleranceLongueur(1e-6, std::max(grandeur(A), grandeur(B))))) {
         rendIndefini(f, n, raison::kPlansPerpendiculaires);
         return;
     }

@@ -149,7 +149,9 @@ void cercleCentreRayon(TfigureKalmetra& f, int n, const Tparents& p) {
     double D = 0;
     if (!planOuRaison(f, n, p[1], p[2], p[3], normale, D, raison::kPlanNonValide)) return;
     const V3 centre = pointObjet(f, p[4]);
-    if (std::fabs(scalaire(normale, centre) + D) > 1e-6) return rendIndefini(f, n, raison::kCentreHorsPlan);
+    if (std::fabs(scalaire(normale, centre) + D) >
+        toleranceLongueur(1e-6, std::max(grandeur(centre), std::fabs(D))))
+        return rendIndefini(f, n, raison::kCentreHorsPlan);
     if (!lisParametre(f, n, 1, 11)) return;
     const double r = valeurObjet(f, n, 11);
     if (r < 1e-10) return rendIndefini(f, n, raison::kRayonNonPositif);
@@ -162,8 +164,11 @@ void cercleCentrePoint(TfigureKalmetra& f, int n, const Tparents& p) {
     double D = 0;
     if (!planOuRaison(f, n, p[1], p[2], p[3], normale, D, raison::kPlanNonValide)) return;
     const V3 centre = pointObjet(f, p[4]), q = pointObjet(f, p[5]);
-    if (std::fabs(scalaire(normale, centre) + D) > 1e-6) return rendIndefini(f, n, raison::kCentreHorsPlan);
-    if (std::fabs(scalaire(normale, q) + D) > 1e-6) return rendIndefini(f, n, raison::kPointHorsPlan);
+    // Far points: 1e-12 of their magnitude, the rounding of the plane values.
+    const double tolerance = toleranceLongueur(1e-6, std::max({grandeur(centre), grandeur(q), std::fabs(D)}));
+    if (std::fabs(scalaire(normale, centre) + D) > tolerance)
+        return rendIndefini(f, n, raison::kCentreHorsPlan);
+    if (std::fabs(scalaire(normale, q) + D) > tolerance) return rendIndefini(f, n, raison::kPointHorsPlan);
     const double rayon = norme(q - centre);
     if (rayon == 0) return rendIndefini(f, n, raison::kCentreEtPoint);
     ecritCercle(f, n, centre, normale, rayon, q);

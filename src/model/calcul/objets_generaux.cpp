@@ -86,7 +86,10 @@ void planDeuxDroites(TfigureKalmetra& f, int n, const Tparents& p) {
     const V3 w = pointObjet(f, p[3]) - P1;
     V3 normale = vectoriel(u, v);
     if (unitaire(normale)) {
-        if (std::fabs(scalaire(normale, w)) > 1e-8) return rendIndefini(f, n, raison::kDroitesNonCoplanaires);
+        // Far lines: 1e-12 of the magnitude of their points, the rounding of w.
+        const double grandeurs = std::max(grandeur(P1), grandeur(pointObjet(f, p[3])));
+        if (std::fabs(scalaire(normale, w)) > toleranceLongueur(1e-8, grandeurs))
+            return rendIndefini(f, n, raison::kDroitesNonCoplanaires);
     } else {
         // Parallel lines: the plane through both.
         normale = vectoriel(u, w);
