@@ -15,6 +15,7 @@
 #include "aides_solides.h"
 #include "model/objets_figure.h"
 #include "model/solides/mesures_solides.h"
+#include "model/solides/solides_ronds.h"
 #include "model/solides/parties_cachees_segment.h"
 #include "model/solides/vue_solides.h"
 
@@ -278,6 +279,54 @@ TEST(EchellesDesSolides, FarSolidsHoldTheirSurfaceAndClipSegments) {
                 EXPECT_NEAR(p.x / s, q.x / s, 1e-12);
                 EXPECT_NEAR(p.y / s, q.y / s, 1e-12);
                 EXPECT_NEAR(p.z / s, q.z / s, 1e-12);
+            }
+        }
+    }
+}
+
+// A cylinder of axis (1,2,3) to (1,2,7) and radius 2, and the cone of apex
+// (1,2,7) on the same base: a point of the cylinder's side is inside, one
+// 1% beyond is not; the segment from (-3,2,5) to (5,2,5) is clipped to
+// x from -1 to 3 by the cylinder and from 0 to 2 by the cone (radius 1 at
+// half height), the one along the axis from (1,2,0) to (1,2,10) to z from
+// 3 to 7. All scaled, from scale 1 up (below, the clipping's absolute
+// tolerances on squared and fourth powers of lengths decide, as they are
+// for small solids near the origin).
+TEST(EchellesDesSolides, FarRoundSolidsHoldTheirSurfaceAndClipSegments) {
+    for (const double s : kEchelles) {
+        if (s < 1) continue;
+        SCOPED_TRACE(s);
+        Echelle e(s);
+        const int B = e.point("B", {1, 2, 3}), H = e.point("H", {1, 2, 7});
+        const int Cy = e.ajoute(kNatureCylindre, construction::kCylindre, "c", {2 * s}, {B, H});
+        calculeDonneesSolideRond(e.f, Cy);
+        const int Co = e.ajoute(kNatureCone, construction::kCone, "k", {2 * s}, {H, B});
+        calculeDonneesSolideRond(e.f, Co);
+        ASSERT_EQ(e.raison(Cy), 0);
+        ASSERT_EQ(e.raison(Co), 0);
+        const auto dedans = [&](int n, const Tvecteur3& v) {
+            const Tvecteur3 w = e.place(v);
+            return pointDansSolide(e.f, n, w.x, w.y, w.z);
+        };
+        EXPECT_TRUE(dedans(Cy, {1 + 2 * 0.6, 2 + 2 * 0.8, 5}));
+        EXPECT_FALSE(dedans(Cy, {1 + 2.02 * 0.6, 2 + 2.02 * 0.8, 5}));
+        EXPECT_TRUE(dedans(Co, {1 + 0.6, 2 + 0.8, 5}));
+        EXPECT_FALSE(dedans(Co, {1 + 1.01 * 0.6, 2 + 1.01 * 0.8, 5}));
+        const struct {
+            int solide;
+            Tvecteur3 a, b, coupeA, coupeB;
+        } segments[] = {{Cy, {-3, 2, 5}, {5, 2, 5}, {-1, 2, 5}, {3, 2, 5}},
+                        {Co, {-3, 2, 5}, {5, 2, 5}, {0, 2, 5}, {2, 2, 5}},
+                        {Cy, {1, 2, 0}, {1, 2, 10}, {1, 2, 3}, {1, 2, 7}}};
+        for (const auto& g : segments) {
+            Tvecteur3 a = e.place(g.a), b = e.place(g.b);
+            bool vide = true;
+            coupeSegmentAuSolide(e.f, g.solide, a.x, a.y, a.z, b.x, b.y, b.z, vide);
+            ASSERT_FALSE(vide);
+            for (const auto& [p, q] : {std::pair{a, g.coupeA}, std::pair{b, g.coupeB}}) {
+                EXPECT_NEAR(p.x / s, q.x, 1e-9);
+                EXPECT_NEAR(p.y / s, q.y, 1e-9);
+                EXPECT_NEAR(p.z / s, q.z, 1e-9);
             }
         }
     }
