@@ -201,11 +201,11 @@ TEST(EchellesDesSolides, ASphereClipsASegmentAtEveryScale) {
 // A ball of radius R about 2 R d hides, seen along the view's direction d,
 // the segment from -10 u to 10 u (u orthogonal to d) that lies R behind its
 // near side: wholly when R > 10, from t = 0.45 to 0.55 (widened by 0.001)
-// when R = 1. The same ball behind the segment (about -2 R d), or beside it
-// (moved by 3 R + 20 along u), hides nothing.
-TEST(EchellesDesSolides, ABallHidesWhatLiesBehindItAtEveryRadius) {
+// when R = 1; so does the disc of the same centre and radius facing the
+// viewer. The same ball or disc behind the segment (about -2 R d), or
+// beside it (moved by 3 R + 20 along u), hides nothing.
+TEST(EchellesDesSolides, ABallAndADiscHideWhatLiesBehindThemAtEveryRadius) {
     for (const double R : {1.0, 1e3, 1e10, 1e50, 1e77, 1e100, 1e150, 1e152, 1e153, 1e154, 1e200, 1e300}) {
-        SCOPED_TRACE(R);
         FigureSolides e;
         const Tvecteur3 d = directionVisee(e.f);
         Tvecteur3 u;
@@ -216,25 +216,38 @@ TEST(EchellesDesSolides, ABallHidesWhatLiesBehindItAtEveryRadius) {
         } cas[] = {{fois(2 * R, d), true},
                    {fois(-2 * R, d), false},
                    {plus(fois(2 * R, d), fois(3 * R + 20, u)), false}};
-        for (const auto& c : cas) {
-            TDonneesSphere sp;
-            sp.centre = c.centre;
-            sp.rayon = R;
-            prepareVueSphere(sp, e.f);
-            TsegmentCoupe s;
-            initialiseSegmentCoupe(s, fois(-10, u), fois(20, u));
-            intervalleCacheSphere(sp, s);
-            if (!c.cache) {
-                EXPECT_EQ(s.dernier, 1);
-                EXPECT_EQ(s.commenceCache, 0);
-            } else if (R > 10) {
-                EXPECT_EQ(s.dernier, 1);
-                EXPECT_EQ(s.commenceCache, 1);
-            } else {
-                ASSERT_EQ(s.dernier, 3);
-                EXPECT_EQ(s.commenceCache, 0);
-                EXPECT_NEAR(s.t[1], 0.449, 1e-9);
-                EXPECT_NEAR(s.t[2], 0.551, 1e-9);
+        for (const bool disque : {false, true}) {
+            SCOPED_TRACE(testing::Message() << R << (disque ? " disc" : " ball"));
+            for (const auto& c : cas) {
+                TsegmentCoupe s;
+                initialiseSegmentCoupe(s, fois(-10, u), fois(20, u));
+                if (disque) {
+                    TDonneesCercle k;
+                    k.centre = c.centre;
+                    k.normale = d;
+                    k.d = -scalaire(d, c.centre);
+                    k.rayon = R;
+                    prepareVueCercle(k, e.f);
+                    intervalleCacheCercle(k, s);
+                } else {
+                    TDonneesSphere sp;
+                    sp.centre = c.centre;
+                    sp.rayon = R;
+                    prepareVueSphere(sp, e.f);
+                    intervalleCacheSphere(sp, s);
+                }
+                if (!c.cache) {
+                    EXPECT_EQ(s.dernier, 1);
+                    EXPECT_EQ(s.commenceCache, 0);
+                } else if (R > 10) {
+                    EXPECT_EQ(s.dernier, 1);
+                    EXPECT_EQ(s.commenceCache, 1);
+                } else {
+                    ASSERT_EQ(s.dernier, 3);
+                    EXPECT_EQ(s.commenceCache, 0);
+                    EXPECT_NEAR(s.t[1], 0.449, 1e-9);
+                    EXPECT_NEAR(s.t[2], 0.551, 1e-9);
+                }
             }
         }
     }

@@ -124,7 +124,8 @@ void prepareVueCercle(TDonneesCercle& c, const TfigureKalmetra& f) {
     }
     v.m = fois(1 / k, d);
     v.c *= s;
-    v.rayon2 = (c.rayon * s) * (c.rayon * s);
+    v.rayon = c.rayon * s;
+    v.rayon2 = v.rayon * v.rayon;
     v.centre = fois(s, c.centre);
 }
 
@@ -156,16 +157,37 @@ void intervalleCacheCercle(const TDonneesCercle& c, TsegmentCoupe& s) {
         }
     }
     // The disc, followed along the line of sight.
-    const Tvecteur3 U = moins(s.D, fois(e, v.m));
-    const Tvecteur3 W = moins(moins(s.P, fois(h, v.m)), v.centre);
-    const double B = scalaire(W, U), A = scalaire(U, U);
-    if (A <= 1e-9) return;
-    const double q = B * B - (scalaire(W, W) - v.rayon2) * A;
-    if (q < 1.0) return;
-    const double t1 = (-B - std::sqrt(q)) / A;
+    Tvecteur3 U = moins(s.D, fois(e, v.m));
+    Tvecteur3 W = moins(moins(s.P, fois(h, v.m)), v.centre);
+    double B = scalaire(W, U), A = scalaire(U, U), q = B * B - (scalaire(W, W) - v.rayon2) * A;
+    // The roots solved are t / 2^exposant; plat and tolerance are the
+    // bounds of A and q for a disc of the drawing's size.
+    int exposant = 0;
+    double plat = 1e-9, tolerance = 1.0;
+    if (!std::isfinite(q)) {
+        // A disc so large or so far that the fourth powers of the lengths
+        // pass the largest double: W and the radius scaled by one power of
+        // two, U by another (exact), the tolerance relative to the terms.
+        const double mW = std::max({std::fabs(W.x), std::fabs(W.y), std::fabs(W.z), std::fabs(v.rayon)});
+        const double mU = std::max({std::fabs(U.x), std::fabs(U.y), std::fabs(U.z)});
+        if (!std::isfinite(mW) || !std::isfinite(mU) || mW == 0 || mU == 0) return;
+        const int kW = std::ilogb(mW), kU = std::ilogb(mU);
+        W = {std::ldexp(W.x, -kW), std::ldexp(W.y, -kW), std::ldexp(W.z, -kW)};
+        U = {std::ldexp(U.x, -kU), std::ldexp(U.y, -kU), std::ldexp(U.z, -kU)};
+        const double r = std::ldexp(v.rayon, -kW), c0 = scalaire(W, W) - r * r;
+        B = scalaire(W, U);
+        A = scalaire(U, U);
+        q = B * B - c0 * A;
+        exposant = kW - kU;
+        plat = std::ldexp(1e-9, -2 * kU);
+        tolerance = 1e-12 * (B * B + std::fabs(c0 * A));
+    }
+    if (A <= plat) return;
+    if (q < tolerance) return;
+    const double t1 = std::ldexp((-B - std::sqrt(q)) / A, exposant);
     if (t1 >= b) return;
     if (t1 > a) a = t1;
-    const double t2 = (-B + std::sqrt(q)) / A;
+    const double t2 = std::ldexp((-B + std::sqrt(q)) / A, exposant);
     if (t2 <= a) return;
     if (t2 < b) b = t2;
     ajouteIntervalleCache(s, a, b);
