@@ -155,3 +155,38 @@ TEST_F(Echelles, LinesThatMeetAndTheirPlaneAtEveryScale) {
 }
 
 } // namespace
+
+namespace {
+
+// A frame of far vectors is refused when they are coplanar (475) and taken
+// when they are not; two spheres of radius 5 whose centres are 6 apart meet
+// in the circle of radius 4 halfway; an arc about an axis from a point on
+// that axis is refused (487), and so is the rotation about that axis that
+// would take that point to another one, or another one to it (470). All
+// scaled.
+TEST_F(Echelles, FramesSpheresAndAxesAtEveryScale) {
+    for (const double s : kEchelles) {
+        if (s < 1e-3) continue;
+        SCOPED_TRACE(s);
+        const int O = point({0, 0, 0}, s);
+        const int Plat =
+            calcule(c::kRepere, {O}, {0, 0, 0, s, 2 * s, 3 * s, 4 * s, 5 * s, 6 * s, 7 * s, 8 * s, 9 * s});
+        EXPECT_EQ(raison(Plat), 475);
+        const int R =
+            calcule(c::kRepere, {O}, {0, 0, 0, s, 2 * s, 3 * s, 4 * s, 5 * s, 6 * s, 7 * s, 8 * s, -9 * s});
+        // Vectors of 1e-3: their determinant is under the absolute 1e-6.
+        EXPECT_EQ(raison(R), s < 1 ? 475 : 0);
+        const int S1 = sphere({s, 2 * s, 3 * s}, 5 * s), S2 = sphere({7 * s, 2 * s, 3 * s}, 5 * s);
+        const int K = calcule(c::kIntersectionSpheres, {S1, S2});
+        ASSERT_EQ(raison(K), 0);
+        attendPoint(pt(K), {4 * s, 2 * s, 3 * s}, 1e-12 * s);
+        EXPECT_NEAR(valeurObjet(f, K, 7) / s, 4, 1e-12);
+        const int P = point({1, 2, 3}, s), Q = point({4, 5, 6}, s), A = point({2, 3, 4}, s),
+                  B = point({3, 2, 4}, s);
+        EXPECT_EQ(raison(calcule(c::kArcDeCercle, {P, Q, A, B})), 487);
+        EXPECT_EQ(raison(calcule(c::kRotationPoints, {P, Q, A, B})), 470);
+        EXPECT_EQ(raison(calcule(c::kRotationPoints, {P, Q, B, A})), 470);
+    }
+}
+
+} // namespace
