@@ -716,7 +716,12 @@ void enveloppeConvexe3D(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
         raison = kRaisonHorsDesDoubles;
         return;
     }
-    enveloppeConvexe3DOrdinaire(p, nonDefini, raison);
+    try {
+        enveloppeConvexe3DOrdinaire(p, nonDefini, raison);
+    } catch (...) {
+        echelle.retablit(p.nombreFaces);
+        throw;
+    }
     echelle.retablit(p.nombreFaces);
 }
 
@@ -727,7 +732,12 @@ void enveloppeConvexePlane(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
         raison = kRaisonHorsDesDoubles;
         return;
     }
-    enveloppeConvexePlaneOrdinaire(p, nonDefini, raison);
+    try {
+        enveloppeConvexePlaneOrdinaire(p, nonDefini, raison);
+    } catch (...) {
+        echelle.retablit(p.nombreFaces);
+        throw;
+    }
     // Built, a polygon keeps its side planes after its two faces.
     echelle.retablit(nonDefini ? p.nombreFaces : 2 + p.nombreAretes);
 }
