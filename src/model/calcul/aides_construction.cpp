@@ -164,11 +164,15 @@ void calculeRotationAxeDeuxPoints(TfigureKalmetra& f, int n) {
     const V3 A = pointObjet(f, parentDepuisZero(f, n, 2)), B = pointObjet(f, parentDepuisZero(f, n, 3));
     const V3 H = p0 + scalaire(u, A - p0) * u;
     const double r = norme(A - H);
-    if (r < 1e-10) {
+    // A point on a far axis is at a distance of rounding noise: 1e-12 of
+    // the magnitude of the points.
+    if (r < toleranceLongueur(1e-10, std::max(grandeur(A), grandeur(p0)))) {
         rendIndefini(f, n, raison::kPointSurAxe);
         return;
     }
-    if (!(std::fabs(scalaire(u, B) - scalaire(u, A)) < 1e-6)) {
+    // Far points: 1e-12 of their magnitude, the rounding of u.A and u.B.
+    if (!(std::fabs(scalaire(u, B) - scalaire(u, A)) <
+          toleranceLongueur(1e-6, std::max(grandeur(A), grandeur(B))))) {
         rendIndefini(f, n, raison::kPlansPerpendiculaires);
         return;
     }

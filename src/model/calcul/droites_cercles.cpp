@@ -1,5 +1,7 @@
 #include "model/calcul/droites_cercles.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "model/calcul/aides_construction.h"
@@ -149,7 +151,9 @@ void cercleCentreRayon(TfigureKalmetra& f, int n, const Tparents& p) {
     double D = 0;
     if (!planOuRaison(f, n, p[1], p[2], p[3], normale, D, raison::kPlanNonValide)) return;
     const V3 centre = pointObjet(f, p[4]);
-    if (std::fabs(scalaire(normale, centre) + D) > 1e-6) return rendIndefini(f, n, raison::kCentreHorsPlan);
+    if (std::fabs(scalaire(normale, centre) + D) >
+        toleranceLongueur(1e-6, std::max(grandeur(centre), std::fabs(D))))
+        return rendIndefini(f, n, raison::kCentreHorsPlan);
     if (!lisParametre(f, n, 1, 11)) return;
     const double r = valeurObjet(f, n, 11);
     if (r < 1e-10) return rendIndefini(f, n, raison::kRayonNonPositif);
@@ -162,8 +166,11 @@ void cercleCentrePoint(TfigureKalmetra& f, int n, const Tparents& p) {
     double D = 0;
     if (!planOuRaison(f, n, p[1], p[2], p[3], normale, D, raison::kPlanNonValide)) return;
     const V3 centre = pointObjet(f, p[4]), q = pointObjet(f, p[5]);
-    if (std::fabs(scalaire(normale, centre) + D) > 1e-6) return rendIndefini(f, n, raison::kCentreHorsPlan);
-    if (std::fabs(scalaire(normale, q) + D) > 1e-6) return rendIndefini(f, n, raison::kPointHorsPlan);
+    // Far points: 1e-12 of their magnitude, the rounding of the plane values.
+    const double tolerance = toleranceLongueur(1e-6, std::max({grandeur(centre), grandeur(q), std::fabs(D)}));
+    if (std::fabs(scalaire(normale, centre) + D) > tolerance)
+        return rendIndefini(f, n, raison::kCentreHorsPlan);
+    if (std::fabs(scalaire(normale, q) + D) > tolerance) return rendIndefini(f, n, raison::kPointHorsPlan);
     const double rayon = norme(q - centre);
     if (rayon == 0) return rendIndefini(f, n, raison::kCentreEtPoint);
     ecritCercle(f, n, centre, normale, rayon, q);
@@ -206,13 +213,20 @@ void intersectionSpheres(TfigureKalmetra& f, int n, const Tparents& p) {
     const Tsphere s1 = sphereObjet(f, p[1]), s2 = sphereObjet(f, p[2]);
     const V3 v = s2.centre - s1.centre;
     const double d = norme(v);
-    if (d < 1e-6) return rendIndefini(f, n, raison::kSpheresNonSecantes);
-    const double a = (s1.rayon * s1.rayon - s2.rayon * s2.rayon + d * d) / (2 * d);
-    const double rho2 = s1.rayon * s1.rayon - a * a;
+    // Far centres: 1e-12 of their magnitude, the rounding of v.
+    if (d < toleranceLongueur(1e-6, std::max(grandeur(s1.centre), grandeur(s2.centre))))
+        return rendIndefini(f, n, raison::kSpheresNonSecantes);
+    // Lengths whose squares would pass the largest double are taken in
+    // units of 2^k (exact); k is 0 for an ordinary figure.
+    const double L = std::max({d, s1.rayon, s2.rayon});
+    const int k = L * L < DBL_MAX / 16 || !std::isfinite(L) ? 0 : std::ilogb(L);
+    const double r1 = std::ldexp(s1.rayon, -k), r2 = std::ldexp(s2.rayon, -k), l = std::ldexp(d, -k);
+    const double a = (r1 * r1 - r2 * r2 + l * l) / (2 * l);
+    const double rho2 = r1 * r1 - a * a;
     if (rho2 <= 0) return rendIndefini(f, n, raison::kSpheresNonSecantes);
     const V3 u = (1.0 / d) * v;
-    const V3 centre = pointObjet(f, p[1]) + a * u;
-    const double rho = std::sqrt(rho2);
+    const V3 centre = pointObjet(f, p[1]) + std::ldexp(a, k) * u;
+    const double rho = std::ldexp(std::sqrt(rho2), k);
     ecritCercle(f, n, centre, u, rho, centre + rho * orthogonal(u));
 }
 

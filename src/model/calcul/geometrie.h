@@ -3,6 +3,7 @@
 // of an object's point and of the line and plane operands of a construction.
 // Nothing here allocates: these run at every recomputation, also while a
 // free point is dragged.
+#include <algorithm>
 #include <cmath>
 
 #include "model/figure.h"
@@ -42,6 +43,24 @@ inline bool unitaire(V3& a) {
     if (n < 1e-10) return false;
     a = (1.0 / n) * b;
     return true;
+}
+
+// The largest magnitude among the coordinates of a: the size of the rounding
+// that differences of such points carry (about 1e-16 of it).
+inline double grandeur(V3 a) {
+    return std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)});
+}
+// A tolerance on a length computed from coordinates and lengths of magnitude
+// at most L: the absolute one, or 1e-12 of L (a thousand times their
+// rounding) where that is larger, as collinearity judges long vectors. Far
+// points keep their answers; near the origin nothing changes.
+inline double toleranceLongueur(double absolue, double L) {
+    return std::max(absolue, 1e-12 * L);
+}
+// The same for a product of two lengths (a difference of squares): the
+// rounding of a length of magnitude L times one of magnitude R.
+inline double toleranceAire(double absolue, double L, double R) {
+    return std::max(absolue, 1e-12 * L * R);
 }
 
 // The coordinate of u of largest magnitude, 0 (x), 1 (y) or 2 (z): x only

@@ -86,7 +86,10 @@ void planDeuxDroites(TfigureKalmetra& f, int n, const Tparents& p) {
     const V3 w = pointObjet(f, p[3]) - P1;
     V3 normale = vectoriel(u, v);
     if (unitaire(normale)) {
-        if (std::fabs(scalaire(normale, w)) > 1e-8) return rendIndefini(f, n, raison::kDroitesNonCoplanaires);
+        // Far lines: 1e-12 of the magnitude of their points, the rounding of w.
+        const double grandeurs = std::max(grandeur(P1), grandeur(pointObjet(f, p[3])));
+        if (std::fabs(scalaire(normale, w)) > toleranceLongueur(1e-8, grandeurs))
+            return rendIndefini(f, n, raison::kDroitesNonCoplanaires);
     } else {
         // Parallel lines: the plane through both.
         normale = vectoriel(u, w);
@@ -132,8 +135,20 @@ void repere(TfigureKalmetra& f, int n, const Tparents& p) {
     for (int k = 1; k <= 3; ++k)
         if (!lisParametre(f, n, k, 3 * k + 1)) return;
     ecritV3(f, n, 1, pointObjet(f, p[1]));
-    const double det = scalaire(lisV3(f, n, 4), vectoriel(lisV3(f, n, 7), lisV3(f, n, 10)));
-    if (std::fabs(det) < 1e-6) rendIndefini(f, n, raison::kRepereCoplanaire);
+    V3 i = lisV3(f, n, 4), j = lisV3(f, n, 7), k = lisV3(f, n, 10);
+    double det = scalaire(i, vectoriel(j, k));
+    // Long vectors: 1e-12 of the product of their lengths, a thousand times
+    // the rounding of the determinant of coplanar ones.
+    double borne = std::max(1e-6, 1e-12 * norme(i) * norme(j) * norme(k));
+    if (!std::isfinite(det) || !std::isfinite(borne)) {
+        // Vectors so long that the determinant leaves the doubles' range:
+        // that of their directions, against the relative bound.
+        if (!unitaire(i) || !unitaire(j) || !unitaire(k))
+            return rendIndefini(f, n, raison::kRepereCoplanaire);
+        det = scalaire(i, vectoriel(j, k));
+        borne = 1e-12;
+    }
+    if (std::fabs(det) < borne) rendIndefini(f, n, raison::kRepereCoplanaire);
 }
 
 void uniteDeLongueur(TfigureKalmetra& f, int n) {

@@ -39,10 +39,12 @@ inline Tsphere sphereObjet(const TfigureKalmetra& f, int i) {
 }
 
 // M lies on the circle: in its plane and at its radius from its centre, both
-// within 1e-6.
+// within 1e-6, or within 1e-12 of the magnitude of the points and the radius
+// for a far circle (the rounding of its coordinates).
 inline bool surCercle(const Tcercle& c, V3 m) {
-    return std::fabs(scalaire(c.normale, m) + c.d) <= 1e-6 &&
-           std::fabs(norme(m - c.centre) - c.rayon) <= 1e-6;
+    const double tolerance = toleranceLongueur(1e-6, std::max({grandeur(m), grandeur(c.centre), c.rayon}));
+    return std::fabs(scalaire(c.normale, m) + c.d) <= tolerance &&
+           std::fabs(norme(m - c.centre) - c.rayon) <= tolerance;
 }
 
 } // namespace km32::calcul

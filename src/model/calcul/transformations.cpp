@@ -161,7 +161,13 @@ void rotationPoints(TfigureKalmetra& f, int n, const Tparents& p) {
     directionObjet(f, p[1], p[3], va.x, va.y, va.z);
     directionObjet(f, p[1], p[4], vb.x, vb.y, vb.z);
     V3 a = vectoriel(va, u), b = vectoriel(vb, u);
-    if (!unitaire(a) || !unitaire(b)) return rendIndefini(f, n, raison::kAngleRotation);
+    // A point on a far axis is at a distance of rounding noise from it:
+    // 1e-12 of the magnitude of the points.
+    const double proche =
+        toleranceLongueur(1e-10, std::max({grandeur(pointObjet(f, p[1])), grandeur(pointObjet(f, p[3])),
+                                           grandeur(pointObjet(f, p[4]))}));
+    if (norme(a) < proche || norme(b) < proche || !unitaire(a) || !unitaire(b))
+        return rendIndefini(f, n, raison::kAngleRotation);
     double angle = arcCosinus(scalaire(a, b));
     if (scalaire(u, vectoriel(a, b)) < 0) angle = -angle;
     fixeMatriceRotation(f, n, u.x, u.y, u.z, std::sin(angle), std::cos(angle));

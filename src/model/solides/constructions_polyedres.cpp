@@ -1,6 +1,7 @@
 #include "model/solides/constructions_polyedres.h"
 #include "model/solides/objets_enveloppe.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <memory>
@@ -61,11 +62,24 @@ bool ajouteSommet(TfigureKalmetra& f, int i, TPolyedre& p, const Tvecteur3& v) {
 // The point where edge AB crosses the plane, from the plane values of A and B.
 Tvecteur3 pointDeCoupe(const Tvecteur3& A, double sA, const Tvecteur3& B, double sB) {
     const double a = std::fabs(sA), b = std::fabs(sB), t = a + b;
-    return {(b * A.x + a * B.x) / t, (b * A.y + a * B.y) / t, (b * A.z + a * B.z) / t};
+    const Tvecteur3 p = {(b * A.x + a * B.x) / t, (b * A.y + a * B.y) / t, (b * A.z + a * B.z) / t};
+    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) return p;
+    // Far vertices: the products of their coordinates by the plane values
+    // pass the largest double where the weights do not.
+    const double wa = b / t, wb = a / t;
+    return {wa * A.x + wb * B.x, wa * A.y + wb * B.y, wa * A.z + wb * B.z};
 }
 
 double valeurPlan(double a, double b, double c, double d, const Tvecteur3& v) {
     return a * v.x + b * v.y + c * v.z + d;
+}
+
+// The tolerance of the side tests of a plane (constant d) against the
+// vertices of source: eps, or 1e-12 of the magnitude of the vertices and of
+// the constant where that is larger (the rounding of far plane values).
+double toleranceDeCote(const TPolyedre& source, double d) {
+    const double m = std::max(grandeurDesSommets(source), std::fabs(d));
+    return std::max(eps, 1e-12 * m);
 }
 
 // The plane of the operand (k1, k2, k3) of object i (parent positions from 0).
@@ -88,9 +102,10 @@ bool coupeParPlan(TfigureKalmetra& f, int i, TPolyedre& p, const TPolyedre& sour
     std::array<Cote, kMaxSommetsPolyedre + 1> cote{};
     interieurs = exterieurs = 0;
     p.nombreSommets = 0;
+    const double tolerance = toleranceDeCote(source, d);
     for (int v = 1; v <= source.nombreSommets; ++v) {
         s[v] = valeurPlan(a, b, c, d, sommet(source, v));
-        cote[v] = std::fabs(s[v]) <= eps ? Cote::sur : s[v] < 0 ? Cote::dedans : Cote::dehors;
+        cote[v] = std::fabs(s[v]) <= tolerance ? Cote::sur : s[v] < 0 ? Cote::dedans : Cote::dehors;
         if (cote[v] == Cote::dehors) {
             ++exterieurs;
             continue;
@@ -149,7 +164,10 @@ bool repereRegulier(const TfigureKalmetra& f, int i, int kN, int kP, int& cotes,
     const double h = produitScalaire(P.x - O.x, P.y - O.y, P.z - O.z, axe.x, axe.y, axe.z);
     centre = {O.x + h * axe.x, O.y + h * axe.y, O.z + h * axe.z};
     u = {P.x - centre.x, P.y - centre.y, P.z - centre.z};
-    if (norme3(u.x, u.y, u.z) < eps) {
+    // Far points: 1e-12 of their magnitude, the rounding of the centre.
+    const double grandeur = std::max(
+        {std::fabs(O.x), std::fabs(O.y), std::fabs(O.z), std::fabs(P.x), std::fabs(P.y), std::fabs(P.z)});
+    if (norme3(u.x, u.y, u.z) < std::max(eps, 1e-12 * grandeur)) {
         raison = kRaisonPointSurAxe;
         return false;
     }
@@ -236,9 +254,10 @@ void sectionPolyedrePlan(TfigureKalmetra& f, int i) {
     p.nombreSommets = 0;
     std::array<double, kMaxSommetsPolyedre + 1> s{};
     std::array<bool, kMaxSommetsPolyedre + 1> sur{};
+    const double tolerance = toleranceDeCote(source, d);
     for (int v = 1; v <= source.nombreSommets; ++v) {
         s[v] = valeurPlan(a, b, c, d, sommet(source, v));
-        sur[v] = std::fabs(s[v]) < eps;
+        sur[v] = std::fabs(s[v]) < tolerance;
         if (sur[v] && !ajouteSommet(f, i, p, sommet(source, v))) return;
     }
     for (int e = 1; e <= source.nombreAretes; ++e) {
@@ -253,8 +272,10 @@ void sectionPolyedrePlan(TfigureKalmetra& f, int i) {
 void intersectionDemiEspace(TfigureKalmetra& f, int i) {
     double a = 0, b = 0, c = 0, d = 0;
     if (!planOperande(f, i, 0, 1, 2, a, b, c, d)) return indefini(f, i, kRaisonPlanNonValide);
-    const double s = valeurPlan(a, b, c, d, pointObjet(f, parentDepuisZero(f, i, 3)));
-    if (std::fabs(s) <= eps) return indefini(f, i, kRaisonDemiEspaceIndefini);
+    const Tvecteur3 Q = pointObjet(f, parentDepuisZero(f, i, 3));
+    const double s = valeurPlan(a, b, c, d, Q);
+    const double grandeur = std::max({std::fabs(Q.x), std::fabs(Q.y), std::fabs(Q.z), std::fabs(d)});
+    if (std::fabs(s) <= std::max(eps, 1e-12 * grandeur)) return indefini(f, i, kRaisonDemiEspaceIndefini);
     if (s > 0) {
         a = -a;
         b = -b;
@@ -450,6 +471,16 @@ void calculeDonneesPolyedre(TfigureKalmetra& f, int i) {
         g.z += sommet(p, v).z;
     }
     if (n > 0) g = {g.x / n, g.y / n, g.z / n};
+    if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z)) {
+        // Vertices so far that their sum passes the largest double: the
+        // mean of their shares.
+        g = {};
+        for (int v = 1; v <= n; ++v) {
+            g.x += sommet(p, v).x / n;
+            g.y += sommet(p, v).y / n;
+            g.z += sommet(p, v).z / n;
+        }
+    }
     p.centreGravite = g;
 
     uint8_t nonDefini = 0;

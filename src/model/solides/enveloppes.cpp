@@ -491,7 +491,62 @@ void enregistreFace(TPolyedre& p, Chantier& ch, FacesDeLEnveloppe& E, int m, int
     }
 }
 
+// Far vertices: the hull is built on the vertices scaled by a power of two,
+// which is exact (every side, ratio and exact orientation is kept), so that
+// the largest coordinate lies between 2^19 and 2^20: the tolerance eps is
+// then about 1e-12 of the vertices' magnitude, a thousand times the rounding
+// of such coordinates, and no product of two coordinates leaves the doubles'
+// range. The vertices and the plane constants are scaled back at the end,
+// whether the hull was built or not. Vertices below 2^20 are left as they
+// are, and so is the hull of an ordinary figure.
+class EchelleDesSommets {
+  public:
+    explicit EchelleDesSommets(TPolyedre& p) : p_(p) {
+        const double m = grandeurDesSommets(p);
+        if (!std::isfinite(m)) {
+            horsDesDoubles_ = true;
+            return;
+        }
+        if (m < kGrandeurOrdinaire) return;
+        exposant_ = std::ilogb(m) - 19;
+        for (int v = 1; v <= p.nombreSommets; ++v)
+            echelonne(sommet(p, v), -exposant_);
+    }
+    EchelleDesSommets(const EchelleDesSommets&) = delete;
+    EchelleDesSommets& operator=(const EchelleDesSommets&) = delete;
+    // Whether a vertex is infinite or NaN: no hull can be built on it.
+    bool horsDesDoubles() const { return horsDesDoubles_; }
+    // Scales back the vertices and the constants of the planes 1 to
+    // plans.
+    void retablit(int plans) {
+        if (exposant_ == 0) return;
+        for (int v = 1; v <= p_.nombreSommets; ++v)
+            echelonne(sommet(p_, v), exposant_);
+        for (int k = 1; k <= plans; ++k)
+            face(p_, k).plan.d = std::ldexp(face(p_, k).plan.d, exposant_);
+    }
+
+  private:
+    static constexpr double kGrandeurOrdinaire = 1048576.0; // 2^20
+    static void echelonne(Tvecteur3& v, int e) {
+        v = {std::ldexp(v.x, e), std::ldexp(v.y, e), std::ldexp(v.z, e)};
+    }
+    TPolyedre& p_;
+    int exposant_ = 0;
+    bool horsDesDoubles_ = false;
+};
+
 } // namespace
+
+double grandeurDesSommets(const TPolyedre& p) {
+    double m = 0;
+    for (int v = 1; v <= p.nombreSommets; ++v) {
+        const Tvecteur3& s = sommet(p, v);
+        const double g = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+        if (!(g <= m)) m = g; // a NaN is kept
+    }
+    return m;
+}
 
 int numeroArete(const TPolyedre& p, int a, int b) {
     const int haut = std::max(a, b), bas = std::min(a, b);
@@ -516,7 +571,9 @@ void ajouteArete(TPolyedre& p, int a, int b, int f) {
     p.voisins[b].set(a);
 }
 
-void enveloppeConvexe3D(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
+namespace {
+
+void enveloppeConvexe3DOrdinaire(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
     Chantier ch;
     try {
         const int n = p.nombreSommets;
@@ -618,7 +675,7 @@ void enveloppeConvexe3D(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
     }
 }
 
-void enveloppeConvexePlane(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
+void enveloppeConvexePlaneOrdinaire(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
     Chantier ch;
     try {
         facePolygone(p, ch);
@@ -648,6 +705,41 @@ void enveloppeConvexePlane(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
         nonDefini = 1;
         raison = e.raison;
     }
+}
+
+} // namespace
+
+void enveloppeConvexe3D(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
+    EchelleDesSommets echelle(p);
+    if (echelle.horsDesDoubles()) {
+        nonDefini = 1;
+        raison = kRaisonHorsDesDoubles;
+        return;
+    }
+    try {
+        enveloppeConvexe3DOrdinaire(p, nonDefini, raison);
+    } catch (...) {
+        echelle.retablit(p.nombreFaces);
+        throw;
+    }
+    echelle.retablit(p.nombreFaces);
+}
+
+void enveloppeConvexePlane(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
+    EchelleDesSommets echelle(p);
+    if (echelle.horsDesDoubles()) {
+        nonDefini = 1;
+        raison = kRaisonHorsDesDoubles;
+        return;
+    }
+    try {
+        enveloppeConvexePlaneOrdinaire(p, nonDefini, raison);
+    } catch (...) {
+        echelle.retablit(p.nombreFaces);
+        throw;
+    }
+    // Built, a polygon keeps its side planes after its two faces.
+    echelle.retablit(nonDefini ? p.nombreFaces : 2 + p.nombreAretes);
 }
 
 } // namespace km32

@@ -33,15 +33,22 @@ constexpr uint16_t kRaisonNonCoplanaires = 502;
 constexpr uint16_t kRaisonInterieurFace = 503;
 constexpr uint16_t kRaisonSurArete = 508;
 constexpr uint16_t kRaisonSommetsConfondus = 509;
+constexpr uint16_t kRaisonHorsDesDoubles = 9982; // a vertex no double holds (infinite or NaN)
 
 // On failure nonDefini is set to 1 and raison to the reason; the record is
-// left as far as it was built.
+// left as far as it was built. The tolerance is kEpsilonEnveloppe for
+// vertices whose coordinates stay below about 1e6, and about 1e-12 of the
+// largest coordinate beyond (the rounding of such coordinates): far
+// polyhedra get the faces they have at scale 1.
 void enveloppeConvexe3D(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison);
 void enveloppeConvexePlane(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison);
 
 // A new edge with both faces set to face (the hull builder gives it its
 // second face when it reaches it).
 void ajouteArete(TPolyedre& p, int a, int b, int face);
+// The largest magnitude among the coordinates of vertices 1 to the vertex
+// count (infinite or NaN when one is).
+double grandeurDesSommets(const TPolyedre& p);
 // The edge joining a and b, 0 when none.
 int numeroArete(const TPolyedre& p, int a, int b);
 

@@ -1,5 +1,6 @@
 #include "model/solides/mesures_solides.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,17 @@ Tvecteur3 valeurs3(const TfigureKalmetra& f, int i, int k) {
 }
 double valeurPlan(const TPlanOriente& q, const Tvecteur3& v) {
     return q.a * v.x + q.b * v.y + q.c * v.z + q.d;
+}
+
+double grandeur(const Tvecteur3& v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+
+// A tolerance on lengths among coordinates of magnitude at most m: the
+// absolute one, or 1e-12 of m (a thousand times their rounding) where that
+// is larger, so that a point of a far solid's surface is on it.
+double tolerance(double absolue, double m) {
+    return std::max(absolue, 1e-12 * m);
 }
 
 // The faces a point must lie behind: the faces, and for a polygon its side
@@ -142,21 +154,27 @@ bool pointsAlignes(const TfigureKalmetra& f, int i, int j, int k) {
 bool pointDansPolyedre(const TPolyedre& p, double x, double y, double z) {
     const Tvecteur3 X = {x, y, z};
     const int n = facesTestees(p);
-    for (int k = 1; k <= n; ++k)
-        if (valeurPlan(face(p, k).plan, X) > 0.000001) return false;
+    const double gX = grandeur(X);
+    for (int k = 1; k <= n; ++k) {
+        const TPlanOriente& q = face(p, k).plan;
+        if (valeurPlan(q, X) > tolerance(0.000001, std::max(gX, std::fabs(q.d)))) return false;
+    }
     return true;
 }
 
 bool pointDansSphere(const TDonneesSphere& s, double x, double y, double z) {
-    const Tvecteur3 W = moins({x, y, z}, s.centre);
-    return norme3(W.x, W.y, W.z) < s.rayon + 0.000001;
+    const Tvecteur3 X = {x, y, z};
+    const Tvecteur3 W = moins(X, s.centre);
+    return norme3(W.x, W.y, W.z) <
+           s.rayon + tolerance(0.000001, std::max({grandeur(X), grandeur(s.centre), s.rayon}));
 }
 
 bool pointDansCercle(const TDonneesCercle& c, double x, double y, double z) {
     const Tvecteur3 X = {x, y, z};
-    if (std::fabs(scalaire(c.normale, X) + c.d) >= 0.000001) return false;
+    const double e = tolerance(0.000001, std::max({grandeur(X), grandeur(c.centre), c.rayon}));
+    if (std::fabs(scalaire(c.normale, X) + c.d) >= e) return false;
     const Tvecteur3 W = moins(X, c.centre);
-    return norme3(W.x, W.y, W.z) < c.rayon + 0.000001;
+    return norme3(W.x, W.y, W.z) < c.rayon + e;
 }
 
 void coupeSegmentAuPolyedre(const TPolyedre& p, double& x1, double& y1, double& z1, double& x2, double& y2,
@@ -166,12 +184,15 @@ void coupeSegmentAuPolyedre(const TPolyedre& p, double& x1, double& y1, double& 
     const Tvecteur3 D = {x2 - x1, y2 - y1, z2 - z1};
     double a = 0, b = 1;
     const int n = facesTestees(p);
+    // Far segments and solids: the tolerances follow the magnitude of the
+    // segment's direction (along a plane) and of its point (off a plane).
+    const double gD = grandeur(D), gP = grandeur(P);
     for (int k = 1; k <= n; ++k) {
         const TPlanOriente& q = face(p, k).plan;
         const double h = valeurPlan(q, P);
         const double e = q.a * D.x + q.b * D.y + q.c * D.z;
-        if (std::fabs(e) < 0.000001) {
-            if (h >= 0.0001) return;
+        if (std::fabs(e) < tolerance(0.000001, gD)) {
+            if (h >= tolerance(0.0001, std::max(gP, std::fabs(q.d)))) return;
             continue;
         }
         const double t = -h / e;
@@ -197,9 +218,10 @@ void coupeSegmentASphere(const TDonneesSphere& s, double& x1, double& y1, double
 void coupeSegmentAuCercle(const TDonneesCercle& c, double& x1, double& y1, double& z1, double& x2, double& y2,
                           double& z2, bool& vide) {
     vide = true;
-    if (std::fabs(scalaire(c.normale, {x1, y1, z1}) + c.d) > 0.000001 ||
-        std::fabs(scalaire(c.normale, {x2, y2, z2}) + c.d) > 0.000001)
-        return;
+    const Tvecteur3 P1 = {x1, y1, z1}, P2 = {x2, y2, z2};
+    const double e =
+        tolerance(0.000001, std::max({grandeur(P1), grandeur(P2), grandeur(c.centre), std::fabs(c.d)}));
+    if (std::fabs(scalaire(c.normale, P1) + c.d) > e || std::fabs(scalaire(c.normale, P2) + c.d) > e) return;
     coupeSegmentABoule(c.centre, c.rayon, x1, y1, z1, x2, y2, z2, vide);
 }
 

@@ -116,7 +116,72 @@ void calculeDonneesSolideRond(TfigureKalmetra& f, int i) {
     }
 }
 
+namespace {
+
+double grandeur(const Tvecteur3& v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+
+// A round solid or points far from the origin: the tests, whose tolerances
+// are meant for lengths near it, run on the solid and the points scaled by
+// a power of two (exact: every side and ratio is kept), so that the largest
+// coordinate lies between 2^19 and 2^20. The tolerances are then about 1e-12
+// of the magnitude (a thousand times its rounding), and no square of a
+// length leaves the doubles' range. 0 for an ordinary figure (or no double).
+int exposantLointain(const TDonneesSolideRond& s, double m) {
+    m = std::max({m, grandeur(s.base), grandeur(s.autreCentre), grandeur(s.sommet), s.R, s.h1});
+    if (!(m >= 1048576.0) || !std::isfinite(m)) return 0;
+    return std::ilogb(m) - 19;
+}
+
+Tvecteur3 echelonne(const Tvecteur3& v, int k) {
+    return {std::ldexp(v.x, k), std::ldexp(v.y, k), std::ldexp(v.z, k)};
+}
+
+// The solid in units of 2^k: its lengths scaled, its directions and angle
+// kept.
+TDonneesSolideRond solideEchelonne(const TDonneesSolideRond& s, int k) {
+    TDonneesSolideRond e = s;
+    for (Tvecteur3* v : {&e.base, &e.autreCentre, &e.sommet, &e.axe, &e.pointBaseU, &e.pointBaseW,
+                         &e.pointPetiteBaseU, &e.pointPetiteBaseW, &e.Ru, &e.Rw, &e.ru, &e.rw})
+        *v = echelonne(*v, -k);
+    for (double* x : {&e.h1, &e.hauteur, &e.h2, &e.R, &e.r, &e.constanteBase, &e.constanteU, &e.constanteW})
+        *x = std::ldexp(*x, -k);
+    e.R2 = e.R * e.R;
+    e.r2 = e.r * e.r;
+    return e;
+}
+
+bool pointDansSolideRondOrdinaire(const TDonneesSolideRond& s, double x, double y, double z);
+void coupeSegmentSolideRondOrdinaire(const TDonneesSolideRond& s, double& x1, double& y1, double& z1,
+                                     double& x2, double& y2, double& z2, bool& vide);
+
+} // namespace
+
 bool pointDansSolideRondModele(const TDonneesSolideRond& s, double x, double y, double z) {
+    const int k = exposantLointain(s, grandeur({x, y, z}));
+    if (k == 0) return pointDansSolideRondOrdinaire(s, x, y, z);
+    const Tvecteur3 p = echelonne({x, y, z}, -k);
+    return pointDansSolideRondOrdinaire(solideEchelonne(s, k), p.x, p.y, p.z);
+}
+
+void coupeSegmentSolideRond(const TDonneesSolideRond& s, double& x1, double& y1, double& z1, double& x2,
+                            double& y2, double& z2, bool& vide) {
+    const int k = exposantLointain(s, std::max(grandeur({x1, y1, z1}), grandeur({x2, y2, z2})));
+    if (k == 0) return coupeSegmentSolideRondOrdinaire(s, x1, y1, z1, x2, y2, z2, vide);
+    Tvecteur3 p1 = echelonne({x1, y1, z1}, -k), p2 = echelonne({x2, y2, z2}, -k);
+    vide = true;
+    coupeSegmentSolideRondOrdinaire(solideEchelonne(s, k), p1.x, p1.y, p1.z, p2.x, p2.y, p2.z, vide);
+    if (vide) return;
+    p1 = echelonne(p1, k);
+    p2 = echelonne(p2, k);
+    x1 = p1.x, y1 = p1.y, z1 = p1.z;
+    x2 = p2.x, y2 = p2.y, z2 = p2.z;
+}
+
+namespace {
+
+bool pointDansSolideRondOrdinaire(const TDonneesSolideRond& s, double x, double y, double z) {
     const Tvecteur3 X = {x, y, z};
     const double niveau = scalaire(s.a, X) + s.constanteBase;
     if (niveau > 1e-6 || niveau < -s.hauteur - 1e-6) return false;
@@ -127,14 +192,14 @@ bool pointDansSolideRondModele(const TDonneesSolideRond& s, double x, double y, 
     return d2 < s.R2 * rayon * rayon;
 }
 
-void coupeSegmentSolideRond(const TDonneesSolideRond& s, double& x1, double& y1, double& z1, double& x2,
-                            double& y2, double& z2, bool& vide) {
+void coupeSegmentSolideRondOrdinaire(const TDonneesSolideRond& s, double& x1, double& y1, double& z1,
+                                     double& x2, double& y2, double& z2, bool& vide) {
     vide = true;
     const Tvecteur3 P = {x1, y1, z1};
     const Tvecteur3 D = {x2 - x1, y2 - y1, z2 - z1};
     const double DD = scalaire(D, D);
     if (DD < 1e-20) {
-        vide = !pointDansSolideRondModele(s, x1, y1, z1);
+        vide = !pointDansSolideRondOrdinaire(s, x1, y1, z1);
         return;
     }
     const double s0 = scalaire(s.a, P) + s.constanteBase;
@@ -222,16 +287,43 @@ void coupeSegmentSolideRond(const TDonneesSolideRond& s, double& x1, double& y1,
     coupeSegmentABoule(combine(s.base, s0, s.a), rho, x1, y1, z1, x2, y2, z2, vide);
 }
 
+} // namespace
+
 void coupeSegmentABoule(const Tvecteur3& C, double r, double& x1, double& y1, double& z1, double& x2,
                         double& y2, double& z2, bool& vide) {
     vide = true;
     const Tvecteur3 P = {x1, y1, z1};
     const Tvecteur3 D = {x2 - x1, y2 - y1, z2 - z1};
-    const Tvecteur3 W = moins(P, C);
-    const double B = scalaire(W, D), A = scalaire(D, D), c = scalaire(W, W) - r * r;
-    const double q = B * B - c * A;
-    if (q < 0.0001 || A == 0) return;
-    const double t1 = (-B - std::sqrt(q)) / A, t2 = (-B + std::sqrt(q)) / A;
+    // |P + t D - C|^2 = r^2 with W = P - C: A t^2 + 2 B t + c = 0, and q its
+    // discriminant divided by 4. Under the tolerance q says the line misses
+    // (or only touches) the ball: 0.0001, or 1e-12 of the terms of q (a
+    // thousand times their rounding) where that is larger.
+    Tvecteur3 W = moins(P, C), V = D;
+    double B = scalaire(W, V), A = scalaire(V, V), c = scalaire(W, W) - r * r;
+    double q = B * B - c * A;
+    double tolerance = std::max(0.0001, 1e-12 * (B * B + std::fabs(c * A)));
+    int exposant = 0; // the roots of the equation solved are t / 2^exposant
+    if (!std::isfinite(q) || !std::isfinite(tolerance)) {
+        // Far points: the fourth powers of their lengths pass the largest
+        // double. W and r scaled by one power of two and D by another
+        // (exact) give an equation whose roots are t / 2^(kW - kD), and
+        // whose tolerance is the relative one. A segment or a ball longer
+        // than the doubles is kept out.
+        const double mW = std::max({std::fabs(W.x), std::fabs(W.y), std::fabs(W.z), std::fabs(r)});
+        const double mD = std::max({std::fabs(V.x), std::fabs(V.y), std::fabs(V.z)});
+        if (!std::isfinite(mW) || !std::isfinite(mD) || mW == 0 || mD == 0) return;
+        const int kW = std::ilogb(mW), kD = std::ilogb(mD);
+        W = {std::ldexp(W.x, -kW), std::ldexp(W.y, -kW), std::ldexp(W.z, -kW)};
+        V = {std::ldexp(V.x, -kD), std::ldexp(V.y, -kD), std::ldexp(V.z, -kD)};
+        const double rr = std::ldexp(r, -kW);
+        B = scalaire(W, V), A = scalaire(V, V), c = scalaire(W, W) - rr * rr;
+        q = B * B - c * A;
+        tolerance = 1e-12 * (B * B + std::fabs(c * A));
+        exposant = kW - kD;
+    }
+    if (q < tolerance || A == 0) return;
+    const double t1 = std::ldexp((-B - std::sqrt(q)) / A, exposant),
+                 t2 = std::ldexp((-B + std::sqrt(q)) / A, exposant);
     if (t2 <= 0 || t1 >= 1) return;
     if (t2 < 1) {
         const Tvecteur3 Q = combine(P, t2, D);

@@ -35,6 +35,7 @@ struct TVueCercle {
     Tvecteur3 m;       // d / (n.d): a step along the line of sight that changes n.p by one
     double rayon2 = 0; // (r s)^2
     Tvecteur3 centre;  // C s
+    double rayon = 0;  // r s, for a disc whose square passes the largest double
 };
 
 struct TVuePatron {
