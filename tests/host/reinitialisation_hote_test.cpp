@@ -51,6 +51,24 @@ std::string signature(const std::vector<p::Primitive>& ps) {
     return s.str();
 }
 
+// The record's object table, values and parents, every entry up to the
+// capacities: what a figure holds past its own objects included.
+std::string signatureEnregistrement(const TfigureKalmetra& f) {
+    std::ostringstream s;
+    for (int i = 0; i <= kMaxObjets; ++i) {
+        const TObjetFigure& o = objet(f, i);
+        s << i << ":" << int(o.nature) << "," << int(o.codeConstruction) << "," << int(o.nombreValeurs) << ","
+          << o.premiereValeur << "," << int(o.nombreParents) << "," << o.premierParent << ","
+          << int(o.nombreExpressions) << "," << o.premierEchantillon << "," << o.style.drapeaux << ","
+          << o.drapeaux << "," << int(o.nonDefini) << "\n";
+    }
+    for (int k = 1; k <= kMaxValeurs; ++k)
+        if (valeur(f, k) != 0) s << "v" << k << "=" << valeur(f, k) << "\n";
+    for (int k = 1; k <= kMaxParents; ++k)
+        if (parent(f, k) != 0) s << "p" << k << "=" << int(parent(f, k)) << "\n";
+    return s.str();
+}
+
 class ReinitialisationHote : public BancEtatsFigure {
   protected:
     // Figure 1 of the host opened anew from the text (UTF-8).
@@ -138,10 +156,12 @@ TEST_F(ReinitialisationHote, AResetLeavesNoTrailOfTheFigureBefore) {
             EXPECT_EQ(traceObjet(fig(), i), nullptr) << i;
         const std::string texteApres = texte();
         const std::string apres = signature(peint());
+        const std::string enregistrement = signatureEnregistrement(fig());
 
         ouvreAnew(attendu);
         EXPECT_EQ(texteApres, texte());
         EXPECT_EQ(apres, signature(peint()));
+        EXPECT_EQ(enregistrement, signatureEnregistrement(fig()));
     }
 }
 
@@ -163,8 +183,17 @@ TEST_F(ReinitialisationHote, ARefusedTextKeepsTheTrailAndTheDrawing) {
     EXPECT_EQ(signature(peint()), avant);
 }
 
-// a is shared; K copies d with c replaced by d.
+// a is shared; K copies d with c replaced by d; a block makes midpoints.
 const char* const kPartage = "Figure Kalmetra\r\n"
+                             "Début de [Milieu]\r\n"
+                             "A point donné\r\n"
+                             "B point de coordonnées (1,1,1) dans le repère Rxyz\r\n"
+                             "M milieu du segment [AB]\r\n"
+                             "Description de l'interface\r\n"
+                             "M milieu de A\r\n"
+                             "Point:\r\n"
+                             "Milieu:\r\n"
+                             "Fin de [Milieu]\r\n"
                              "a réel libre\r\n"
                              "Objet libre a, paramètre: 1\r\n"
                              "c = 2\r\n"
@@ -242,6 +271,12 @@ TEST_F(PartageHote, FreeRealsKeepTravellingAfterEveryRoad) {
          }},
         {"the picker's protection", [&] { choisit(98, "P"); }},
         {"the iteration key", [&] { ASSERT_EQ(KMKeyPress(n, 'k'), 1); }},
+        {"a property test", [&] { ligne(windows1252DeUtf8("Teste existence d'un objet égal à P")); }},
+        {"an instance of a block",
+         [&] {
+             ligne("N milieu de P");
+             EXPECT_GT(numero("N"), 0);
+         }},
         {"the import switch of the menu, off and on",
          [&] {
              commande(112);
