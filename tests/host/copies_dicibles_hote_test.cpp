@@ -14,6 +14,7 @@
 #include "base/texte.h"
 #include "etats_figure_banc.h"
 #include "model/calcul/style_courbe.h"
+#include "model/prototypes/prototypes.h"
 #include "model/style.h"
 
 namespace km32::essais {
@@ -173,6 +174,16 @@ TEST_F(CopiesDicibles, AnInstanceOfABlockTakesWhatALineCanSay) {
         for (const std::string& l : r.lignes)
             texte += remplace(l, "M", "") + "\r\n";
         refaitFigure(texte + kFinBloc);
+        // The inner result holds what its lines gave it; the instance takes
+        // what a line can say of it.
+        const TtableDesPrototypes* table = tableDesPrototypesDe(fig());
+        ASSERT_NE(table, nullptr);
+        const TPrototype* bloc = table->prototypes[1].get();
+        ASSERT_TRUE(bloc && bloc->figureInterne);
+        const TfigureKalmetra& g = *bloc->figureInterne;
+        if (std::string(r.quoi) == "a large label" || std::string(r.quoi) == "a large label and a style") {
+            EXPECT_TRUE(avecMarquesNumeriques(objet(g, g.nombreObjets).style));
+        }
         attendStyleDicible("N");
         sauveEtRelit();
         // A style given to the instance afterwards is written on its line.
@@ -180,6 +191,17 @@ TEST_F(CopiesDicibles, AnInstanceOfABlockTakesWhatALineCanSay) {
         attendStyleDicible("N");
         sauveEtRelit();
     }
+}
+
+// A point's large label is said by the line of its label: a style line
+// given after it, as the writer writes them, keeps it.
+TEST_F(CopiesDicibles, AStyleLineKeepsALargeLabel) {
+    figureDeTexte(kFigure);
+    ligne("A la place de B, afficher en grand: hello");
+    ligne(windows1252DeUtf8("Dessin de B: bleu, nom au-dessus"));
+    EXPECT_TRUE(avecMarquesNumeriques(objet(fig(), numero("B")).style));
+    EXPECT_TRUE(texteContientLigne("A la place de B, afficher en grand: hello")) << texte();
+    sauveEtRelit();
 }
 
 // The style brush's numbered graduations on a point is its large label: a
