@@ -59,6 +59,15 @@ void reconstruitDessin(TfigureKalmetra& f) {
     prepareElementsDessin(f);
 }
 
+void oteDessinDeTousLesObjets(TfigureKalmetra& f) {
+    if (f.tableElementsSolides)
+        for (PElementSolide& e : f.tableElementsSolides->elements)
+            libereElementSolide(e);
+    if (f.blocDessin)
+        for (auto& e : f.blocDessin->elements)
+            e.reset();
+}
+
 void redessineFigure(TfigureKalmetra& f) {
     if (f.tableElementsSolides)
         for (int i = kPremierElement; i <= f.nombreObjets; ++i)

@@ -11,6 +11,7 @@
 #include "model/fenetres_figure.h"
 #include "model/messages.h"
 #include "model/registre_figures.h"
+#include "model/services_dessin.h"
 #include "model/services_hote.h"
 #include "model/services_texte.h"
 #include "phrases/phrase.h"
@@ -79,8 +80,11 @@ void valideNouvelEtat(TfigureKalmetra& f, bool avertir) {
     if (avertir) signaleFigureModifiee(f);
     prendInstantanePourAnnulerDuHautDeLaPile(f);
     depileInstantane();
+    // A repetition that ran in the figure before holds no timer in the new
+    // text: its timer ends rather than tick under another object's number.
+    suitMinuteriesDesCommandes(f);
     rearmeHorloge(f);
-    if (f.importationActive && !f.variablesPartagees) inscritVariablesPartagees(f);
+    reinscritVariablesPartagees(f);
     ajusteTailleFenetre(f);
     reconstruitDessin(f);
     repeintFigureEcran(f);
@@ -104,12 +108,16 @@ bool appliqueTexteAFigure(TfigureKalmetra& f, const std::string& texte, bool con
         if (!confirmation) afficheMessage(phraseDeNumero(kPhraseTexteNonApplique), f.titreFenetre);
         return false;
     }
+    // The drawing and trails of the figure as it is, given back with it when
+    // the text is not kept.
+    DessinMisDeCote dessin(f);
     uint16_t ligne = 0;
     try {
         ligne = executeSurFigureVidee(f, texte);
     } catch (...) {
         executionReelle() = 1;
         restaureInstantane(f);
+        dessin.rends();
         throw;
     }
     if (ligneErreur) *ligneErreur = ligne;
@@ -124,6 +132,7 @@ bool appliqueTexteAFigure(TfigureKalmetra& f, const std::string& texte, bool con
     const bool pleine = ligne != 0 && etatErreurs().derniereErreur == kStructureSaturee;
     detruitMenuConstruit(f);
     restaureInstantane(f);
+    dessin.rends();
     if (!confirmation && !pleine) afficheMessage(phraseDeNumero(kPhraseTexteNonApplique), f.titreFenetre);
     publieVariablesPartagees(f);
     return false;

@@ -27,6 +27,7 @@
 #include "text/execution_creation.h"
 #include "text/execution_texte.h"
 #include "text/garde_demarrage.h"
+#include "text/instantanes_figure.h"
 #include "text/langue_texte.h"
 #include "text/operandes_objets.h"
 
@@ -179,7 +180,7 @@ void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine) {
         calculeObjetsChanges(*f, changes);
     }
     traceObjetsDeplaces(*f, traces, {});
-    if (f->importationActive) inscritVariablesPartagees(*f);
+    reinscritVariablesPartagees(*f);
     if (redessine) redessineFigure(*f);
     signaleFigureModifiee(*f);
 }

@@ -36,6 +36,9 @@ void reinitialiseReglages(TfigureKalmetra& f) {
     f.partiesCacheesPointillees = 0;
     f.reglagePlanIsole = 0; // no isolated plane
     f.aucunPlanIsole = 1;
+    for (double& c : f.planIsole)
+        c = 0;
+    f.distancePlanIsole = 0;
     f.uniteLongueurParDefaut = 2; // Uxyz
     f.repereParDefaut = 1;        // Rxyz
     f.anglesEnDegresParDefaut = 0;
@@ -82,13 +85,29 @@ void reinitialiseReglages(TfigureKalmetra& f) {
     f.styleChoisi = 0;
     f.objetARedefinir = 0;
     f.touchesInterdites.reset();
-    f.modePasAPas = 0;
+    f.modePasAPas = 0; // the replay's steps name objects before the reset
+    f.nombreEtapes = 0;
+    f.etapes.fill(0);
+    f.etapeCourante = 0;
     f.imageLimitee = 0;
     f.boiteValeurDemandee = 0;
     f.boiteValeurAffichee = 0;
     f.boiteValeurPas = 0;
     f.texteBoiteValeur.clear();
     f.rectangleBoiteValeur = {};
+}
+
+// Every object record, value, parent, compiled expression and operand byte
+// back to what a new figure holds, so that nothing of the objects before
+// the reset is read by the objects made after it (the built-in objects are
+// installed again next).
+void videObjetsEtValeurs(TfigureKalmetra& f) {
+    f.objets.fill(TObjetFigure{});
+    f.valeurs = {};
+    f.parents.fill(0);
+    f.octetsOperandes = {};
+    f.expressions = {};
+    f.constantesExpressions = {};
 }
 
 void reinitialiseVue(TfigureKalmetra& f) {
@@ -119,7 +138,15 @@ void reinitialiseFigure(TfigureKalmetra& f) {
     if (f.variablesPartagees) desinscritVariablesPartagees(f);
     creeTableMaillages(f.tableMaillages);
     creeTableDesFonctions(f.tableDesFonctions);
-    libereTableDesPrototypes(f); // created on first use
+    libereTableDesPrototypes(f);   // created on first use
+    f.nombrePolyedresVisibles = 0; // the visible list of the new polyhedra table
+    // What the drawing keeps per object number (drawing data, display
+    // elements, trails) belongs to the objects before the reset: kept, an
+    // old trail would be drawn under the object that takes its number next.
+    // The tables of a figure that draws stay, emptied.
+    libereTableTraces(f.tableTraces);
+    oteDessinDeTousLesObjets(f);
+    videObjetsEtValeurs(f);
 
     reinitialiseReglages(f);
     reinitialiseVue(f);
@@ -155,6 +182,11 @@ void reinitialiseFigure(TfigureKalmetra& f) {
     f.ensembleSecondeDirection.reset();
     f.ensembleParametresLibres.reset();
     f.ensembleTablesValeurs.reset();
+    f.ensemblePlan.reset();
+    // The host's lines that run on keep running; the objects they changed
+    // are gone with the figure before the reset.
+    f.objetsChangesParHote.reset();
+    f.differeesEnAttente = 0;
     f.grosCaracteres = 0;
     f.lignesDifferees.reset();
     f.exportationRotations = 0;

@@ -49,6 +49,9 @@ void projetteDerniersPointsTraces(TfigureKalmetra& f);
 // move down one place. An object moved from a to b: its own go to b and
 // those between shift by one towards a.
 void oteDessinObjet(TfigureKalmetra& f, int k);
+// Frees the drawing data and display element of every object number (the
+// figure's objects are gone: a reset); the tables that hold them stay.
+void oteDessinDeTousLesObjets(TfigureKalmetra& f);
 void deplaceDessinObjet(TfigureKalmetra& f, int a, int b);
 // Once objects were deleted or moved (their records at their new numbers),
 // or the figure was read again by undo or redo: the timer of each running

@@ -137,6 +137,9 @@ bool restaureDepuisTexte(TfigureKalmetra& f, const std::string& texte, const TCo
     std::unique_ptr<std::string> lignesDifferees = duplique(slotCopie.lignesDifferees);
     GardeInstantane garde(f);
     if (!garde.pris()) return false;
+    // The drawing and trails of the state left, given back with it when the
+    // text cannot take its place.
+    DessinMisDeCote dessin(f);
     const uint8_t traitsEpais = f.traitsEpais;
     const uint8_t imageLimitee = f.imageLimitee;
     const uint8_t horloge = f.horlogeEnMarche;
@@ -171,6 +174,7 @@ bool restaureDepuisTexte(TfigureKalmetra& f, const std::string& texte, const TCo
     noteLigneEnErreur(int16_t(f.numeroFigure), ligneDuHote);
     if (echec != 0 && copie == nullptr) {
         garde.annule();
+        dessin.rends();
         redessineFigure(f);
         nomErreur1() = std::to_string(echec);
         afficheErreurDeNumero(kErreurInstantaneIllisible);

@@ -270,7 +270,11 @@ void lisParticularitesDeDessin(TfigureKalmetra& f, int n, TLigneFigure& ligne, b
     if (n == f.nombreObjets) etatAttributsDessin().styleDuDernierObjet = true;
     const TstyleObjet avant = o.style;
     if (recommence) {
-        o.style.drapeaux = 0;
+        // A point's large label belongs to the line of its label, not to
+        // the style words: a style line written after it keeps it.
+        const uint16_t etiquette =
+            o.nature == kNaturePoint ? uint16_t(o.style.drapeaux & kStyleMarquesNumeriques) : uint16_t(0);
+        o.style.drapeaux = etiquette;
         o.style.courbe = octetCourbeDeNature(o.nature);
         if (n >= 7 && n <= 10) couleur(o, 4);
         if (o.nature == kNaturePoint) pose(o, 0x0400);

@@ -306,7 +306,7 @@ bool executeCommandeDuDialogue(TfigureKalmetra& f) {
     if (pris) {
         if (succes) {
             depileInstantane();
-            if (f.variablesPartagees) inscritVariablesPartagees(f);
+            reinscritVariablesPartagees(f);
         } else {
             restaureInstantane(f);
         }

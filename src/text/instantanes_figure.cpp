@@ -26,6 +26,28 @@ void reinscritVariablesPartagees(TfigureKalmetra& f) {
     if (f.importationActive) inscritVariablesPartagees(f);
 }
 
+DessinMisDeCote::DessinMisDeCote(TfigureKalmetra& f) : figure_(f), traces_(std::move(f.tableTraces)) {
+    if (f.tableElementsSolides) elements_.swap(f.tableElementsSolides->elements);
+    if (f.blocDessin) affichages_.swap(f.blocDessin->elements);
+}
+
+DessinMisDeCote::~DessinMisDeCote() = default;
+
+void DessinMisDeCote::rends() {
+    TfigureKalmetra& f = figure_;
+    f.tableTraces = std::move(traces_);
+    if (f.tableElementsSolides) {
+        f.tableElementsSolides->elements.swap(elements_);
+        for (PElementSolide& e : elements_)
+            e.reset();
+    }
+    if (f.blocDessin) {
+        f.blocDessin->elements.swap(affichages_);
+        for (PElementDessin& e : affichages_)
+            e.reset();
+    }
+}
+
 bool empileInstantane(TfigureKalmetra& f) {
     EtatInstantanes& e = etatInstantanes();
     if (f.variablesPartagees) desinscritVariablesPartagees(f);

@@ -6,6 +6,7 @@
 // depth: operations nest (a line inside a text inside a dialog's command,
 // a property test that builds objects), and a line must never be refused
 // for want of a slot while nothing of the figure is full.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,6 +52,30 @@ void depileInstantane();
 void restaureInstantane(TfigureKalmetra& f);
 // Registers the figure's shared variables again when it imports them.
 void reinscritVariablesPartagees(TfigureKalmetra& f);
+
+// The parts of a figure that live with its drawing, not in its text nor in
+// a snapshot, and that a reset drops: the drawing data, display elements and
+// trails of its objects. An operation that resets the figure within a
+// snapshot (a text that replaces the figure, an undo) takes them aside
+// before the reset and gives them back when it puts the figure back as it
+// was, so that a text refused leaves the figure with its own drawing and
+// trails; when the new figure is kept, they go.
+class DessinMisDeCote {
+  public:
+    explicit DessinMisDeCote(TfigureKalmetra& f);
+    ~DessinMisDeCote();
+    DessinMisDeCote(const DessinMisDeCote&) = delete;
+    DessinMisDeCote& operator=(const DessinMisDeCote&) = delete;
+    // The figure is as it was before the reset again: its parts come back
+    // in place of what the operation built meanwhile.
+    void rends();
+
+  private:
+    TfigureKalmetra& figure_;
+    std::array<PElementSolide, 256> elements_;
+    std::array<PElementDessin, 256> affichages_;
+    std::unique_ptr<TtableTraces> traces_;
+};
 
 // Pairs one push with exactly one drop or restore: the snapshot is restored
 // when the guard goes away without valide(), also when an exception leaves

@@ -8,6 +8,7 @@
 #include "model/services_hote.h"
 #include "text/annulation.h"
 #include "text/ecriture_figure.h"
+#include "text/instantanes_figure.h"
 #include "text/ordre_objets.h"
 #include "text/rangement_lignes.h"
 #include "text/renommage_lignes.h"
@@ -161,15 +162,14 @@ bool detruitEnsembleObjets(TfigureKalmetra& f, TEnsembleObjets ensemble) {
     ensemble = objetsUtilisateur(f, ensemble);
     if (ensemble.none()) return false;
     if (!fermeEnsembleSansProtege(f, ensemble)) return false;
-    const bool inscrites = f.importationActive != 0;
-    if (inscrites) desinscritVariablesPartagees(f);
+    desinscritVariablesPartagees(f);
     if (!prendInstantanePourAnnuler(f, f)) {
         // Nothing is deleted: the figure keeps its registration.
-        if (inscrites) inscritVariablesPartagees(f);
+        reinscritVariablesPartagees(f);
         return false;
     }
     supprimeEnsemble(f, ensemble);
-    if (inscrites) inscritVariablesPartagees(f);
+    reinscritVariablesPartagees(f);
     redessineFigure(f);
     f.modifiee = 1;
     return true;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "banc_registre.h"
+#include "drawing/bloc_dessin.h"
+#include "drawing/element_solide.h"
 #include "model/objets_figure.h"
 
 namespace km32::essai {
@@ -149,6 +151,58 @@ std::vector<Champ> champsEcrits() {
         vide("host buffer", &F::tampon),
         vide("shared-variable record", &F::variablesPartagees),
         vide("prototype table (made on first use)", &F::tableDesPrototypes),
+        // Nothing of the objects before the reset: their trails, their
+        // records, values, parents and compiled expressions, the sets and
+        // steps that name them.
+        vide("trace table", &F::tableTraces),
+        {"values above 88", [](F& f) { valeur(f, 89) = 4; }, [](const F& f) { return valeur(f, 89) == 0; }},
+        {"user object records",
+         [](F& f) {
+             objet(f, 14).nature = kNaturePoint;
+             objet(f, 14).style.drapeaux = kStyleMarquesNumeriques;
+             objet(f, 255).premierEchantillon = 40;
+         },
+         [](const F& f) {
+             return objet(f, 14).nature == 0 && objet(f, 14).style.drapeaux == 0 &&
+                    objet(f, 255).premierEchantillon == 0;
+         }},
+        {"parents, operand bytes, expressions and their constants",
+         [](F& f) {
+             parent(f, 1) = 7;
+             octetOperande(f, 4000) = 9;
+             expressionParametre(f, 3).nombreOctets = 5;
+             constanteExpression(f, 1) = 2.5;
+         },
+         [](const F& f) {
+             return parent(f, 1) == 0 && octetOperande(f, 4000) == 0 &&
+                    expressionParametre(f, 3).nombreOctets == 0 && constanteExpression(f, 1) == 0;
+         }},
+        ensembleVide("objects changed by the host's lines", &F::objetsChangesParHote),
+        ensembleVide("plane set", &F::ensemblePlan),
+        {"replay steps",
+         [](F& f) {
+             f.nombreEtapes = 2;
+             f.etapes[1] = 20;
+             f.etapeCourante = 1;
+         },
+         [](const F& f) { return f.nombreEtapes == 0 && f.etapes[1] == 0 && f.etapeCourante == 0; }},
+        ecrit("visible polyhedra", &F::nombrePolyedresVisibles, uint8_t(3), uint8_t(0)),
+        {"drawing data and display elements of every object (their tables stay)",
+         [](F& f) {
+             if (!f.tableElementsSolides) creeTableElementsSolides(f.tableElementsSolides);
+             if (!f.blocDessin) creeBlocDessin(f.blocDessin);
+             f.tableElementsSolides->elements[20].reset(new TElementSolide);
+             f.tableElementsSolides->elements[255].reset(new TElementSolide);
+             f.blocDessin->elements[20].reset(new TelementDessin);
+         },
+         [](const F& f) {
+             if (!f.tableElementsSolides || !f.blocDessin) return false;
+             for (const PElementSolide& e : f.tableElementsSolides->elements)
+                 if (e) return false;
+             for (const PElementDessin& e : f.blocDessin->elements)
+                 if (e) return false;
+             return true;
+         }},
         recree("extension table", &F::tableAnnexes),
         recree("polyhedra table", &F::tableDesPolyedres),
         recree("mesh table", &F::tableMaillages),
@@ -192,14 +246,13 @@ std::vector<Champ> champsGardes() {
         garde("popup menu built", &F::menuContextuelConstruit, uint8_t(1)),
         garde("byte after the isolated-plane flags", &F::tourneVersPlanIsole, uint8_t(0)),
         garde("query mode", &F::modeRequete, uint8_t(1)),
+        garde("host lines running", &F::lignesHoteEnCours, uint8_t(1)),
         garde("text modified", &F::texteModifie, uint8_t(1)),
         gardePointeur("pending text", &F::texteEnAttente),
         gardePointeur("drawing-data table", &F::tableElementsSolides),
         gardePointeur("display list", &F::blocDessin),
-        gardePointeur("trace table", &F::tableTraces),
         gardePointeur("view history", &F::historiqueVues),
         gardePointeur("background picture", &F::imageFond),
-        {"values above 88", [](F& f) { valeur(f, 89) = 4; }, [](const F& f) { return valeur(f, 89) == 4; }},
     };
 }
 

@@ -547,7 +547,7 @@ void BoutonOkClick(TFenetreValFon& v) {
     if (parValeurs) p::afficheFenetre(v.fenetre, false);
     // The figure has a new object or a new table: a save must not miss it.
     signaleFigureModifiee(f);
-    if (f.importationActive && !f.variablesPartagees) inscritVariablesPartagees(f);
+    reinscritVariablesPartagees(f);
     termine(v, false);
     publieVariablesPartagees(f);
 }

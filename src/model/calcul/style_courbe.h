@@ -19,12 +19,21 @@ namespace km32 {
 void recalculeCourbeApresStyle(TfigureKalmetra& f, int n, const TstyleObjet& avant);
 
 // Applies the palette's style command to object n (its colour sources
-// included), then samples a curve again where the change asks for it.
+// included), keeping what a line can say (styleDicible), then samples a
+// curve again where the change asks for it.
 void appliqueStyleAObjet(TfigureKalmetra& f, int n, uint16_t commande);
 
-// Gives object n the whole style and colour sources of another object (a
-// copy of it, or the inner result of its prototype), then samples a curve
-// again where the change asks for it.
+// Gives object n the style and colour sources of another object (a copy of
+// it, or the inner result of its prototype), then samples a curve again
+// where the change asks for it. The object takes only what a line of the
+// figure text can say of it (styleDicible): the bits that rest on a part
+// of the other object it has not are left off.
 void copieStyleDansObjet(TfigureKalmetra& f, int n, const TstyleObjet& style, const uint8_t (&sources)[3]);
+
+// The style s as object n can hold it, every bit said by one of its lines:
+// a point's large label is said by the line of its label, so a point
+// without a label is not large; the trace mark is set only on an object of
+// the traced set while a trace mode is on (leaving the mode clears it).
+TstyleObjet styleDicible(const TfigureKalmetra& f, int n, TstyleObjet s);
 
 } // namespace km32
