@@ -352,7 +352,6 @@ void executeCommandeDeTouche(TfigureKalmetra& f, int n) {
     // what it can (its rows undefined, or none).
     const bool arret = o.codeConstruction == c::kToucheRepeter && o.premierEchantillon != 0;
     if (o.nonDefini && !arret && o.codeConstruction != c::kToucheTableau) return;
-    const bool defini = !o.nonDefini;
     switch (o.codeConstruction) {
     case c::kToucheRepeter:
         basculeMinuterieDeCommande(f, n);
@@ -391,31 +390,27 @@ void executeCommandeDeTouche(TfigureKalmetra& f, int n) {
         if (o.nombreParents > 0) prepareObjetActif(f, parentDepuisZero(f, n, 0));
         break;
     case c::kToucheRotationAbsolue:
-        if (defini)
-            tourneVueEtMemorise(f, valeurDepuisZero(f, n, 3), valeurDepuisZero(f, n, 0),
-                                valeurDepuisZero(f, n, 1), valeurDepuisZero(f, n, 2));
+        tourneVueEtMemorise(f, valeurDepuisZero(f, n, 3), valeurDepuisZero(f, n, 0),
+                            valeurDepuisZero(f, n, 1), valeurDepuisZero(f, n, 2));
         break;
     case c::kToucheVueMemorisee:
-        if (defini)
-            fixeVueEtMemorise(f, valeurDepuisZero(f, n, 0), valeurDepuisZero(f, n, 1),
-                              valeurDepuisZero(f, n, 2));
+        fixeVueEtMemorise(f, valeurDepuisZero(f, n, 0), valeurDepuisZero(f, n, 1), valeurDepuisZero(f, n, 2));
         break;
-    case c::kToucheVueDeFace:
-        if (defini) {
-            const double etapes = std::clamp(std::round(valeurDepuisZero(f, n, 3)), 0.0, 255.0);
-            animeRotationVue(f, uint8_t(etapes), valeurDepuisZero(f, n, 0), valeurDepuisZero(f, n, 1),
-                             valeurDepuisZero(f, n, 2), true);
-        }
+    case c::kToucheVueDeFace: {
+        const double etapes = std::clamp(std::round(valeurDepuisZero(f, n, 3)), 0.0, 255.0);
+        animeRotationVue(f, uint8_t(etapes), valeurDepuisZero(f, n, 0), valeurDepuisZero(f, n, 1),
+                         valeurDepuisZero(f, n, 2), true);
         break;
+    }
     case c::kToucheRotationRelative:
-        if (defini && valeurDepuisZero(f, n, 3) != 0) {
+        if (valeurDepuisZero(f, n, 3) != 0) {
             tourneVueEtRepeint(f, valeurDepuisZero(f, n, 3), valeurDepuisZero(f, n, 0),
                                valeurDepuisZero(f, n, 1), valeurDepuisZero(f, n, 2));
             memoriseVue(f);
         }
         break;
     case c::kToucheProjectionOblique:
-        if (defini) projectionOblique(f, n);
+        projectionOblique(f, n);
         break;
     case c::kToucheIteration:
         creationIterative(f, n);
