@@ -230,6 +230,19 @@ const CasTrouve kCas[] = {
      "ration: b, T, L en rempla\xE7"
      "ant a respectivement par b\r\n",
      "K", Route::Touche, nullptr},
+    // The key of a whole drawing of a point undefined where its driver
+    // stands showed or hid it all the same (the command is undefined).
+    {"WholeDrawingOfAnUndefinedPointPressed",
+     "a entier libre de [0,20]\r\nObjet libre a, param\xE8tre: 10\r\nn = 0.3\r\n"
+     "C point de coordonn\xE9"
+     "es ((a-10)/4,sqrt(n*(a-10)*(a-10)/16-1)-1,0) dans le rep\xE8re Rxyz\r\n"
+     "K (touche B) dessin en bloc de C\r\n",
+     "B", Route::Touche, nullptr},
+    // The deletion of a number given a free parameter line left the set of
+    // such objects naming the object after it.
+    {"DeletionOfANumberGivenAFreeParameterLine",
+     "a entier libre de [0,20]\r\nObjet libre a, param\xE8tre: 20\r\nn = -0.5\r\n", "Supprimer a",
+     Route::Ligne, nullptr},
     {"DeletionOfWhatAPressedIterationNames", kIterationPressee, "Supprimer b", Route::Ligne, nullptr},
     {"DeletionBelowAPressedIteration", kIterationPressee, "Supprimer T", Route::Ligne, nullptr},
     // A zoom that left a locus with no point in the box left the key
@@ -301,6 +314,7 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
     e.langue = 1;
     e.ligne = c.route == Route::Texte ? debut + c.edition + "\r\nFin de la figure\r\n" : c.edition;
     if (c.route == Route::Touche) e.touche = c.edition[0];
+    e.suppression = c.route == Route::Ligne && std::string(c.edition).rfind("Supprimer ", 0) == 0;
     for (int langue = 1; langue <= 3; ++langue) {
         SCOPED_TRACE(langue);
         // Each language from the figure before: the checks leave the edit
