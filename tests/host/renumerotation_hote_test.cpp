@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "etats_figure_banc.h"
+#include "host/fenetres/tableau_valeurs.h"
 #include "model/catalogue.h"
 #include "model/objets_figure.h"
 #include "platform/minuteries.h"
@@ -247,6 +248,31 @@ TEST_F(Renumerotation, ThePlacesOfTheFigureFollowMovesAndDeletions) {
         commande(94);
         sauve();
     }
+}
+
+// A window that holds objects of the figure keeps naming them when the
+// iteration moves them: the table of values names its command, its
+// variable and its columns.
+TEST_F(Renumerotation, TheTableOfValuesWindowFollowsItsObjects) {
+    figureDeTexte(std::string(kFigure) +
+                  "v réel libre de [0,10]\r\nw = v*2\r\n"
+                  "t (touche T) tableau de (v,0) (w,2) à partir de 0 (pas 1) (3 lignes)\r\n");
+    ASSERT_EQ(KMKeyPress(n, 't'), 1);
+    p::distribueJusquAuRepos();
+    const TFenetreDuTableauDeValeurs* t = fenetreTableauDeValeurs();
+    ASSERT_NE(t, nullptr);
+    const int avant = numero("t");
+    KMExecuteCommande(n, "K");
+    KMExecuteCommande(n, "K");
+    ASSERT_EQ(copies(), 2);
+    ASSERT_NE(numero("t"), avant); // it moved
+    EXPECT_EQ(nom(t->objetCommande), "t");
+    EXPECT_EQ(nom(t->variable), "v");
+    std::string colonnes;
+    for (const uint8_t c : t->colonnes)
+        colonnes += nom(c) + " ";
+    EXPECT_EQ(colonnes, "v w ");
+    sauve();
 }
 
 // x = -1: T, w and every command built on them undefined. A press of the
