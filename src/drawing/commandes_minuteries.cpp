@@ -10,6 +10,7 @@
 #include "model/fenetres_figure.h"
 #include "model/objets_figure.h"
 #include "model/registre_figures.h"
+#include "model/renumerotation.h"
 #include "model/services_hote.h"
 #include "platform/messages.h"
 #include "platform/minuteries.h"
@@ -77,12 +78,20 @@ bool topMinuterieDeCommande(TfigureKalmetra& f, uint32_t id) {
     if (!estRepetition(objet(f, n))) return false;
     // A tick of a timer that was stopped meanwhile is ignored.
     if (idMinuterie(objet(f, n)) == 0) return true;
+    // The commands it runs may move objects, the repetition among them (an
+    // iteration puts itself and what names it after its copies): the
+    // repetition and its parents are followed to their new numbers.
+    const NumeroSuivi repetition(f, n);
+    std::vector<uint8_t> parents;
     for (int k = 0; k < objet(f, n).nombreParents; ++k)
-        executeCommandeDeTouche(f, parentDepuisZero(f, n, k));
-    double& compteur = valeurDepuisZero(f, n, 2);
+        parents.push_back(uint8_t(parentDepuisZero(f, n, k)));
+    executeListeDeCommandes(f, parents);
+    const int m = repetition();
+    if (m == 0 || !estRepetition(objet(f, m))) return true;
+    double& compteur = valeurDepuisZero(f, m, 2);
     compteur += 1;
-    if (!(compteur < valeurDepuisZero(f, n, 0)) && idMinuterie(objet(f, n)) != 0)
-        arreteMinuterieDeCommande(f, n);
+    if (!(compteur < valeurDepuisZero(f, m, 0)) && idMinuterie(objet(f, m)) != 0)
+        arreteMinuterieDeCommande(f, m);
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "model/catalogue.h"
 #include "model/objets_figure.h"
 #include "model/parametres_expression.h"
+#include "model/renumerotation.h"
 #include "model/services_dessin.h"
 #include "model/services_hote.h"
 #include "platform/hasard.h"
@@ -305,18 +306,52 @@ bool executeCommandesDeTouche(TfigureKalmetra& f, uint8_t touche) {
     if (nombre == 0) return false;
     // A table of values only shows a window: a key whose commands are all
     // tables changes nothing that the figure's text holds.
-    for (int k = 0; k < nombre; ++k)
+    TEnsembleObjets commandes;
+    for (int k = 0; k < nombre; ++k) {
         if (objet(f, liste[std::size_t(k)]).codeConstruction != c::kToucheTableau) f.modifiee = 1;
-    for (int k = 0; k < nombre; ++k)
-        executeCommandeDeTouche(f, liste[std::size_t(k)]);
+        commandes.set(liste[std::size_t(k)]);
+    }
+    executeEnsembleDeCommandes(f, commandes);
     return true;
+}
+
+void executeEnsembleDeCommandes(TfigureKalmetra& f, const TEnsembleObjets& commandes) {
+    // A command may move objects (an iteration puts itself after its
+    // copies) or take them away: the set follows its commands, and each
+    // runs once, the lowest number first as the objects stand then.
+    EnsembleSuivi restantes(f, commandes);
+    for (;;) {
+        int n = 0;
+        for (int i = kPremierUtilisateur; i <= f.nombreObjets && n == 0; ++i)
+            if ((*restantes).test(std::size_t(i))) n = i;
+        if (n == 0) return;
+        (*restantes).reset(std::size_t(n));
+        executeCommandeDeTouche(f, n);
+    }
+}
+
+void executeListeDeCommandes(TfigureKalmetra& f, const std::vector<uint8_t>& liste) {
+    // In the list's order, each entry following its command while the
+    // commands run; an entry whose command went is passed over.
+    std::vector<uint8_t> suivie = liste;
+    SuiviDesNumeros suivi(f, [&suivie](const TRenumerotation& r) {
+        for (uint8_t& x : suivie)
+            x = r(x);
+    });
+    for (std::size_t k = 0; k < suivie.size(); ++k)
+        if (suivie[k] != 0) executeCommandeDeTouche(f, suivie[k]);
 }
 
 void executeCommandeDeTouche(TfigureKalmetra& f, int n) {
     if (n < kPremierUtilisateur || n > f.nombreObjets) return;
     const TObjetFigure& o = objet(f, n);
     if (o.nature != kNatureCommande) return;
-    const bool defini = !o.nonDefini;
+    // An undefined command leaves the figure as it was, whatever it does: it
+    // does nothing. A running repetition can still be stopped, and a table
+    // of values, which only shows a window and puts the figure back, shows
+    // what it can (its rows undefined, or none).
+    const bool arret = o.codeConstruction == c::kToucheRepeter && o.premierEchantillon != 0;
+    if (o.nonDefini && !arret && o.codeConstruction != c::kToucheTableau) return;
     switch (o.codeConstruction) {
     case c::kToucheRepeter:
         basculeMinuterieDeCommande(f, n);
@@ -355,31 +390,27 @@ void executeCommandeDeTouche(TfigureKalmetra& f, int n) {
         if (o.nombreParents > 0) prepareObjetActif(f, parentDepuisZero(f, n, 0));
         break;
     case c::kToucheRotationAbsolue:
-        if (defini)
-            tourneVueEtMemorise(f, valeurDepuisZero(f, n, 3), valeurDepuisZero(f, n, 0),
-                                valeurDepuisZero(f, n, 1), valeurDepuisZero(f, n, 2));
+        tourneVueEtMemorise(f, valeurDepuisZero(f, n, 3), valeurDepuisZero(f, n, 0),
+                            valeurDepuisZero(f, n, 1), valeurDepuisZero(f, n, 2));
         break;
     case c::kToucheVueMemorisee:
-        if (defini)
-            fixeVueEtMemorise(f, valeurDepuisZero(f, n, 0), valeurDepuisZero(f, n, 1),
-                              valeurDepuisZero(f, n, 2));
+        fixeVueEtMemorise(f, valeurDepuisZero(f, n, 0), valeurDepuisZero(f, n, 1), valeurDepuisZero(f, n, 2));
         break;
-    case c::kToucheVueDeFace:
-        if (defini) {
-            const double etapes = std::clamp(std::round(valeurDepuisZero(f, n, 3)), 0.0, 255.0);
-            animeRotationVue(f, uint8_t(etapes), valeurDepuisZero(f, n, 0), valeurDepuisZero(f, n, 1),
-                             valeurDepuisZero(f, n, 2), true);
-        }
+    case c::kToucheVueDeFace: {
+        const double etapes = std::clamp(std::round(valeurDepuisZero(f, n, 3)), 0.0, 255.0);
+        animeRotationVue(f, uint8_t(etapes), valeurDepuisZero(f, n, 0), valeurDepuisZero(f, n, 1),
+                         valeurDepuisZero(f, n, 2), true);
         break;
+    }
     case c::kToucheRotationRelative:
-        if (defini && valeurDepuisZero(f, n, 3) != 0) {
+        if (valeurDepuisZero(f, n, 3) != 0) {
             tourneVueEtRepeint(f, valeurDepuisZero(f, n, 3), valeurDepuisZero(f, n, 0),
                                valeurDepuisZero(f, n, 1), valeurDepuisZero(f, n, 2));
             memoriseVue(f);
         }
         break;
     case c::kToucheProjectionOblique:
-        if (defini) projectionOblique(f, n);
+        projectionOblique(f, n);
         break;
     case c::kToucheIteration:
         creationIterative(f, n);

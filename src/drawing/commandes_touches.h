@@ -11,6 +11,7 @@
 // and says so (text/garde_demarrage.h).
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/figure.h"
 #include "model/services_dessin.h"
@@ -25,6 +26,12 @@ void objetsCommandesDeTouche(const TfigureKalmetra& f, uint8_t touche, int& nomb
 // Runs every command bound to the key; true when there was at least one
 // (the figure is then marked modified).
 bool executeCommandesDeTouche(TfigureKalmetra& f, uint8_t touche);
+// Runs each command of the set once, in increasing object order as the
+// objects stand after each run (a command may move or delete objects).
+void executeEnsembleDeCommandes(TfigureKalmetra& f, const TEnsembleObjets& commandes);
+// Runs the listed commands in the list's order, each entry following its
+// command while the others run (one that went is passed over).
+void executeListeDeCommandes(TfigureKalmetra& f, const std::vector<uint8_t>& liste);
 // Runs one command by its code; other objects do nothing.
 void executeCommandeDeTouche(TfigureKalmetra& f, int objet);
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/figure.h"
+#include "model/renumerotation.h"
 
 namespace km32 {
 
@@ -42,17 +43,14 @@ void prepareElementObjet(TfigureKalmetra& f, int objet);
 void prepareTousLesElements(TfigureKalmetra& f);
 void projetteTraces(TfigureKalmetra& f);
 void projetteDerniersPointsTraces(TfigureKalmetra& f);
-// What the drawing keeps per object (drawing data, display element, trace,
-// the timer of a repetition command) follows the objects when they are
-// renumbered; called once the object
-// records have moved. A deleted object k: its own are freed and those above
-// move down one place. An object moved from a to b: its own go to b and
-// those between shift by one towards a.
-void oteDessinObjet(TfigureKalmetra& f, int k);
+// What the drawing keeps per object number (drawing data, display element,
+// trace, a gesture's objects, the timer of a repetition command) follows a
+// renumbering of the objects (model/renumerotation.h); called by it once
+// the object records are at their new numbers.
+void suitRenumerotationDessin(TfigureKalmetra& f, const TRenumerotation& r);
 // Frees the drawing data and display element of every object number (the
 // figure's objects are gone: a reset); the tables that hold them stay.
 void oteDessinDeTousLesObjets(TfigureKalmetra& f);
-void deplaceDessinObjet(TfigureKalmetra& f, int a, int b);
 // Once objects were deleted or moved (their records at their new numbers),
 // or the figure was read again by undo or redo: the timer of each running
 // repetition command takes the command's new number and goes on with its

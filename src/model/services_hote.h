@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/figure.h"
+#include "model/renumerotation.h"
 
 namespace km32 {
 
@@ -15,5 +16,9 @@ void miseAjourMenuFigure(TfigureKalmetra& f);
 // still draws in that window.
 void retireAvisEtatMenus(uint32_t fenetreDessin);
 void fermeFenetreAnnexe();
+// The host windows that hold objects of the figure (the table of values,
+// a function given by values, the picker, the reminders) follow a
+// renumbering of its objects (model/renumerotation.h).
+void suitRenumerotationFenetres(const TfigureKalmetra& f, const TRenumerotation& r);
 
 } // namespace km32

@@ -361,12 +361,15 @@ void pasDePilotage(TfigureKalmetra& f, TLigneFigure& l) {
     l.erreur = L.erreur;
 }
 
-// Runs the commands of every command object that bears the key.
+// Runs the commands of every command object that bears the key, each
+// once, as the commands move objects.
 void executeCommandesDeLaTouche(TfigureKalmetra& f, uint8_t touche) {
+    TEnsembleObjets commandes;
     for (int i = kObjetsPredefinis + 1; i <= f.nombreObjets; ++i) {
         const TObjetFigure& o = objet(f, i);
-        if (o.nature == kNatureCommande && toucheObjet(o) == touche) executeCommandeDeTouche(f, i);
+        if (o.nature == kNatureCommande && toucheObjet(o) == touche) commandes.set(std::size_t(i));
     }
+    executeEnsembleDeCommandes(f, commandes);
 }
 
 // "Exécuter n fois ..." (2297, 2298) and their start forms (2266, 2267),
@@ -402,8 +405,7 @@ void executeCommandes(TfigureKalmetra& f, TLigneFigure& l) {
         if (parTouche) {
             executeCommandesDeLaTouche(f, touche);
         } else {
-            for (int j = 1; j <= nombre; ++j)
-                executeCommandeDeTouche(f, liste[std::size_t(j)]);
+            executeListeDeCommandes(f, std::vector<uint8_t>(liste.begin() + 1, liste.begin() + 1 + nombre));
         }
     }
 }

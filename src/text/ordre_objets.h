@@ -2,9 +2,9 @@
 // The order of the object table: the engine computes the objects in one
 // forward pass, so every object must come after the objects it is built
 // from. After a line that may have broken that order the objects are moved
-// until it holds again; a move renumbers every object number the figure
-// stores (parents, operand runs of expressions, sets, defaults, the
-// per-object unit, colour sources and limiting object).
+// until it holds again; a move goes through the one renumbering of the
+// objects (model/renumerotation.h), which renumbers every place that holds
+// an object number.
 #include <cstdint>
 
 #include "model/figure.h"

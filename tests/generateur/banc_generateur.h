@@ -13,7 +13,10 @@
 //   - undo gives back exactly the figure before, redo the figure after;
 //   - every object comes after the objects it names (parents, unit,
 //     objects of its expressions), and every object number the figure
-//     stores names a live object.
+//     stores names a live object; after a key, a line that runs commands or
+//     a deletion, every such number names the object it named before (by
+//     name), or nothing when that object went;
+//   - a key whose commands are all undefined leaves the figure as it was.
 // "The same figure" is the same text written in French, and the same number
 // of objects. A step that breaks a check is a `Faute`, kept with what
 // reproduces it: the figure's text before the step and the edit.
@@ -21,12 +24,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../host/banc_hote.h"
 #include "generateur.h"
+#include "model/catalogue.h"
 #include "model/objets_figure.h"
+#include "platform/minuteries.h"
 #include "platform/boites.h"
 #include "text/annulation.h"
 #include "text/sauvegarde_figure.h"
@@ -90,14 +96,20 @@ class BancGenerateur : public essais::BancHote {
             KMKeyPress(n, uint16_t(e.touche >= 'A' && e.touche <= 'Z' ? e.touche - 'A' + 'a' : e.touche));
         else
             KMExecuteLigneFig(n, e.ligne.c_str());
+        // A repetition started runs its ticks on the virtual clock.
+        if (e.horloge > 0) {
+            platform::avance(uint32_t(e.horloge));
+            platform::distribueJusquAuRepos();
+        }
     }
     // The model takes an edit the figure took; after a key press or a
     // deletion it follows the figure's objects (the copies a key made join
     // it, the objects deleted with their dependants leave it).
     void suitLaFigure(int16_t n, Generateur& g, const Edition& e) {
         g.accepte(e);
-        if (e.route == Route::Touche || e.suppression) g.resynchronise(noms(n));
-        if (e.route == Route::Touche) g.ajouteInconnus(noms(n));
+        const bool commandes = e.route == Route::Touche || e.executeCommandes;
+        if (commandes || e.suppression) g.resynchronise(noms(n));
+        if (commandes) g.ajouteInconnus(noms(n));
     }
 
     // A figure read by the road of a file or a text gives the same figure as
@@ -182,11 +194,21 @@ class BancGenerateur : public essais::BancHote {
         // their own: the host takes one first, as a host that offers an undo
         // of them does.
         if (e.route != Route::Texte) prendInstantanePourAnnuler(figure(n), figure(n));
+        const std::map<std::string, std::string> placesAvant = placesNommees(n);
+        const bool nonDefinies = commandesNonDefinies(n, e);
         joue(n, e);
         const bool sansLigne =
             e.route == Route::Commande || e.route == Route::Touche || e.route == Route::Scalaire;
         const int erreur = sansLigne ? 0 : KMLigneEnErreur(n);
         const std::string apres = texte(n, 1);
+        if (erreur == 0) verifieNumerosSuivis(n, e, placesAvant, fautes, modele);
+        if (erreur == 0 && nonDefinies && apres != avant) {
+            Faute f = modele;
+            f.cle = "commande_non_definie";
+            f.detail =
+                "the commands run were all undefined, and yet the figure changed: " + memeTexte(avant, apres);
+            fautes.push_back(f);
+        }
         // A figure command, a key or a host's value that changed nothing: the host's
         // snapshot is taken back, nothing more to check.
         if (sansLigne && apres == avant) {
@@ -312,6 +334,130 @@ class BancGenerateur : public essais::BancHote {
                 faute.detail = d->substr(0, 400);
                 fautes.push_back(faute);
             }
+    }
+
+    // Whether the edit runs the commands of a key (a press, or the line
+    // that runs them) and every one of them is undefined: such commands
+    // leave the figure as it was. A running repetition (which its key
+    // stops) and a table of values (a window) do not count.
+    bool commandesNonDefinies(int16_t n, const Edition& e) {
+        if (e.touche == 0 || (e.route != Route::Touche && !(e.executeCommandes && e.phrase == 2297)))
+            return false;
+        const TfigureKalmetra& f = figure(n);
+        bool une = false;
+        for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i) {
+            const TObjetFigure& o = objet(f, i);
+            if (o.nature != kNatureCommande || toucheObjet(o) != uint8_t(e.touche)) continue;
+            if (!o.nonDefini || o.codeConstruction == construction::kToucheTableau) return false;
+            if (o.codeConstruction == construction::kToucheRepeter && o.premierEchantillon != 0) return false;
+            une = true;
+        }
+        return une;
+    }
+
+    // What each place of the figure that holds object numbers names, by
+    // name: its key says the place (and the object it belongs to), its value
+    // the names it holds. The places a command may set on purpose (the
+    // traced and designated sets, the active and last moved free objects)
+    // have keys that begin with "*".
+    std::map<std::string, std::string> placesNommees(int16_t n) {
+        const TfigureKalmetra& f = figure(n);
+        std::map<std::string, std::string> r;
+        auto nom = [&](int i) {
+            return i == 0 ? std::string() : i <= f.nombreObjets ? nomObjet(f, i) : "#" + std::to_string(i);
+        };
+        auto ensemble = [&](const std::string& cle, const TEnsembleObjets& e) {
+            std::string noms;
+            for (int x = 1; x <= kMaxObjets; ++x)
+                if (e.test(std::size_t(x))) noms += nom(x) + "\n";
+            r[cle] = noms;
+        };
+        for (int i = 1; i <= f.nombreObjets; ++i) {
+            const TObjetFigure& o = objet(f, i);
+            const std::string de = " of " + nom(i);
+            r["glue" + de] = nom(o.pointColle);
+            r["limit" + de] = nom(o.objetLimite);
+            r["unit" + de] = nom(o.uniteLongueur);
+            for (int c = 0; c < 3; ++c)
+                r["colour source " + std::to_string(c) + de] = nom(o.sourcesCouleur[c]);
+            // A running repetition's timer is its own number.
+            if (o.nature == kNatureCommande && o.codeConstruction == construction::kToucheRepeter)
+                r["timer" + de] = o.premierEchantillon == 0 ? std::string() : nom(o.premierEchantillon);
+        }
+        ensemble("the code-247 set", f.ensembleSecondeDirection);
+        ensemble("the free parameter lines", f.ensembleParametresLibres);
+        ensemble("the tables changed", f.ensembleTablesValeurs);
+        ensemble("*the traced set", f.ensembleTrace);
+        ensemble("*the designated set", f.ensembleDesigne);
+        r["*the active free object"] = nom(f.objetLibreActif);
+        r["*the last moved free object"] = nom(f.dernierLibreBouge);
+        r["the default frame"] = nom(f.repereParDefaut);
+        r["the default unit"] = nom(f.uniteLongueurParDefaut);
+        for (int p = 0; p < 2; ++p) {
+            std::string plan;
+            for (const uint8_t x : f.plansEnregistres[p].objets)
+                if (x != 0) plan += nom(x) + "\n";
+            r["plane " + std::to_string(p)] = plan;
+        }
+        std::string etapes;
+        for (int k = 1; k <= f.nombreEtapes && f.modePasAPas; ++k)
+            etapes += nom(f.etapes[std::size_t(k)]) + "\n";
+        r["the replay"] = etapes;
+        return r;
+    }
+
+    // After a key, a line that runs commands or a deletion, every place
+    // names the objects it named before the step (key "numero_suivi"): the
+    // same names, less those that went, plus objects made by the step. A
+    // place of an object that went is not compared; the places a command
+    // sets on purpose only after a deletion; a timer always names its own
+    // command.
+    void verifieNumerosSuivis(int16_t n, const Edition& e, const std::map<std::string, std::string>& avant,
+                              std::vector<Faute>& fautes, const Faute& modele) {
+        if (e.route != Route::Touche && !e.executeCommandes && !e.suppression) return;
+        const TfigureKalmetra& f = figure(n);
+        std::set<std::string> vivants, anciens;
+        for (int i = 1; i <= f.nombreObjets; ++i)
+            vivants.insert(nomObjet(f, i));
+        for (const auto& [cle, noms] : avant)
+            if (cle.rfind("glue of ", 0) == 0) anciens.insert(cle.substr(8));
+        auto decoupe = [](const std::string& t) {
+            std::set<std::string> r;
+            std::size_t d = 0;
+            for (std::size_t k = t.find('\n'); k != std::string::npos; d = k + 1, k = t.find('\n', d))
+                r.insert(t.substr(d, k - d));
+            if (d < t.size()) r.insert(t.substr(d));
+            return r;
+        };
+        const std::map<std::string, std::string> apres = placesNommees(n);
+        std::string detail;
+        for (const auto& [cle, noms] : avant) {
+            const auto a = apres.find(cle);
+            if (a == apres.end()) continue; // its object went
+            if (cle[0] == '*' && !e.suppression) continue;
+            if (cle.rfind("timer of ", 0) == 0) {
+                if (!a->second.empty() && a->second != cle.substr(9))
+                    detail += " the timer of " + cle.substr(9) + " is " + a->second + "'s;";
+                continue;
+            }
+            std::set<std::string> attendus;
+            for (const std::string& x : decoupe(noms))
+                if (vivants.count(x)) attendus.insert(x);
+            std::set<std::string> trouves;
+            for (const std::string& x : decoupe(a->second))
+                if (anciens.count(x)) trouves.insert(x); // objects the step made may join
+            // A default whose object went falls back on the built-in one; a
+            // plane one of whose objects went is cleared whole.
+            const bool parti = attendus.size() < decoupe(noms).size();
+            if ((cle == "the default frame" || cle == "the default unit") && parti) continue;
+            if (cle.rfind("plane ", 0) == 0 && parti) attendus.clear();
+            if (trouves != attendus) detail += " " + cle + ": " + noms + " -> " + a->second + ";";
+        }
+        if (detail.empty()) return;
+        Faute faute = modele;
+        faute.cle = "numero_suivi";
+        faute.detail = detail.substr(0, 400);
+        fautes.push_back(faute);
     }
 
     // The figure's object names by number, the built-ins first.

@@ -31,6 +31,7 @@ const char* const kTroisPoints = "A point de coordonn\xE9"
 // 10, where T has no point; and the figure once its key was pressed, as its
 // text reads.
 const char* const kIteration = "n entier libre de [0,20]\r\n"
+                               "Objet libre n, param\xE8tre: 0\r\n"
                                "a=0.3\r\n"
                                "b=a+0.3\r\n"
                                "T point de coordonn\xE9"
@@ -220,7 +221,7 @@ const CasTrouve kCas[] = {
     {"IterationWhoseReplacementNamesAMemberOfTheGroup",
      "A point de coordonn\xE9"
      "es (1,2,0) dans le rep\xE8re Rxyz\r\n"
-     "n entier libre de [0,20]\r\nObjet libre n, param\xE8tre: 20\r\na=-0.5\r\n"
+     "n entier libre de [0,20]\r\nObjet libre n, param\xE8tre: 20\r\na=0.5\r\n"
      "T point de coordonn\xE9"
      "es ((n-10)/4,sqrt(a*(n-10)*(n-10)/16-1)-1,0) dans le rep\xE8re Rxyz\r\n"
      "b = AT/2\r\n"
@@ -229,6 +230,19 @@ const CasTrouve kCas[] = {
      "ration: b, T, L en rempla\xE7"
      "ant a respectivement par b\r\n",
      "K", Route::Touche, nullptr},
+    // The key of a whole drawing of a point undefined where its driver
+    // stands showed or hid it all the same (the command is undefined).
+    {"WholeDrawingOfAnUndefinedPointPressed",
+     "a entier libre de [0,20]\r\nObjet libre a, param\xE8tre: 10\r\nn = 0.3\r\n"
+     "C point de coordonn\xE9"
+     "es ((a-10)/4,sqrt(n*(a-10)*(a-10)/16-1)-1,0) dans le rep\xE8re Rxyz\r\n"
+     "K (touche B) dessin en bloc de C\r\n",
+     "B", Route::Touche, nullptr},
+    // The deletion of a number given a free parameter line left the set of
+    // such objects naming the object after it.
+    {"DeletionOfANumberGivenAFreeParameterLine",
+     "a entier libre de [0,20]\r\nObjet libre a, param\xE8tre: 20\r\nn = -0.5\r\n", "Supprimer a",
+     Route::Ligne, nullptr},
     {"DeletionOfWhatAPressedIterationNames", kIterationPressee, "Supprimer b", Route::Ligne, nullptr},
     {"DeletionBelowAPressedIteration", kIterationPressee, "Supprimer T", Route::Ligne, nullptr},
     // A zoom that left a locus with no point in the box left the key
@@ -300,6 +314,7 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
     e.langue = 1;
     e.ligne = c.route == Route::Texte ? debut + c.edition + "\r\nFin de la figure\r\n" : c.edition;
     if (c.route == Route::Touche) e.touche = c.edition[0];
+    e.suppression = c.route == Route::Ligne && std::string(c.edition).rfind("Supprimer ", 0) == 0;
     for (int langue = 1; langue <= 3; ++langue) {
         SCOPED_TRACE(langue);
         // Each language from the figure before: the checks leave the edit
@@ -312,10 +327,18 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
         ASSERT_EQ(KMLigneEnErreur(n), 0);
         std::vector<Faute> fautes;
         const int objets = KMNombreObjets(n);
-        EXPECT_NE(executeEtVerifie(n, e, fautes, langue), refusee);
-        // A key row makes objects (an iteration's copies).
+        // A key row makes objects (an iteration's copies) when its command
+        // is defined; an undefined one leaves the figure as it was.
+        bool definie = false;
         if (c.route == Route::Touche) {
-            EXPECT_GT(KMNombreObjets(n), objets);
+            const TfigureKalmetra& f = *figureDeNumero(n);
+            for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
+                if (objet(f, i).nature == kNatureCommande && toucheObjet(objet(f, i)) == uint8_t(e.touche))
+                    definie = objet(f, i).nonDefini == 0;
+        }
+        EXPECT_NE(executeEtVerifie(n, e, fautes, langue), refusee);
+        if (c.route == Route::Touche) {
+            EXPECT_EQ(KMNombreObjets(n) > objets, definie);
         }
         for (const Faute& f : fautes)
             ADD_FAILURE() << decritFaute(f);

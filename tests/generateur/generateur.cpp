@@ -452,8 +452,10 @@ const std::vector<Omission>& phrasesOmises() {
         {2284, "trace on demand: no lasting state"},
         {2293, "undo: its own road"},
         {2294, "undo of undo: its own road"},
-        {2297, "runs a key's commands: moves free objects at random"},
-        {2298, "runs commands: moves free objects at random"},
+        {2297, "runs a key's commands: drawn by the iteration road only (its keys), which moves no free "
+               "object at random"},
+        {2298, "runs commands: drawn by the iteration road only (its commands), which moves no free object "
+               "at random"},
         {2311, "deletion: drawn by the iteration road only (its objects and copies); its own tests beside"},
         {2313, "query line: answers, changes nothing"},
         {2314, "query line: answers, changes nothing"},
@@ -1281,7 +1283,7 @@ Edition Generateur::iteration(int langue) {
         // refused; refused here at its last line, the lines before it would
         // stay, and the run of undos and redos could not tell that state).
         const std::string groupe = entier(0, 4) ? b + ", " + t + ", " + l : b + ", " + t;
-        const std::vector<std::string> lignes = {
+        std::vector<std::string> lignes = {
             p(2178, {"0,20", n}),
             p(2202, {n, std::to_string(entier(0, 2) * 10)}),
             p(2201, {premiers[entier(0, 2)], a}),
@@ -1291,19 +1293,61 @@ Edition Generateur::iteration(int langue) {
             p(2087, {n, t, comptes[entier(0, 3)], l}),
             p(2130, {groupe, a, b, touche, k}),
         };
+        e.nouveaux = {{n, 'V'}, {a, 'N'}, {b, 'N'}, {t, 'P'}, {l, 'O'}, {k, 'K'}};
+        e.touches[k] = touche[0];
+        // Beside it, one time in three, a whole drawing of T on the same
+        // key (two commands on one key, the iteration moving the other);
+        // one time in three a repetition of the iteration on a key of its
+        // own, which runs on the clock.
+        if (entier(0, 2) == 0) {
+            const std::string d = nomNeuf('K');
+            lignes.push_back(p(2131, {t, touche, d}));
+            e.nouveaux.push_back({d, 'K'});
+            e.touches[d] = touche[0];
+        }
+        if (entier(0, 2) == 0) {
+            const std::string r = nomNeuf('K');
+            const std::string cle(1, char('A' + (touche[0] - 'A' + 1 + entier(0, 24)) % 26));
+            lignes.push_back(p(2141, {k, std::to_string(entier(1, 3)), "100", cle, r}));
+            e.nouveaux.push_back({r, 'K'});
+            e.touches[r] = cle[0];
+            e.repetition = r;
+        }
         for (const std::string& x : lignes)
             e.ligne += (e.ligne.empty() ? "" : "\r\n") + x;
         e.phrase = 2130;
         e.arguments = {groupe, a, b, touche, k};
         e.iteration = true;
-        e.nouveaux = {{n, 'V'}, {a, 'N'}, {b, 'N'}, {t, 'P'}, {l, 'O'}, {k, 'K'}};
         return e;
     }
-    const int choix = entier(0, 9);
-    if (choix < 5) {
+    const int choix = entier(0, 13);
+    if (choix < 5 || choix == 12) {
+        // A key pressed; a repetition's runs on the clock until it stops.
+        const Objet* c = auHasardDans(commandes);
         e.route = Route::Touche;
-        e.touche = auHasardDans(commandes)->touche;
+        e.touche = c->touche;
+        e.horloge = c->repetition ? 1000 : 0;
         e.ligne = std::string("key ") + e.touche;
+        return e;
+    }
+    if (choix == 10 || choix == 13) {
+        // The line that runs a key's commands, one to three times.
+        const Objet* c = auHasardDans(commandes);
+        e.phrase = 2297;
+        e.executeCommandes = true;
+        e.touche = c->touche;
+        e.horloge = c->repetition ? 1000 : 0;
+        e.ligne = p(2297, {std::to_string(entier(1, 3)), std::string(1, c->touche)});
+        return e;
+    }
+    if (choix == 11) {
+        // The line that runs listed commands: one or two, in any order.
+        std::string liste = auHasardDans(commandes)->nom;
+        if (entier(0, 1)) liste += ", " + auHasardDans(commandes)->nom;
+        e.phrase = 2298;
+        e.executeCommandes = true;
+        e.horloge = 1000;
+        e.ligne = p(2298, {std::to_string(entier(1, 2)), liste});
         return e;
     }
     if (choix < 7 && !membres.empty()) {
@@ -1452,6 +1496,8 @@ void Generateur::accepte(const Edition& e) {
         o.iteration = e.iteration;
         // An iteration command knows its key, to be pressed later.
         if (e.phrase == 2130 && genre == 'K' && e.arguments.size() > 3) o.touche = e.arguments[3][0];
+        if (const auto t = e.touches.find(nom); t != e.touches.end()) o.touche = t->second;
+        o.repetition = !e.repetition.empty() && nom == e.repetition;
         objets_.push_back(o);
     }
     if (!e.nouveauNom.empty()) {

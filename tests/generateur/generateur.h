@@ -79,6 +79,10 @@ struct Edition {
     char touche = 0;                      // Route::Touche: the key pressed
     bool iteration = false;               // the objects of an iteration key command over a locus
     bool suppression = false;             // a deletion line: the model follows the figure
+    bool executeCommandes = false;        // a line that runs a key's or a list's commands (2297, 2298)
+    int horloge = 0;                      // ms of the virtual clock run after the edit (repetitions)
+    std::map<std::string, char> touches;  // the keys of the commands the edit makes
+    std::string repetition;               // the repetition command it makes, if any
     int tailleBloc = 0;                   // a prototype block: its characters as read (CR LF included)
     std::string invite;                   // a prototype block's long prompt line, when it has one
     int lignesSerrees = 0;                // a prototype block's number lines written with no blank ("q1=AB")
@@ -132,14 +136,15 @@ class Generateur {
   private:
     struct Objet {
         std::string nom;
-        char genre;             // see generateur.cpp
-        int parametres = -1;    // free objects: their parameter count
-        char touche = 0;        // key commands
-        bool vue = false;       // a memorised view (its values line)
-        bool tenu = false;      // a free object held by a memorised-position or random-assignment command
-        bool enTable = false;   // a number a table of values names
-        bool entier = false;    // a free integer
-        bool iteration = false; // made by the iteration road, or a copy its key made
+        char genre;              // see generateur.cpp
+        int parametres = -1;     // free objects: their parameter count
+        char touche = 0;         // key commands
+        bool vue = false;        // a memorised view (its values line)
+        bool tenu = false;       // a free object held by a memorised-position or random-assignment command
+        bool enTable = false;    // a number a table of values names
+        bool entier = false;     // a free integer
+        bool iteration = false;  // made by the iteration road, or a copy its key made
+        bool repetition = false; // a repetition command (its key runs on the clock)
     };
     Edition tente(int langue, const std::string& texteFigure);
     bool remplit(const Signature& s, int langue, Edition& e, const std::string& nomRedefini);

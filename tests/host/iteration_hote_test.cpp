@@ -204,6 +204,7 @@ TEST_F(IterationHote, EditsAfterAPressKeepTheCommandOnLiveObjectsInOrder) {
 // back.
 TEST_F(IterationHote, CopiesOfObjectsNamedWithSeveralLettersNameTheCopies) {
     figureDeTexte("n entier libre de [0,20]\r\n"
+                  "Objet libre n, paramètre: 0\r\n"
                   "aa=0.3\r\n"
                   "cp23=aa+0.3\r\n"
                   "T point de coordonnées ((n-10)/4,sqrt(aa*(n-10)*(n-10)/16-1)-1,0) dans le repère Rxyz\r\n"
