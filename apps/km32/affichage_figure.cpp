@@ -177,6 +177,14 @@ bool sauveDans(const std::string& chemin) {
     const int32_t resultat = KMsauveFigure(s.figure, windows1252DeUtf8(chemin).c_str());
     const int erreur = KMErreurSauvegarde();
     if (resultat != 0) {
+        // A figure the library refuses to write (a text too long for a
+        // figure file, a line or block its reader would refuse, a text that
+        // would not read back) is explained by the library's own box: a
+        // second one would only contradict it.
+        if (erreur == EMSGSIZE || erreur == EBADMSG) {
+            metAJourTitre();
+            return false;
+        }
         const std::string texte =
             texteShowAvec(TexteShow::EnregistrementEchoue, s.langue, nomDuFichier(chemin)) +
             raisonErreurSysteme(raisonEchec(chemin, erreur), s.langue) + ".";
