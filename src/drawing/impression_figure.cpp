@@ -1,5 +1,6 @@
 #include "drawing/impression_figure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -53,9 +54,14 @@ int dessinePageFigure(TfigureKalmetra& f, platform::TravailImpression& travail) 
     }
     platform::ContexteDessin* dc = travail.commencePage();
     if (!dc) return 648;
-    // The zone's corner at the corner of the printable area.
+    // The zone's corner at the corner of the printable area. Texts, pens,
+    // dots and dashes keep the size they have on the screen whatever the
+    // figure's scale: a screen pixel of theirs takes as many printer pixels
+    // as the two resolutions give (a label of the screen's 10 points is 10
+    // points on paper, not the 3 of the screen's pixels in the printer's).
     platform::fixeOrigineFenetre(*dc, arrondiBorne(zone.gauche * facteur), arrondiBorne(zone.haut * facteur));
-    peintFigureAEchelle(f, *dc, facteur, reglage(f.texteImpression, 0, 'C') == 'N');
+    const double pixelEcran = pixelsParMm * 25.4 / std::max(1, platform::pointsParPouce());
+    peintFigureAEchelle(f, *dc, facteur, reglage(f.texteImpression, 0, 'C') == 'N', pixelEcran);
     return 0;
 }
 
