@@ -81,10 +81,15 @@ int imprimeFigure(TfigureKalmetra& f) {
         });
     placeZonesDessin(f);
     if (r == platform::ResultatImpression::Echec || resultat == 648) {
-        afficheMessage(phraseDeNumero(648), titre);
+        signaleEchecImpression(titre);
         return 648;
     }
     return resultat;
+}
+
+void signaleEchecImpression(const std::string& titre) {
+    const std::string& raison = platform::raisonEchecImpression();
+    afficheMessage(phraseDeNumero(648) + (raison.empty() ? "" : "\r" + raison), titre);
 }
 
 void fixeTailleDisponibleImpression() {
@@ -93,7 +98,7 @@ void fixeTailleDisponibleImpression() {
     t->hauteurDisponibleMm = float(platform::hauteurImprimableMm());
 }
 
-bool copieImageAjustee(TfigureKalmetra& f, const std::string& texte) {
+bool copieImageAjustee(TfigureKalmetra& f, const std::string& texte, bool verifieTaille) {
     if (texte.size() < 4) return false;
     const std::string reste = texte.substr(2);
     const std::string nombre = reste.substr(0, reste.find(';'));
@@ -114,11 +119,11 @@ bool copieImageAjustee(TfigureKalmetra& f, const std::string& texte) {
     const double largeurMm = parUnite ? taille * largeur / unite : taille;
     const double hauteurMm = largeurMm * hauteur / largeur;
     TTableDesVariablesPartagees* t = TQTableDesVariablesPartagees();
-    if (largeurMm > t->largeurDisponibleMm) {
+    if (verifieTaille && largeurMm > t->largeurDisponibleMm) {
         signaleTropGrand(649, t->largeurDisponibleMm);
         return false;
     }
-    if (hauteurMm > t->hauteurDisponibleMm) {
+    if (verifieTaille && hauteurMm > t->hauteurDisponibleMm) {
         signaleTropGrand(650, t->hauteurDisponibleMm);
         return false;
     }

@@ -158,6 +158,12 @@ TEST_F(CopieImpression, TheFigureIsCheckedAgainstThePaperThePrintChose) {
     const platform::Imprimeur annule = [](const std::string&, const platform::DessinImpression&) {
         return platform::ResultatImpression::Annule;
     };
+    // A printer that fails and says why, as the toolkit does for a file
+    // that cannot be written.
+    const platform::Imprimeur echoue = [](const std::string&, const platform::DessinImpression&) {
+        platform::noteRaisonEchecImpression("Error opening file \"/x/y.pdf\"");
+        return platform::ResultatImpression::Echec;
+    };
     struct Cas {
         const char* nom;
         platform::Imprimeur imprimeur;
@@ -170,8 +176,10 @@ TEST_F(CopieImpression, TheFigureIsCheckedAgainstThePaperThePrintChose) {
         {"150 mm on A5", surA5, 150, 649, 0, phraseAvecParametres(649, "138")},
         {"100 mm on A5", surA5, 100, 0, 1, ""},
         {"cancelled", annule, 100, 0, 0, ""},
+        {"failed", echoue, 100, 648, 0, phraseDeNumero(648) + "\rError opening file \"/x/y.pdf\""},
     };
     f.texteImpression = "CF";
+    f.titreFenetre = "cube : ";
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         platform::reinitialiseImpression();
@@ -186,6 +194,9 @@ TEST_F(CopieImpression, TheFigureIsCheckedAgainstThePaperThePrintChose) {
         } else {
             ASSERT_EQ(platform::boitesDemandees().size(), 1u);
             EXPECT_EQ(platform::boitesDemandees()[0].texte, c.texte);
+            if (c.resultat == 648) {
+                EXPECT_EQ(platform::boitesDemandees()[0].titre, "cube : ");
+            }
         }
         EXPECT_EQ(etatZoneDessin().impressionEnCours, 0);
     }

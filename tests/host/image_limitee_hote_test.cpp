@@ -201,6 +201,55 @@ TEST_P(ImageLimiteeHote, ThePrintDialogChecksTheSizeAgainstThePrintersPaper) {
     }
 }
 
+// The paper the printer's dialog chooses, for the printer below.
+p::ParametresImprimante papierChoisi;
+
+// A printer that asks for the paper, as the toolkit's does: its dialog
+// chooses papierChoisi, then the pages are drawn for it.
+p::ResultatImpression imprimeurQuiDemande(const std::string& titre, const p::DessinImpression& dessine) {
+    p::configureImprimante(papierChoisi);
+    p::TravailImpression travail(titre);
+    if (!dessine(travail)) return p::ResultatImpression::Refuse;
+    return travail.termine() ? p::ResultatImpression::Imprime : p::ResultatImpression::Echec;
+}
+
+// With a printer that asks for the paper, the print settings take any size
+// of 1 to 500 mm and close: the paper chosen in the printer's dialog
+// decides, not the one of the last print. A figure 250 mm wide is refused
+// before the dialog on A4 upright (200 mm printable) though the user would
+// choose A4 landscape (287 mm) in it.
+TEST_P(ImageLimiteeHote, ThePaperChosenInThePrintersDialogDecidesTheSize) {
+    const p::ParametresImprimante a4{210, 297, 508, 5}, a4Paysage{297, 210, 508, 5};
+    struct Cas {
+        const char* nom;
+        p::ParametresImprimante avant, choisi;
+        const char* taille;
+        std::string refus;
+    };
+    const Cas cas[] = {
+        {"250 mm, A4 upright before, landscape chosen", a4, a4Paysage, "250", ""},
+        {"250 mm, landscape before, A4 upright chosen", a4Paysage, a4, "250",
+         phraseAvecParametres(649, "200")},
+        {"300 mm, landscape chosen", a4, a4Paysage, "300", phraseAvecParametres(649, "287")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p::reinitialiseImpression();
+        p::reinitialiseBoites();
+        p::configureImprimante(c.avant);
+        papierChoisi = c.choisi;
+        p::installeImprimeur(imprimeurQuiDemande);
+        commande(301);
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        remplit(1, c.taille);
+        valide();
+        EXPECT_EQ(fenetreDialogue(), nullptr) << derniereBoite();
+        EXPECT_EQ(p::documentsImprimes().size(), c.refus.empty() ? 1u : 0u);
+        EXPECT_EQ(derniereBoite(), c.refus);
+    }
+    p::reinitialiseImpression();
+}
+
 INSTANTIATE_TEST_SUITE_P(Langues, ImageLimiteeHote, ::testing::Values(int16_t(1), int16_t(2)));
 
 } // namespace
