@@ -690,7 +690,10 @@ void selectionneChampCourant(TFenDialog& d) {
     if (!c) return;
     c->debutSelection = 0;
     c->longueurSelection = c->curseur = uint32_t(c->texte.size());
-    ++c->selectionDemandee;
+    // Counted over every dialog, so that a new dialog's field never repeats
+    // the count the backend saw last for a field of an earlier one.
+    static uint32_t demandes = 0;
+    c->selectionDemandee = ++demandes;
 }
 
 void activeChampCourant(TFenDialog& d) {

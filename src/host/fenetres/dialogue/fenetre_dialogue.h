@@ -57,7 +57,7 @@ struct TChampDialogue {
     std::string texte;
     uint32_t curseur = 0;
     uint32_t debutSelection = 0, longueurSelection = 0;
-    // Counts the times the dialog selected the field's whole text itself
+    // Changes each time the dialog selects the field's whole text itself
     // (the backend's entry shows the selection then).
     uint32_t selectionDemandee = 0;
     uint8_t longueurMax = 0;
