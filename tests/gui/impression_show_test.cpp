@@ -306,13 +306,20 @@ TEST_F(ImpressionShow, PrintedLabelsAndLongLinesReadBackFromThePdf) {
     demarre(figureAuxLignesLongues(), true);
     if (HasFatalFailure() || IsSkipped()) return;
 
+    // The second size is typed over the first, which the settings propose
+    // selected: typed as it is, "180" replaces "60" (not "60180", refused).
     std::vector<double> hauteurs;
     for (const char* taille : {"60", "180"}) {
         SCOPED_TRACE(taille);
         fs::remove(pdf_);
         ouvreReglages();
         if (HasFatalFailure()) return;
-        valideTaille(taille);
+        if (hauteurs.empty()) {
+            valideTaille(taille);
+        } else {
+            ecran_->xdotool("mousemove 300 100 type --delay 40 " + std::string(taille));
+            ecran_->xdotool("key Return");
+        }
         ASSERT_TRUE(attends([&] { return pdfEntier(pdf_); }))
             << essais::contenuFichier(dossier_ / "show.log");
         const std::optional<std::vector<MotPdf>> mots = motsPdf(pdf_);
