@@ -92,6 +92,20 @@ std::string nomDuFichier(const std::string& chemin) {
     return ascii || estUtf8NonAscii(nom) ? nom : utf8DeWindows1252(windows1252DeUtf8(nom));
 }
 
+// The figure's creation string: its title is the file's name without its
+// folders and extension, as the library names a figure it saves (the title
+// of its windows and messages: a print that fails says so under it). The
+// separators of the string (',', '/' and ';') would cut the name: they
+// become '_'.
+std::string parametresCreation(const std::string& chemin) {
+    std::string nom = windows1252DeUtf8(nomDuFichier(chemin));
+    const std::size_t point = nom.find_last_of('.');
+    if (point != std::string::npos && point > 0) nom.erase(point);
+    std::replace_if(
+        nom.begin(), nom.end(), [](char c) { return c == ',' || c == '/' || c == ';'; }, '_');
+    return nom.empty() ? std::string() : "Nom=" + nom;
+}
+
 // The caption: the file's name, with a star while the library says the
 // figure has changes that are not saved.
 void metAJourTitre() {
@@ -177,6 +191,14 @@ bool sauveDans(const std::string& chemin) {
     const int32_t resultat = KMsauveFigure(s.figure, windows1252DeUtf8(chemin).c_str());
     const int erreur = KMErreurSauvegarde();
     if (resultat != 0) {
+        // A figure the library refuses to write (a text too long for a
+        // figure file, a line or block its reader would refuse, a text that
+        // would not read back) is explained by the library's own box: a
+        // second one would only contradict it.
+        if (erreur == EMSGSIZE || erreur == EBADMSG) {
+            metAJourTitre();
+            return false;
+        }
         const std::string texte =
             texteShowAvec(TexteShow::EnregistrementEchoue, s.langue, nomDuFichier(chemin)) +
             raisonErreurSysteme(raisonEchec(chemin, erreur), s.langue) + ".";
@@ -319,7 +341,8 @@ int afficheFigure(const std::string& chemin, const std::string& texte, int langu
     s.surDisque = etatFichier(chemin);
     installeAideShow(langue);
     s.fenetre = KMCreeFenetreHote("km32", 800, 600, procedureHote);
-    s.figure = KMCreeFigEtRenvoieNumero(s.fenetre, nullptr, texte.c_str(), nullptr);
+    s.figure =
+        KMCreeFigEtRenvoieNumero(s.fenetre, nullptr, texte.c_str(), parametresCreation(chemin).c_str());
     if (s.figure <= 0 || KMLigneEnErreur(s.figure) != 0) {
         std::fprintf(stderr, "km32: show: %s: %s\n", chemin.c_str(),
                      texteCli(TexteCli::FigureNonCreee, langue));

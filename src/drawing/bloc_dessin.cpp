@@ -47,7 +47,10 @@ bool elementPoint(const TfigureKalmetra& f, int n, const TElementSolide& s, Tele
     e.largeur = e.hauteur = 0;
     e.xEtiquette = e.x;
     e.yEtiquette = e.y;
-    if (nomDessine(e.style) && f.nomsPointsAffiches) placeEtiquette(f, e);
+    if (nomDessine(e.style) && f.nomsPointsAffiches) {
+        const CoteEtiquette cote = coteEtiquette(f, s.a);
+        placeEtiquette(f, e, &cote);
+    }
     return true;
 }
 

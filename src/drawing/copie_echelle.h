@@ -25,9 +25,10 @@ void echelleRectangle(platform::Rect& r);
 // colour when asked): dc is the figure's current context for the paint, the
 // zones of the display list are scaled during it and unscaled again after.
 // pixel: the device units of one screen pixel for pens, dots, dash steps and
-// texts (1 for the clipboard and the printer, where they keep their size in
-// device units). The caller sets the copying or printing flag that chooses
-// the zone.
+// texts (1 for the clipboard, where they keep their size in device units;
+// the printer's pixels per screen pixel for a print, where they keep their
+// size on the screen). The caller sets the copying or printing flag that
+// chooses the zone.
 void peintFigureAEchelle(TfigureKalmetra& f, platform::ContexteDessin& dc, double facteur, bool monochrome,
                          double pixel = 1.0);
 

@@ -1,5 +1,6 @@
 #include "drawing/impression_figure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -53,9 +54,14 @@ int dessinePageFigure(TfigureKalmetra& f, platform::TravailImpression& travail) 
     }
     platform::ContexteDessin* dc = travail.commencePage();
     if (!dc) return 648;
-    // The zone's corner at the corner of the printable area.
+    // The zone's corner at the corner of the printable area. Texts, pens,
+    // dots and dashes keep the size they have on the screen whatever the
+    // figure's scale: a screen pixel of theirs takes as many printer pixels
+    // as the two resolutions give (a label of the screen's 10 points is 10
+    // points on paper, not the 3 of the screen's pixels in the printer's).
     platform::fixeOrigineFenetre(*dc, arrondiBorne(zone.gauche * facteur), arrondiBorne(zone.haut * facteur));
-    peintFigureAEchelle(f, *dc, facteur, reglage(f.texteImpression, 0, 'C') == 'N');
+    const double pixelEcran = pixelsParMm * 25.4 / std::max(1, platform::pointsParPouce());
+    peintFigureAEchelle(f, *dc, facteur, reglage(f.texteImpression, 0, 'C') == 'N', pixelEcran);
     return 0;
 }
 
@@ -75,10 +81,15 @@ int imprimeFigure(TfigureKalmetra& f) {
         });
     placeZonesDessin(f);
     if (r == platform::ResultatImpression::Echec || resultat == 648) {
-        afficheMessage(phraseDeNumero(648), titre);
+        signaleEchecImpression(titre);
         return 648;
     }
     return resultat;
+}
+
+void signaleEchecImpression(const std::string& titre) {
+    const std::string& raison = platform::raisonEchecImpression();
+    afficheMessage(phraseDeNumero(648) + (raison.empty() ? "" : "\r" + raison), titre);
 }
 
 void fixeTailleDisponibleImpression() {
@@ -87,7 +98,7 @@ void fixeTailleDisponibleImpression() {
     t->hauteurDisponibleMm = float(platform::hauteurImprimableMm());
 }
 
-bool copieImageAjustee(TfigureKalmetra& f, const std::string& texte) {
+bool copieImageAjustee(TfigureKalmetra& f, const std::string& texte, bool verifieTaille) {
     if (texte.size() < 4) return false;
     const std::string reste = texte.substr(2);
     const std::string nombre = reste.substr(0, reste.find(';'));
@@ -108,11 +119,11 @@ bool copieImageAjustee(TfigureKalmetra& f, const std::string& texte) {
     const double largeurMm = parUnite ? taille * largeur / unite : taille;
     const double hauteurMm = largeurMm * hauteur / largeur;
     TTableDesVariablesPartagees* t = TQTableDesVariablesPartagees();
-    if (largeurMm > t->largeurDisponibleMm) {
+    if (verifieTaille && largeurMm > t->largeurDisponibleMm) {
         signaleTropGrand(649, t->largeurDisponibleMm);
         return false;
     }
-    if (hauteurMm > t->hauteurDisponibleMm) {
+    if (verifieTaille && hauteurMm > t->hauteurDisponibleMm) {
         signaleTropGrand(650, t->hauteurDisponibleMm);
         return false;
     }

@@ -16,8 +16,13 @@ namespace km32 {
 // printer asks the user first: the size is checked against the paper chosen
 // there. Returns 0 when printed (or cancelled by the user: nothing printed,
 // nothing said), else the phrase of the reason, which is shown: 648 no
-// printer, 649 wider or 650 higher than the printable area.
+// printer or a print that failed (with the printer's reason), 649 wider or
+// 650 higher than the printable area.
 int imprimeFigure(TfigureKalmetra& f);
+
+// Says that a print failed (phrase 648), with the printer's reason when it
+// gave one, under the title (the figure's: its file's name).
+void signaleEchecImpression(const std::string& titre);
 
 // The size a print may take, in the sibling's shared table: the printable
 // area of the printer, in millimetres.
@@ -29,7 +34,9 @@ void fixeTailleDisponibleImpression();
 // and height available in the shared table (phrases 649 and 650 under the
 // title 648 otherwise). When it fits, the screen metrics, the zone's offsets
 // and the screen pixels per unit of the size are written into the shared
-// table and the result is true.
-bool copieImageAjustee(TfigureKalmetra& f, const std::string& texte);
+// table and the result is true. verifieTaille false: the size is not
+// checked here (the print checks it against the paper chosen in the
+// printer's dialog, which is not known yet).
+bool copieImageAjustee(TfigureKalmetra& f, const std::string& texte, bool verifieTaille = true);
 
 } // namespace km32

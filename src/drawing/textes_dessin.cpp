@@ -145,8 +145,19 @@ platform::Point tailleEtiquette(const TfigureKalmetra& f, const TelementDessin& 
     return {w, h};
 }
 
+CoteEtiquette coteEtiquette(double dx, double dy) {
+    constexpr double kCentre = 1.0 / 64;
+    return {dx > kCentre, dy > kCentre};
+}
+
+CoteEtiquette coteEtiquette(const TfigureKalmetra& f, const TpointEntier& p) {
+    const double* c = f.coefficientsProjection;
+    return coteEtiquette(double(p.x) * c[0] + double(p.y) * c[1] + double(p.z) * c[2],
+                         double(p.x) * c[3] + double(p.y) * c[4] + double(p.z) * c[5]);
+}
+
 platform::Point positionEtiquette(const TstyleObjet& s, int32_t x, int32_t y, int32_t w, int32_t h,
-                                  int32_t largeur, int32_t hauteur) {
+                                  CoteEtiquette cote) {
     const bool dessus = nomAuDessus(s), dessous = nomAuDessous(s);
     const bool gauche = nomAGauche(s), droite = nomADroite(s);
     if (dessus && gauche) return {x - w - 2, y - h - 2};
@@ -158,15 +169,15 @@ platform::Point positionEtiquette(const TstyleObjet& s, int32_t x, int32_t y, in
     if (gauche) return {x - w - 4, y - h / 2};
     if (droite) return {x + 4, y - h / 2};
     // No bit: on the side of the point away from the drawing's centre.
-    return {x > largeur / 2 ? x + 2 : x - w - 2, y > hauteur / 2 ? y + 2 : y - h - 2};
+    return {cote.droite ? x + 2 : x - w - 2, cote.dessous ? y + 2 : y - h - 2};
 }
 
-void placeEtiquette(const TfigureKalmetra& f, TelementDessin& e) {
+void placeEtiquette(const TfigureKalmetra& f, TelementDessin& e, const CoteEtiquette* cote) {
     const platform::Point taille = tailleEtiquette(f, e);
     e.largeur = taille.x;
     e.hauteur = taille.y;
-    const platform::Point coin =
-        positionEtiquette(e.style, e.x, e.y, taille.x, taille.y, f.largeurImage, f.hauteurImage);
+    const CoteEtiquette c = cote ? *cote : coteEtiquette(e.x - f.centreEcranX, e.y - f.centreEcranY);
+    const platform::Point coin = positionEtiquette(e.style, e.x, e.y, taille.x, taille.y, c);
     e.xEtiquette = coin.x;
     e.yEtiquette = coin.y;
 }

@@ -53,14 +53,30 @@ bool construitEtiquettePoint(const TfigureKalmetra& f, int n, TelementDessin& e)
 // on a thick-lines figure.
 platform::Point tailleEtiquette(const TfigureKalmetra& f, const TelementDessin& e);
 
+// The side of its point a label takes when its style sets no position bit:
+// away from the centre of the projection, right of a point right of it and
+// below a point below it; a point at the centre (within a 64th of a pixel)
+// has its label above and to the left.
+struct CoteEtiquette {
+    bool droite = false, dessous = false;
+};
+// From the point's offset from the centre of the projection in pixels,
+// unrounded: the one rule for the window and for a picture of any size (the
+// window's drawing is a pixel narrower than its picture, and a point at the
+// centre falls on a half pixel in one and a whole one in the other).
+CoteEtiquette coteEtiquette(double dx, double dy);
+// The side of the label of the integer model point p in the figure's view.
+CoteEtiquette coteEtiquette(const TfigureKalmetra& f, const TpointEntier& p);
+
 // Top-left corner of a box of w x h placed beside the point (x, y) by the
-// name-position bits of the style, in a drawing of largeur x hauteur.
+// name-position bits of the style, or on the side given when it sets none.
 platform::Point positionEtiquette(const TstyleObjet& style, int32_t x, int32_t y, int32_t w, int32_t h,
-                                  int32_t largeur, int32_t hauteur);
+                                  CoteEtiquette cote);
 
 // Places the label box of a point element (size in largeur and hauteur,
-// corner in xEtiquette and yEtiquette).
-void placeEtiquette(const TfigureKalmetra& f, TelementDessin& e);
+// corner in xEtiquette and yEtiquette), on the side given when its style
+// sets no position bit; without a side, the one of its pixel (x, y).
+void placeEtiquette(const TfigureKalmetra& f, TelementDessin& e, const CoteEtiquette* cote = nullptr);
 
 // ---- Replay caption ----
 

@@ -137,10 +137,15 @@ void ouvreFiltreMenus(TfigureKalmetra& f) {
         b->hauteurListes = bas - kHautListesFiltre - 8;
     }
     disposeFiltreMenus(*b);
-    // Wider when the toolkit's buttons need more than their own width.
-    if (const int32_t largeur = largeurFiltreMenus(*b); largeur > kLargeurForme) {
+    // Wider when the toolkit's buttons need more than their own width, and
+    // higher when their column (at a larger font) reaches below the window:
+    // the last of them stays whole.
+    {
         p::Rectangle cadre = p::cadreFenetre(b->fenetre);
-        cadre.droite = cadre.gauche + largeur;
+        const p::Rectangle client = p::rectangleClient(b->fenetre);
+        const int32_t largeur = largeurFiltreMenus(*b), hauteur = hauteurFiltreMenus(*b);
+        if (largeur > client.largeur()) cadre.droite += largeur - client.largeur();
+        if (hauteur > client.hauteur()) cadre.bas += hauteur - client.hauteur();
         p::placeFenetre(b->fenetre, cadre);
     }
     attacheFenetreAFigure(numero, b->fenetre);

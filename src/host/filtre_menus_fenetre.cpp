@@ -245,6 +245,13 @@ int32_t largeurFiltreMenus(const TBoiteFiltreMenu& b) {
     return b.vues[std::size_t(kListeInterdits)].cadre.droite + kGaucheAutorises;
 }
 
+int32_t hauteurFiltreMenus(const TBoiteFiltreMenu& b) {
+    int32_t bas = b.vues[std::size_t(kListeAutorises)].cadre.bas;
+    for (uint32_t tag = 1; tag <= kNombreBoutonsFiltre; ++tag)
+        bas = std::max(bas, b.boutons[tag].bas);
+    return bas + 8;
+}
+
 void listesFiltreRemplies(TBoiteFiltreMenu& b) {
     for (int k : {kListeAutorises, kListeInterdits}) {
         TVueListeFiltre& v = b.vues[std::size_t(k)];

@@ -32,6 +32,9 @@ constexpr int32_t kHautListesFiltre = 40;   // the lists' top, client pixels
 void disposeFiltreMenus(TBoiteFiltreMenu& b);
 // The client width the layout needs (the forbidden list and its margin).
 int32_t largeurFiltreMenus(const TBoiteFiltreMenu& b);
+// The client height it needs: the lists and the column of buttons, with a
+// margin under the lower.
+int32_t hauteurFiltreMenus(const TBoiteFiltreMenu& b);
 // After the lists were filled: their lines counted again for scrolling (the
 // first line shown kept where it can be), anchors forgotten, the box
 // repainted.

@@ -41,6 +41,11 @@ struct ChampLie {
     // The caret and selection the model holds, in bytes of texte; the
     // backend shows them when the model changes them.
     uint32_t debutSelection = 0, longueurSelection = 0;
+    // A one-line entry shows that selection only when this count changes:
+    // the model selects anew (a field the form makes current, its text
+    // selected so that typing replaces it); the user's own caret stays
+    // otherwise.
+    uint32_t selectionDemandee = 0;
 };
 
 struct BoutonLie {

@@ -11,6 +11,8 @@ struct EtatImpression {
     bool disponible = true;
     std::vector<DocumentImprime> documents;
     Imprimeur imprimeur = nullptr;
+    bool choisitLePapier = false;
+    std::string raisonEchec;
 };
 
 EtatImpression& etat() {
@@ -100,6 +102,7 @@ bool TravailImpression::termine() {
 }
 
 ResultatImpression imprime(const std::string& titre, const DessinImpression& dessine) {
+    etat().raisonEchec.clear();
     if (!etat().disponible) return ResultatImpression::Echec;
     if (etat().imprimeur) return etat().imprimeur(titre, dessine);
     TravailImpression travail(titre);
@@ -107,8 +110,21 @@ ResultatImpression imprime(const std::string& titre, const DessinImpression& des
     return travail.termine() ? ResultatImpression::Imprime : ResultatImpression::Echec;
 }
 
-void installeImprimeur(Imprimeur imprimeur) {
+void installeImprimeur(Imprimeur imprimeur, bool choisitLePapier) {
     etat().imprimeur = imprimeur;
+    etat().choisitLePapier = imprimeur != nullptr && choisitLePapier;
+}
+
+bool papierChoisiALImpression() {
+    return etat().choisitLePapier;
+}
+
+void noteRaisonEchecImpression(const std::string& raison) {
+    etat().raisonEchec = raison;
+}
+
+const std::string& raisonEchecImpression() {
+    return etat().raisonEchec;
 }
 
 const std::vector<DocumentImprime>& documentsImprimes() {

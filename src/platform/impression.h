@@ -91,8 +91,20 @@ ResultatImpression imprime(const std::string& titre, const DessinImpression& des
 // A real backend's printer: asks the user, calls the drawing in a job of its
 // own on the paper chosen (configureImprimante), prints the pages. None
 // installed: the recording alone.
+// choisitLePapier: the printer asks for the paper before the pages are
+// drawn (its dialog), so that a size can be checked against the paper only
+// while they are; false for one that prints on the paper it has (a file
+// named for scripted prints), which a size can be checked against first.
 using Imprimeur = ResultatImpression (*)(const std::string& titre, const DessinImpression& dessine);
-void installeImprimeur(Imprimeur imprimeur);
+void installeImprimeur(Imprimeur imprimeur, bool choisitLePapier = true);
+// Whether the paper is chosen only once the print starts (a real printer
+// that asks): false headless, where the paper is the one configured.
+bool papierChoisiALImpression();
+// Why the last print failed, as the printer said it (Windows-1252): its
+// backend notes it, imprime clears it at the start of every print. Empty
+// when the printer gave no reason.
+void noteRaisonEchecImpression(const std::string& raison);
+const std::string& raisonEchecImpression();
 
 // The documents printed since the last reset, oldest first.
 const std::vector<DocumentImprime>& documentsImprimes();

@@ -24,6 +24,7 @@
 #include "model/services_hote.h"
 #include "model/vecteurs.h"
 #include "phrases/phrase.h"
+#include "platform/impression.h"
 #include "platform/minuteries.h"
 #include "text/affectation_libres.h"
 #include "text/annulation.h"
@@ -149,8 +150,12 @@ bool copieAjustee(TfigureKalmetra& f) {
 bool impression(TfigureKalmetra& f, const std::string& texte) {
     double v = 0;
     if (!valeurVerifiee(f, f.dialogue->lignes[1].reponse, 1, 500, true, 1, v)) return false;
+    // A printer that asks for the paper checks the size against the paper
+    // chosen there, once the dialog is over; one without a dialog prints on
+    // the paper it has, against which the size is checked now, while the
+    // user can still type another.
     fixeTailleDisponibleImpression();
-    if (!copieImageAjustee(f, texte)) {
+    if (!copieImageAjustee(f, texte, !platform::papierChoisiALImpression())) {
         f.dialogue->ligneCourante = 1;
         return false;
     }

@@ -3,6 +3,7 @@
 #include "copie_banc.h"
 #include "drawing/impression_cadre.h"
 #include "drawing/impression_figure.h"
+#include "drawing/textes_dessin.h"
 #include "phrases/phrase.h"
 #include "platform/boites.h"
 #include "platform/impression.h"
@@ -53,13 +54,51 @@ TEST_F(CopieImpression, PageHoldsTheDrawingAtThePrintSize) {
         const auto ls = lignes(pageImprimee());
         ASSERT_EQ(ls.size(), 1u);
         EXPECT_TRUE(ligneEntre(ls[0], c.debut, c.fin)) << ls[0].points[0].x << "," << ls[0].points[0].y;
-        EXPECT_EQ(ls[0].etat.stylo.largeur, 1);
+        // A pen of one screen pixel keeps its screen size: two printer pixels.
+        EXPECT_EQ(ls[0].etat.stylo.largeur, 2);
         EXPECT_EQ(platform::documentsImprimes()[0].titre, "Cube");
         EXPECT_EQ(platform::documentsImprimes()[0].pdf.rfind("%PDF", 0), 0u);
     }
     EXPECT_TRUE(platform::boitesDemandees().empty());
     EXPECT_EQ(etatRendu().modeEchelle, 0);
     EXPECT_EQ(etatZoneDessin().impressionEnCours, 0);
+}
+
+// A point's label prints at the size it has on the screen whatever the
+// figure's scale: its font twice the screen's height in printer pixels at
+// twice the screen's resolution, at the screen's size, at 50 mm and at
+// 150 mm wide, the label beside its point at the scale of the drawing.
+TEST_F(CopieImpression, LabelsPrintAtTheirScreenSizeWhateverTheScale) {
+    TelementDessin& p = element(14, kDessinPoint, kNaturePoint, 0);
+    p.style.drapeaux = uint16_t((2u << 9) | kStyleNomADroite);
+    p.x = 100;
+    p.y = 80;
+    p.etiquette = "A";
+    placeEtiquette(f, p);
+    const auto ecran = texte(peint(), "A");
+    ASSERT_TRUE(ecran.has_value());
+    const int32_t hauteurEcran = ecran->etat.police.hauteur;
+    ASSERT_GT(hauteurEcran, 0);
+    struct Cas {
+        const char* nom;
+        int32_t taille;
+        double facteur; // printer pixels per screen pixel of the drawing
+    };
+    // The zone is 201 pixels wide; 20 printer pixels a millimetre.
+    const Cas cas[] = {
+        {"the screen's size", 0, 2}, {"50 mm", 50, 1000.0 / 201}, {"150 mm", 150, 3000.0 / 201}};
+    f.texteImpression = "CF";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        platform::reinitialiseImpression();
+        platform::configureImprimante({210, 297, 508, 5});
+        f.valeurImpression = c.taille;
+        ASSERT_EQ(imprimeFigure(f), 0);
+        const auto t = texte(pageImprimee(), "A");
+        ASSERT_TRUE(t.has_value());
+        EXPECT_EQ(t->etat.police.hauteur, 2 * hauteurEcran);
+        EXPECT_NEAR(t->points[0].x, p.xEtiquette * c.facteur, 1);
+    }
 }
 
 TEST_F(CopieImpression, TheFrameLimitsThePageWithItsMargins) {
@@ -119,6 +158,12 @@ TEST_F(CopieImpression, TheFigureIsCheckedAgainstThePaperThePrintChose) {
     const platform::Imprimeur annule = [](const std::string&, const platform::DessinImpression&) {
         return platform::ResultatImpression::Annule;
     };
+    // A printer that fails and says why, as the toolkit does for a file
+    // that cannot be written.
+    const platform::Imprimeur echoue = [](const std::string&, const platform::DessinImpression&) {
+        platform::noteRaisonEchecImpression("Error opening file \"/x/y.pdf\"");
+        return platform::ResultatImpression::Echec;
+    };
     struct Cas {
         const char* nom;
         platform::Imprimeur imprimeur;
@@ -131,8 +176,10 @@ TEST_F(CopieImpression, TheFigureIsCheckedAgainstThePaperThePrintChose) {
         {"150 mm on A5", surA5, 150, 649, 0, phraseAvecParametres(649, "138")},
         {"100 mm on A5", surA5, 100, 0, 1, ""},
         {"cancelled", annule, 100, 0, 0, ""},
+        {"failed", echoue, 100, 648, 0, phraseDeNumero(648) + "\rError opening file \"/x/y.pdf\""},
     };
     f.texteImpression = "CF";
+    f.titreFenetre = "cube : ";
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         platform::reinitialiseImpression();
@@ -147,6 +194,9 @@ TEST_F(CopieImpression, TheFigureIsCheckedAgainstThePaperThePrintChose) {
         } else {
             ASSERT_EQ(platform::boitesDemandees().size(), 1u);
             EXPECT_EQ(platform::boitesDemandees()[0].texte, c.texte);
+            if (c.resultat == 648) {
+                EXPECT_EQ(platform::boitesDemandees()[0].titre, "cube : ");
+            }
         }
         EXPECT_EQ(etatZoneDessin().impressionEnCours, 0);
     }

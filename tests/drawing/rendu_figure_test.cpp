@@ -161,12 +161,12 @@ TEST_F(Rendu, LabelBoxBesideItsPointByThePositionBits) {
     for (const Cas& c : cas) {
         TstyleObjet s;
         s.drapeaux = c.bits;
-        const Point coin = positionEtiquette(s, x, y, w, h, 200, 120);
+        const Point coin = positionEtiquette(s, x, y, w, h, coteEtiquette(x - 100, y - 60));
         EXPECT_EQ(coin.x, c.lx) << c.bits;
         EXPECT_EQ(coin.y, c.ly) << c.bits;
     }
     // With no bit, near the top-left corner: above and to the left.
-    const Point coin = positionEtiquette(TstyleObjet{}, 30, 20, w, h, 200, 120);
+    const Point coin = positionEtiquette(TstyleObjet{}, 30, 20, w, h, coteEtiquette(30 - 100, 20 - 60));
     EXPECT_EQ(coin.x, 30 - 22);
     EXPECT_EQ(coin.y, 20 - 12);
 }

@@ -83,6 +83,41 @@ TEST(AideShow, TheConstructionDialogsHelpDescribesTheDialogAsItIs) {
     }
 }
 
+// The print settings (301) and the adjusted copy's (124) have help of their
+// own, not the construction dialog's: the print's says that the paper is
+// chosen in the print dialog and what happens to a figure too large for it.
+TEST(AideShow, ThePrintAndCopySettingsHaveTheirOwnHelp) {
+    struct Cas {
+        const char* langue;
+        const char* papier; // the paper chosen in the print dialog
+        const char* millimetres;
+    };
+    const Cas cas[] = {{"fr", "papier choisi", "millim"},
+                       {"en", "paper chosen", "millimetres"},
+                       {"de", "gewählte Papier", "Millimetern"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        const std::string texte =
+            essais::contenuFichier(std::string(KM32_AIDE) + "/aide." + c.langue + ".txt");
+        const std::vector<SectionAide> sections = km32cli::litSectionsAide(texte);
+        const SectionAide* construction = km32cli::sectionDuContexte(sections, 15);
+        const SectionAide* impression = km32cli::sectionDuContexte(sections, 301);
+        const SectionAide* copie = km32cli::sectionDuContexte(sections, 124);
+        ASSERT_NE(construction, nullptr);
+        ASSERT_NE(impression, nullptr);
+        ASSERT_NE(copie, nullptr);
+        EXPECT_NE(impression, construction);
+        EXPECT_NE(copie, construction);
+        EXPECT_NE(copie, impression);
+        std::string t = impression->texte;
+        for (char& ch : t)
+            if (ch == '\n') ch = ' ';
+        EXPECT_NE(t.find(c.papier), std::string::npos) << t;
+        EXPECT_NE(t.find(c.millimetres), std::string::npos) << t;
+        EXPECT_NE(copie->texte.find(c.millimetres), std::string::npos) << copie->texte;
+    }
+}
+
 // The menu filter's help says what the window has: its two lists by the
 // titles the window gives them, the buttons >> and <<, and no tick boxes.
 TEST(AideShow, TheMenuFiltersHelpDescribesItsTwoListsAndButtons) {

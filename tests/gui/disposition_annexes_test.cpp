@@ -257,6 +257,30 @@ TEST_P(DispositionAnnexes, EveryWindowsControlsStandApartAndHoldTheirTexts) {
     }
 }
 
+// In a small window (420 x 320) the menu filter, shortened to the window,
+// grows again where its column of buttons needs it: at 1.5 times the font
+// the buttons reach below the lists, and the last of them (Help) stays
+// whole inside the filter, as its widened lists do.
+TEST_P(DispositionAnnexes, TheMenuFilterHoldsItsButtonsInASmallWindow) {
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
+    if (!dansEnfantAEchelle(GetParam())) return;
+    BancReel banc(kFigure, 7, 420, 320);
+    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    KMMouseDown(banc.figure(), 1, 0, 300, 250);
+    KMMouseUp(banc.figure(), 1, 0, 300, 250);
+    ouvreFiltreMenus(*figureDeNumero(banc.figure()));
+    ASSERT_TRUE(banc.tourne([&] { return boiteFiltreMenu() != nullptr; })) << "the filter did not open";
+    const uint32_t fenetre = boiteFiltreMenu()->fenetre;
+    ASSERT_TRUE(banc.attendsForme(fenetre)) << "its widgets did not show";
+    const p::Rectangle client = p::rectangleClient(fenetre);
+    const std::vector<ControleVu> vus = controlesVisibles(fenetre);
+    EXPECT_EQ(enTexte(defautsDisposition(vus, {}, client)), "");
+    const p::Rectangle aide = boiteFiltreMenu()->boutons[kTagFiltreAide];
+    EXPECT_LE(aide.bas, client.bas);
+    EXPECT_LE(aide.droite, client.droite);
+    fermeFenetreAnnexe();
+}
+
 INSTANTIATE_TEST_SUITE_P(Echelles, DispositionAnnexes, ::testing::Values(1.0, 1.5),
                          [](const ::testing::TestParamInfo<double>& i) {
                              return i.param == 1.0 ? std::string("Scale1") : std::string("Scale1_5");

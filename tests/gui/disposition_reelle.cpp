@@ -224,7 +224,7 @@ bool dansEnfantAEchelle(double echelle) {
     return false;
 }
 
-BancReel::BancReel(const std::string& texteFigure, uint64_t graine) {
+BancReel::BancReel(const std::string& texteFigure, uint64_t graine, int largeur, int hauteur) {
     empechement_ = empecheEssaisGraphiques();
     if (!empechement_.empty()) return;
     ecran_ = std::make_unique<EcranX>();
@@ -246,7 +246,7 @@ BancReel::BancReel(const std::string& texteFigure, uint64_t graine) {
         return;
     }
     KMappliqueLangue(2);
-    hote_ = KMCreeFenetreHote("km32", 800, 600, nullptr);
+    hote_ = KMCreeFenetreHote("km32", largeur, hauteur, nullptr);
     figure_ = KMCreeFigEtRenvoieNumero(hote_, nullptr, texteFigure.c_str(), nullptr);
     if (figure_ <= 0) {
         empechement_ = "the figure was not made";

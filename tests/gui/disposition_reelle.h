@@ -79,7 +79,10 @@ bool dansEnfantAEchelle(double echelle);
 // check of pret()) when the real windows cannot be shown here.
 class BancReel {
   public:
-    explicit BancReel(const std::string& texteFigure, uint64_t graine = 7);
+    // The figure in a host window of largeur x hauteur, as km32 show makes
+    // it (800 x 600).
+    explicit BancReel(const std::string& texteFigure, uint64_t graine = 7, int largeur = 800,
+                      int hauteur = 600);
     ~BancReel();
     BancReel(const BancReel&) = delete;
     BancReel& operator=(const BancReel&) = delete;

@@ -523,5 +523,37 @@ TEST_F(Editeurs, LoadTakesTheTextOfTheFileChosenInTheOpenDialog) {
     EXPECT_EQ(texte.find("A point"), std::string::npos) << texte;
 }
 
+// A comment holding the end line of the language applied ("End of the
+// figure" in an English figure) cannot be saved: the library says so in its
+// box, naming the languages in which the figure saves, and that box is the
+// only one: km32 show adds none of its own (which would say something else).
+// The file keeps its text and the caption its star.
+TEST_F(Editeurs, ASaveTheLibraryRefusesShowsOneBoxOnly) {
+    const Dispositions& d = disposition_;
+    const std::string avant = essais::contenuFichier(figure_);
+    const int enLigneAvant = sombres(d.enLigne);
+    commandeDuMenu(4, 4); // Edit > Edit comment
+    ASSERT_TRUE(attends([&] { return sombres(d.enLigne) > enLigneAvant + 50; })) << "no comment editor";
+    ecran_->xdotool("mousemove " + centre(d.texteCommentaire) + " click 1");
+    ecran_->xdotool("type --delay 20 'End of the figure'");
+    ecran_->xdotool("key Return");
+    ASSERT_TRUE(attends([&] { return titre().ends_with(" *"); }))
+        << "the comment was not applied: " << titre();
+    ASSERT_TRUE(attends([&] { return autresFenetres().empty(); })) << "the comment editor stayed";
+
+    ecran_->xdotool("mousemove 700 560 click 1 key ctrl+s");
+    const std::optional<EcranX::FenetreX> refus = attendsBoite();
+    ASSERT_TRUE(refus.has_value()) << "no box for the refused save";
+    EXPECT_NE(refus->nom, "km32") << "the box is km32 show's, not the library's";
+    ecran_->xdotool("key Return");
+    ASSERT_TRUE(attends([&] { return autresFenetres().empty(); })) << "the box stayed";
+    // No second box follows, however long one waits for it.
+    std::vector<EcranX::FenetreX> apres;
+    EXPECT_FALSE(attendsAutresFenetres(1, apres, 3))
+        << "a second box: " << (apres.empty() ? "" : apres[0].nom);
+    EXPECT_EQ(essais::contenuFichier(figure_), avant);
+    EXPECT_TRUE(titre().ends_with(" *")) << titre();
+}
+
 } // namespace
 } // namespace km32::tests

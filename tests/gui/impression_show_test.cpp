@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -96,6 +99,64 @@ std::pair<double, double> fondImprimeMm(const fs::path& fichier) {
     return {largeur * mm, hauteur * mm};
 }
 #endif
+
+// A remark of 236 characters and a line `h = ...` of 203, wider than an A4
+// page at the screen's size, in a figure the editor shows whole.
+const std::string kRemarqueLongue =
+    "The segment AB joins two points of the plane and every word of this remark must reach the paper whole "
+    "so that a teacher reads it all without losing the end of the line where the printer once cut it off "
+    "before lines were wrapped on paper";
+
+std::string ligneH() {
+    std::string h = "h = lAB1";
+    for (int k = 1; k < 40; ++k)
+        h += "+lAB1";
+    return h;
+}
+
+std::string figureAuxLignesLongues() {
+    return kFigureSegment + "lAB1 = 2\r\n" + ligneH() + "\r\n\r\nComments\r\n" + kRemarqueLongue +
+           "\r\nEnd of the figure\r\n";
+}
+
+// A word of a PDF page as poppler's pdftotext reads it: its text and its
+// box in points.
+struct MotPdf {
+    std::string texte;
+    double gauche = 0, haut = 0, droite = 0, bas = 0;
+};
+
+// The words of a PDF file (pdftotext -bbox, from poppler-utils, which
+// scripts/setup installs), in reading order; nothing when it cannot run.
+std::optional<std::vector<MotPdf>> motsPdf(const fs::path& fichier) {
+    FILE* f = popen(("pdftotext -bbox '" + fichier.string() + "' - 2>/dev/null").c_str(), "r");
+    if (!f) return std::nullopt;
+    std::string sortie;
+    char tampon[4096];
+    for (std::size_t n; (n = fread(tampon, 1, sizeof tampon, f)) > 0;)
+        sortie.append(tampon, n);
+    if (pclose(f) != 0) return std::nullopt;
+    std::vector<MotPdf> mots;
+    const std::regex mot(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(sortie.begin(), sortie.end(), mot); it != std::sregex_iterator();
+         ++it)
+        mots.push_back(
+            {(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    return mots;
+}
+
+bool avecPdftotext() {
+    return std::system("pdftotext -v >/dev/null 2>&1") == 0;
+}
+
+// A text without its blanks (the words of a wrapped line join again).
+std::string sansBlancs(const std::string& t) {
+    std::string r;
+    for (char c : t)
+        if (c != ' ' && c != '\n' && c != '\r') r += c;
+    return r;
+}
 
 // A PDF file written whole (a file written by the toolkit grows until its
 // end).
@@ -230,6 +291,93 @@ TEST_F(ImpressionShow, TheFigureAndTheEditorsTextPrintIntoAPdfOfA4Pages) {
     ecran_->xdotool("mousemove " + centre(imprimer) + " click 1");
     ASSERT_TRUE(attends([&] { return pdfEntier(pdf_); })) << essais::contenuFichier(dossier_ / "show.log");
     attendsPagesA4(pagesPdf(pdf_), int(editeur.lignes + 74) / 75, int(editeur.lignes + 59) / 60);
+}
+
+// What is printed can be read, as pdftotext reads it back from the PDF: a
+// point's label keeps its screen size on paper (a letter of some 11 points,
+// its box 12 to 20 points high) at 60 mm and at 180 mm alike, and the
+// editor's Print puts every character of the remark of 236 characters and
+// of the line `h = ...` of 203 on paper, wrapped onto the next lines.
+TEST_F(ImpressionShow, PrintedLabelsAndLongLinesReadBackFromThePdf) {
+    if (!avecPdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    const EditeurSansEcran editeur = editeurSansEcran(figureAuxLignesLongues());
+    const p::Rectangle imprimer = editeur.imprimer;
+    ASSERT_GT(imprimer.largeur(), 0);
+    demarre(figureAuxLignesLongues(), true);
+    if (HasFatalFailure() || IsSkipped()) return;
+
+    // The second size is typed over the first, which the settings propose
+    // selected: typed as it is, "180" replaces "60" (not "60180", refused).
+    std::vector<double> hauteurs;
+    for (const char* taille : {"60", "180"}) {
+        SCOPED_TRACE(taille);
+        fs::remove(pdf_);
+        ouvreReglages();
+        if (HasFatalFailure()) return;
+        if (hauteurs.empty()) {
+            valideTaille(taille);
+        } else {
+            ecran_->xdotool("mousemove 300 100 type --delay 40 " + std::string(taille));
+            ecran_->xdotool("key Return");
+        }
+        ASSERT_TRUE(attends([&] { return pdfEntier(pdf_); }))
+            << essais::contenuFichier(dossier_ / "show.log");
+        const std::optional<std::vector<MotPdf>> mots = motsPdf(pdf_);
+        ASSERT_TRUE(mots.has_value());
+        double a = 0, b = 0;
+        for (const MotPdf& m : *mots) {
+            if (m.texte == "A") a = m.bas - m.haut;
+            if (m.texte == "B") b = m.bas - m.haut;
+        }
+        EXPECT_GE(a, 12) << "the label A is " << a << " points high";
+        EXPECT_LE(a, 20);
+        EXPECT_NEAR(a, b, 0.5);
+        hauteurs.push_back(a);
+    }
+    ASSERT_EQ(hauteurs.size(), 2u);
+    EXPECT_NEAR(hauteurs[0], hauteurs[1], 0.5) << "the labels follow the figure's scale";
+
+    fs::remove(pdf_);
+    ecran_->xdotool("mousemove 700 560 key ctrl+shift+e");
+    ASSERT_TRUE(attends([&] {
+        return sombres(imprimer.gauche, imprimer.haut, imprimer.droite, imprimer.bas) > 5;
+    })) << "the editor's Print button does not show";
+    ecranStable();
+    ecran_->xdotool("mousemove " + centre(imprimer) + " click 1");
+    ASSERT_TRUE(attends([&] { return pdfEntier(pdf_); })) << essais::contenuFichier(dossier_ / "show.log");
+    const std::optional<std::vector<MotPdf>> mots = motsPdf(pdf_);
+    ASSERT_TRUE(mots.has_value());
+    std::string texte;
+    double droite = 0;
+    for (const MotPdf& m : *mots) {
+        texte += m.texte;
+        droite = std::max(droite, m.droite);
+    }
+    EXPECT_NE(texte.find(sansBlancs(kRemarqueLongue)), std::string::npos) << texte;
+    EXPECT_NE(texte.find(sansBlancs(ligneH())), std::string::npos) << texte;
+    // Every word lies on the page.
+    EXPECT_LE(droite, kLargeurA4);
+}
+
+// A print that fails (a file in a folder that does not exist) says so in a
+// box titled by the figure's file (figure.k3v: "figure : "), not by a
+// figure number; nothing is written.
+TEST_F(ImpressionShow, AFailedPrintSaysSoUnderTheFilesName) {
+    const fs::path absent = fs::temp_directory_path() / ("km32_absent_" + std::to_string(getpid())) / "x.pdf";
+    environnement_ = {"LC_ALL=C.UTF-8", "KM32_PRINT_TO_PDF=" + absent.string()};
+    dansLeDossier_ = true;
+    demarreSession(kFigureSegment, kGraine);
+    if (HasFatalFailure() || IsSkipped()) return;
+    ecran_->xdotool("mousemove 700 560 click 1");
+    ouvreReglages();
+    if (HasFatalFailure()) return;
+    valideTaille("100");
+    const std::optional<EcranX::FenetreX> boite = attendsBoite();
+    ASSERT_TRUE(boite.has_value()) << "no message for a print that failed";
+    EXPECT_EQ(boite->nom, "figure : ");
+    ecran_->xdotool("key Return");
+    ASSERT_TRUE(attends([&] { return autresFenetres().empty(); })) << "the message stayed";
+    EXPECT_FALSE(fs::exists(absent));
 }
 
 // Without a file named, the toolkit's print dialog shows: Escape cancels it

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "etats_figure_banc.h"
+#include "platform/aide.h"
 #include "platform/impression.h"
 #include "sibling/table_partagee.h"
 
@@ -199,6 +200,109 @@ TEST_P(ImageLimiteeHote, ThePrintDialogChecksTheSizeAgainstThePrintersPaper) {
             p::distribueJusquAuRepos();
         }
     }
+}
+
+// The print settings as a user meets them: the size of the last print is
+// proposed, selected, so that typing replaces it; a size refused as a value
+// is selected again; no object picker (the fields take numbers only, the
+// copy's too, where the construction dialog has one); F1 asks the help of
+// the print settings themselves (context 301).
+TEST_P(ImageLimiteeHote, ThePrintSettingsProposeTheLastSizeSelectedAndTheirOwnHelp) {
+    const auto tape = [&](const std::string& t) {
+        for (char ch : t)
+            p::envoieMessage(fenetreDuDialogue(), p::WM_CHAR, uint8_t(ch), 0);
+    };
+    const auto champ = [&] { return fenetreDialogue()->champs[1]; };
+    ASSERT_GT(imprime(), 0); // at 50 mm
+    p::reinitialiseImpression();
+    p::configureImprimante({210, 297, 508, 5});
+
+    commande(301);
+    ASSERT_NE(fenetreDialogue(), nullptr);
+    EXPECT_EQ(champ().texte, "50");
+    EXPECT_EQ(champ().debutSelection, 0u);
+    EXPECT_EQ(champ().longueurSelection, 2u);
+    EXPECT_GT(champ().selectionDemandee, 0u);
+    EXPECT_TRUE(fenetreDialogue()->boutonRappels.estVide());
+    tape("600");
+    EXPECT_EQ(champ().texte, "600");
+    p::boitesDemandees().clear();
+    valide();
+    ASSERT_NE(fenetreDialogue(), nullptr);
+    ASSERT_FALSE(p::boitesDemandees().empty());
+    // The refused size is selected: "12" replaces it.
+    const uint32_t demandes = champ().selectionDemandee;
+    EXPECT_EQ(champ().longueurSelection, 3u);
+    tape("12");
+    EXPECT_EQ(champ().texte, "12");
+    EXPECT_GT(demandes, 0u);
+    p::reinitialiseAide();
+    p::envoieMessage(fenetreDuDialogue(), p::WM_KEYDOWN, p::VK_F1, 0);
+    ASSERT_FALSE(p::aidesDemandees().empty());
+    EXPECT_EQ(p::aidesDemandees().back().commande, p::kAideContexte);
+    EXPECT_EQ(p::aidesDemandees().back().donnee, 301u);
+    valide();
+    EXPECT_EQ(fenetreDialogue(), nullptr) << derniereBoite();
+    EXPECT_EQ(fig().valeurImpression, 12);
+    EXPECT_EQ(p::documentsImprimes().size(), 1u);
+
+    // The copy's settings have no picker either; a construction dialog has.
+    for (const auto& [k, picker] : {std::pair{124u, false}, std::pair{15u, true}}) {
+        commande(k);
+        ASSERT_NE(fenetreDialogue(), nullptr) << k;
+        EXPECT_EQ(!fenetreDialogue()->boutonRappels.estVide(), picker) << k;
+        p::envoieMessage(fenetreDuDialogue(), p::WM_KEYDOWN, p::VK_ESCAPE, 0);
+        p::distribueJusquAuRepos();
+    }
+}
+
+// The paper the printer's dialog chooses, for the printer below.
+p::ParametresImprimante papierChoisi;
+
+// A printer that asks for the paper, as the toolkit's does: its dialog
+// chooses papierChoisi, then the pages are drawn for it.
+p::ResultatImpression imprimeurQuiDemande(const std::string& titre, const p::DessinImpression& dessine) {
+    p::configureImprimante(papierChoisi);
+    p::TravailImpression travail(titre);
+    if (!dessine(travail)) return p::ResultatImpression::Refuse;
+    return travail.termine() ? p::ResultatImpression::Imprime : p::ResultatImpression::Echec;
+}
+
+// With a printer that asks for the paper, the print settings take any size
+// of 1 to 500 mm and close: the paper chosen in the printer's dialog
+// decides, not the one of the last print. A figure 250 mm wide is refused
+// before the dialog on A4 upright (200 mm printable) though the user would
+// choose A4 landscape (287 mm) in it.
+TEST_P(ImageLimiteeHote, ThePaperChosenInThePrintersDialogDecidesTheSize) {
+    const p::ParametresImprimante a4{210, 297, 508, 5}, a4Paysage{297, 210, 508, 5};
+    struct Cas {
+        const char* nom;
+        p::ParametresImprimante avant, choisi;
+        const char* taille;
+        std::string refus;
+    };
+    const Cas cas[] = {
+        {"250 mm, A4 upright before, landscape chosen", a4, a4Paysage, "250", ""},
+        {"250 mm, landscape before, A4 upright chosen", a4Paysage, a4, "250",
+         phraseAvecParametres(649, "200")},
+        {"300 mm, landscape chosen", a4, a4Paysage, "300", phraseAvecParametres(649, "287")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p::reinitialiseImpression();
+        p::reinitialiseBoites();
+        p::configureImprimante(c.avant);
+        papierChoisi = c.choisi;
+        p::installeImprimeur(imprimeurQuiDemande);
+        commande(301);
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        remplit(1, c.taille);
+        valide();
+        EXPECT_EQ(fenetreDialogue(), nullptr) << derniereBoite();
+        EXPECT_EQ(p::documentsImprimes().size(), c.refus.empty() ? 1u : 0u);
+        EXPECT_EQ(derniereBoite(), c.refus);
+    }
+    p::reinitialiseImpression();
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, ImageLimiteeHote, ::testing::Values(int16_t(1), int16_t(2)));

@@ -8,6 +8,7 @@
 #include "host/fenetres/annexe_modele.h"
 #include "host/fenetres/forme_editeur_figure.h"
 #include "base/texte.h"
+#include "drawing/impression_figure.h"
 #include "host/application_texte.h"
 #include "host/fenetre_mere.h"
 #include "host/juge_modification.h"
@@ -146,32 +147,71 @@ bool accepteEnregistrement(const std::string& texte) {
                                  phraseDeNumero(kPhraseAttention), 1) == p::kReponseOui;
 }
 
+// The pieces of a line of text that each fit the width on paper, in the
+// font the lines are printed with: each piece as long as fits, broken after
+// its last blank when it has one, else inside a word wider than the paper;
+// a piece holds one character at least. The pieces after the first start
+// with the margin too.
+std::vector<std::string> morceauxDeLigne(p::ContexteDessin& dc, const std::string& ligne,
+                                         const std::string& marge, int32_t largeur) {
+    const p::Police avant = p::choisitPolice(dc, p::Police{haut(), (typeFonteTQ() & kTypeGrasTQ) != 0});
+    const auto tient = [&](const std::string& t) { return p::mesureTexte(dc, marge + t).cx <= largeur; };
+    std::vector<std::string> morceaux;
+    std::string reste = ligne;
+    while (!reste.empty() && !tient(reste)) {
+        // The longest head that fits (at least one character).
+        std::size_t mini = 1, maxi = reste.size() - 1;
+        while (mini < maxi) {
+            const std::size_t milieu = (mini + maxi + 1) / 2;
+            if (tient(reste.substr(0, milieu)))
+                mini = milieu;
+            else
+                maxi = milieu - 1;
+        }
+        std::size_t coupe = mini;
+        const std::size_t blanc = reste.find_last_of(' ', mini - 1);
+        if (blanc != std::string::npos && blanc > 0) coupe = blanc + 1;
+        morceaux.push_back(marge + reste.substr(0, coupe));
+        reste.erase(0, coupe);
+    }
+    if (!reste.empty() || morceaux.empty()) morceaux.push_back(marge + reste);
+    p::choisitPolice(dc, avant);
+    return morceaux;
+}
+
 // The lines of a text, one cell of the sibling's font apart, on as many
-// pages as they need (of the paper chosen when the print asks for one). The
-// text keeps on paper the size it has on the screen: a pixel of the screen
-// takes as many printer pixels as the two resolutions give.
+// pages as they need (of the paper chosen when the print asks for one); a
+// line wider than the paper goes on over the next lines, so that every
+// character is printed. The text keeps on paper the size it has on the
+// screen: a pixel of the screen takes as many printer pixels as the two
+// resolutions give. A print that fails says so, with the printer's reason.
 void imprimeLignes(const std::string& titre, const TZoneTexte& z, const char* marge) {
-    p::imprime(titre, [&](p::TravailImpression& travail) {
+    const p::ResultatImpression r = p::imprime(titre, [&](p::TravailImpression& travail) {
         const double pixel =
             double(p::parametresImprimante().pointsParPouce) / std::max(1, p::pointsParPouce());
         const int32_t pas = std::max<int32_t>(1, int32_t(std::lround(haut(0) * pixel)));
-        const int32_t hauteurPage = p::zoneImprimable().cy;
+        const p::Taille zone = p::zoneImprimable();
         p::ContexteDessin* dc = nullptr;
         int32_t y = 0;
         const std::size_t n = nombreLignesZone(z);
         for (std::size_t k = 0; k < n; ++k) {
-            if (!dc || y + pas > hauteurPage) {
-                if (dc) travail.terminePage();
-                dc = travail.commencePage();
-                y = 0;
-                if (!dc) return false;
-                p::fixePixelContexte(*dc, pixel);
+            std::vector<std::string> morceaux{marge + ligneZone(z, k)};
+            for (std::size_t m = 0; m < morceaux.size(); ++m) {
+                if (!dc || y + pas > zone.cy) {
+                    if (dc) travail.terminePage();
+                    dc = travail.commencePage();
+                    y = 0;
+                    if (!dc) return false;
+                    p::fixePixelContexte(*dc, pixel);
+                }
+                if (m == 0) morceaux = morceauxDeLigne(*dc, ligneZone(z, k), marge, zone.cx);
+                EmessG(*dc, morceaux[m], 0, y);
+                y += pas;
             }
-            EmessG(*dc, marge + ligneZone(z, k), 0, y);
-            y += pas;
         }
         return dc != nullptr;
     });
+    if (r == p::ResultatImpression::Echec) signaleEchecImpression(titre);
 }
 
 // The second text is about to go: changes not saved yet are saved on Yes,

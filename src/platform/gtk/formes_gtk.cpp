@@ -683,6 +683,16 @@ void placeForme(Placeur& p, const FormeLiee& forme) {
                 p.focusSiCourant(true, champ.numero, w);
                 gtk_editable_set_position(GTK_EDITABLE(w), -1);
             }
+            // The model selected anew: its selection shows (typing then
+            // replaces a text selected whole).
+            DernierEtatControle& d = p.c.derniers[{p.f, kChamp, champ.numero}];
+            if (champ.selectionDemandee != d.selectionDemandee) {
+                d.selectionDemandee = champ.selectionDemandee;
+                const int debut = decalageGtk(champ.texte, champ.debutSelection);
+                gtk_editable_select_region(
+                    GTK_EDITABLE(w), debut,
+                    decalageGtk(champ.texte, champ.debutSelection + champ.longueurSelection));
+            }
         }
     }
     for (const BoutonLie& b : forme.boutons)

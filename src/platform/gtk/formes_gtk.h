@@ -27,6 +27,7 @@ struct DernierEtatControle {
     std::optional<Rectangle> place; // in the top-level window
     std::string texte;
     uint32_t debutSelection = 0, longueurSelection = 0;
+    uint32_t selectionDemandee = 0;               // of a one-line entry
     std::vector<std::vector<std::string>> lignes; // a list's cells, the level last
     std::vector<bool> selection;
     int premiereVisible = -1;

@@ -8,9 +8,11 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -153,7 +155,14 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
         PeriodeModale modale;
         r = gtk_print_operation_run(operation, action, GTK_WINDOW(fenetreGtkParente()), &erreur);
     }
-    if (erreur) g_error_free(erreur);
+    // The toolkit's reason for a print that failed (a file that cannot be
+    // written, a printer that refused the job), for the message.
+    if (!erreur && r == GTK_PRINT_OPERATION_RESULT_ERROR) gtk_print_operation_get_error(operation, &erreur);
+    if (erreur) {
+        if (erreur->message && *erreur->message)
+            noteRaisonEchecImpression(windows1252DeUtf8(erreur->message));
+        g_error_free(erreur);
+    }
     g_object_unref(operation);
 
     ResultatImpression resultat = impression.resultat;
@@ -163,8 +172,10 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
     else if (resultat == ResultatImpression::Imprime && r != GTK_PRINT_OPERATION_RESULT_APPLY)
         resultat = ResultatImpression::Echec;
     if (!cible.empty()) {
-        if (resultat == ResultatImpression::Imprime && std::rename(partiel.c_str(), cible.c_str()) != 0)
+        if (resultat == ResultatImpression::Imprime && std::rename(partiel.c_str(), cible.c_str()) != 0) {
+            noteRaisonEchecImpression(windows1252DeUtf8(cible + ": " + std::strerror(errno)));
             resultat = ResultatImpression::Echec;
+        }
         std::remove(partiel.c_str());
     }
     // The settings and the paper of a print made are the next print's.
@@ -180,7 +191,10 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
 } // namespace
 
 void installeImpression() {
-    installeImprimeur(imprimeGtk);
+    // The dialog chooses the paper, except for prints into a file named by
+    // the environment, made on the paper of the last print.
+    const char* fichier = std::getenv("KM32_PRINT_TO_PDF");
+    installeImprimeur(imprimeGtk, !(fichier && *fichier));
     // The toolkit's default paper until a print chooses another.
     GtkPageSetup* page = choix().page ? gtk_page_setup_copy(choix().page) : gtk_page_setup_new();
     configureImprimante(papierDe(page));

@@ -54,6 +54,10 @@ std::string texteEtiquetteInvite(const std::string& invite) {
 
 namespace {
 
+// The answer kind of a number or a flag of the dialog's own (a size, a
+// delay, a count of decimals): no object is designated for it.
+constexpr uint16_t kGenreNombreDuDialogue = 97;
+
 constexpr uint16_t kPhraseSaisieIncomplete = 11306, kPhraseAttentionSaisie = 11307;
 constexpr uint16_t kPhraseObjetModifieDisparu = 9977;
 constexpr uint16_t kPhraseAnnuler = 11252, kPhraseAide = 11251;
@@ -194,6 +198,18 @@ int32_t largeurAvecInvite(const std::string& invite, int32_t largeurListe) {
     return (l > 0 ? l + 6 : 0) + largeurListe;
 }
 
+// Whether a field of the dialog takes an object that the reminder picker
+// can offer: every answer kind but 97 (a number or a flag of the dialog's
+// own, which designates nothing).
+bool champQuiDesigne(const TFenDialog& d) {
+    const TDialogueObjet& r = d.dialogue;
+    for (int k = 1; k <= r.nombreLignes && k <= kChampsDialogue; ++k) {
+        const TLigneDialogue& l = r.lignes[std::size_t(k)];
+        if (l.longueurReponse > 0 && l.genreReponse != kGenreNombreDuDialogue) return true;
+    }
+    return false;
+}
+
 void dispose(TFenDialog& d) {
     const TDialogueObjet& r = d.dialogue;
     const int32_t cellule = std::max<int32_t>(1, larg());
@@ -296,14 +312,22 @@ void dispose(TFenDialog& d) {
     d.boutonExpression = {xBoutons, hautBoutons, xBoutons + largeurBouton,
                           hautBoutons + p::auMoins(81, tExpression.hauteur)};
     if (d.paletteActive) y = std::max({y, cadrePalette(d.palette).bas, d.boutonExpression.bas});
-    // The reminders button, in every dialog: at the right of the expression
-    // button, or of the rows when there is no palette.
-    const p::TailleControle tRappels = p::tailleBouton(kLegendeRappels);
-    const int32_t xRappels = d.paletteActive ? d.boutonExpression.droite + 5 : largeur;
-    d.boutonRappels = {xRappels, hautBoutons, xRappels + p::auMoins(25, tRappels.largeur),
-                       hautBoutons + p::auMoins(81, tRappels.hauteur)};
-    largeur = d.boutonRappels.droite + 8;
-    y = std::max(y, d.boutonRappels.bas);
+    // The reminders button, in every dialog with a field that takes an
+    // object: at the right of the expression button, or of the rows when
+    // there is no palette. A dialog whose fields only take numbers of its
+    // own (the copy and print settings) has none: the picker would have
+    // nothing to offer.
+    d.boutonRappels = {};
+    if (champQuiDesigne(d)) {
+        const p::TailleControle tRappels = p::tailleBouton(kLegendeRappels);
+        const int32_t xRappels = d.paletteActive ? d.boutonExpression.droite + 5 : largeur;
+        d.boutonRappels = {xRappels, hautBoutons, xRappels + p::auMoins(25, tRappels.largeur),
+                           hautBoutons + p::auMoins(81, tRappels.hauteur)};
+        largeur = d.boutonRappels.droite + 8;
+        y = std::max(y, d.boutonRappels.bas);
+    } else if (d.paletteActive) {
+        largeur = d.boutonExpression.droite + 8;
+    }
     placeBoutons(d, y + 8);
     d.largeur = std::max(largeur, d.boutonOk.droite + 8);
     d.hauteur = d.boutonOk.bas + 10;
@@ -524,7 +548,14 @@ bool executeDialogueJuge(TFenDialog& d, TfigureKalmetra& fig) {
                 p::placeFenetre(d.fenetre, {0, 1, d.largeur, 1 + d.hauteur});
             }
         }
+        // The field the run marked. A number of the dialog's own (a size, a
+        // delay) is typed again whole: its text is selected, so that what the
+        // user types replaces it ("1" after a refused "100" is not "1001");
+        // names and expressions keep the caret at their end, to be corrected.
         activeChampCourant(d);
+        if (d.ligneCourante <= kMaxLignesDialogue &&
+            d.dialogue.lignes[d.ligneCourante].genreReponse == kGenreNombreDuDialogue)
+            selectionneChampCourant(d);
         return false;
     }
     return true;
@@ -621,6 +652,7 @@ void disposeDialogue(TFenDialog& d) {
     attacheFenetreAFigure(d.numeroFigure, d.fenetre);
     p::afficheFenetre(d.fenetre, true);
     activeChampCourant(d);
+    selectionneChampCourant(d);
 }
 
 void PeintBoiteDeDialogue(TFenDialog& d) {
@@ -651,6 +683,17 @@ void PeintBoiteDeDialogue(TFenDialog& d) {
         EmessG(*dc, c.texte, c.cadre.gauche + 3, c.cadre.haut + 4);
     }
     if (d.paletteActive) peintPalette(*dc, d.palette, p::kNoir);
+}
+
+void selectionneChampCourant(TFenDialog& d) {
+    TChampDialogue* c = champCourant(d);
+    if (!c) return;
+    c->debutSelection = 0;
+    c->longueurSelection = c->curseur = uint32_t(c->texte.size());
+    // Counted over every dialog, so that a new dialog's field never repeats
+    // the count the backend saw last for a field of an earlier one.
+    static uint32_t demandes = 0;
+    c->selectionDemandee = ++demandes;
 }
 
 void activeChampCourant(TFenDialog& d) {
@@ -878,7 +921,7 @@ void BoutonExpressionClick(TFenDialog& d) {
 }
 
 void BoutonRappelsClick(TFenDialog& d) {
-    if (choixRappelsPourDialogue() || d.ligneCourante > kMaxLignesDialogue) return;
+    if (choixRappelsPourDialogue() || d.ligneCourante > kMaxLignesDialogue || !champQuiDesigne(d)) return;
     choisitRappelPourCommande(d.numeroFigure, d.fenetre, d.dialogue.commande, 1,
                               d.dialogue.lignes[d.ligneCourante].genreReponse);
 }

@@ -57,6 +57,9 @@ struct TChampDialogue {
     std::string texte;
     uint32_t curseur = 0;
     uint32_t debutSelection = 0, longueurSelection = 0;
+    // Changes each time the dialog selects the field's whole text itself
+    // (the backend's entry shows the selection then).
+    uint32_t selectionDemandee = 0;
     uint8_t longueurMax = 0;
     bool visible = false;
     bool sousInvite = false;
@@ -126,6 +129,10 @@ void insereTexteDansChamp(TFenDialog& d, const std::string& texte);
 
 // Handlers.
 void activeChampCourant(TFenDialog& d);
+// Selects the whole text of the current field, as the dialog does when it
+// opens and when it refuses a number of its own: what is typed next
+// replaces it.
+void selectionneChampCourant(TFenDialog& d);
 bool EditKeyDown(TFenDialog& d, uint32_t touche);
 void caractereTape(TFenDialog& d, uint32_t caractere);
 void designationRecue(TFenDialog& d, int32_t lParam);

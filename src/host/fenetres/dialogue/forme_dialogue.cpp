@@ -31,8 +31,13 @@ p::FormeLiee etatForme() {
     for (int k = 1; k <= kChampsDialogue; ++k) {
         const TChampDialogue& c = d->champs[std::size_t(k)];
         if (!c.visible) continue;
-        forme.champs.push_back(
-            {.numero = k, .cadre = c.cadre, .texte = c.texte, .courant = d->ligneCourante == k});
+        forme.champs.push_back({.numero = k,
+                                .cadre = c.cadre,
+                                .texte = c.texte,
+                                .courant = d->ligneCourante == k,
+                                .debutSelection = c.debutSelection,
+                                .longueurSelection = c.longueurSelection,
+                                .selectionDemandee = c.selectionDemandee});
         etiquette(c.invite, c.cadreInvite, d->ligneCourante == k);
     }
     for (const TListeDialogue* l : {&d->listeOptions, &d->listeUnites})

@@ -403,6 +403,13 @@ void prepareDialogueCommande(TfigureKalmetra& f) {
         d.listeUnitesADroite = 1;
         if (d.nombreLignes >= 1 && d.lignes[1].reponse.empty()) d.lignes[1].reponse = pasDuPilote(f);
     }
+    // The copy and print settings propose the size in millimetres they were
+    // last given (the next print is most often made at the same size).
+    if ((commande == kCommandeCopieAjustee || commande == kCommandeImpression) && d.nombreLignes >= 1 &&
+        d.lignes[1].reponse.empty()) {
+        const int32_t taille = commande == kCommandeCopieAjustee ? f.valeurCopie : f.valeurImpression;
+        if (taille > 0) d.lignes[1].reponse = std::to_string(taille);
+    }
     if (m->ligneUnite && !sansUniteDeLongueurAccessible(f) && d.nombreLignes < kMaxLignesDialogue) {
         TLigneDialogue& l = d.lignes[d.nombreLignes + 1];
         // A modified object's unit comes first, the others after it.
