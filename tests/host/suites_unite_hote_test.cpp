@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "../drawing/souris_banc.h"
 #include "banc_hote.h"
 #include "base/texte.h"
+#include "host/fenetres/dialogue/fenetre_dialogue.h"
 
 namespace km32::essais {
 namespace {
@@ -156,6 +158,51 @@ TEST_F(SuitesAvecUnite, ReadWithTheirUnitAndWrittenBackInEveryLanguage) {
                 }
                 KMDetruitFigure(n);
             }
+}
+
+// The construction dialog of a sequence whose first term is a length asks
+// for a unit once the figure has one of its own; the unit chosen in its list
+// goes after the name, as in the sentence, and the sequence takes it.
+class SuiteParDialogue : public BancSouris {};
+
+TEST_F(SuiteParDialogue, TakesTheUnitChosenInItsList) {
+    figureDeTexte(std::string(kLangues[0].points));
+    platform::envoieMessage(forme, platform::WM_COMMAND, 102, 0);
+    platform::distribueJusquAuRepos();
+    TFenDialog* d = fenetreDialogue();
+    ASSERT_NE(d, nullptr);
+    for (const char* reponse : {"1", "AB", "2*r(n-1)+AB", "r"}) {
+        for (const char c : std::string(reponse))
+            platform::envoieMessage(d->fenetre, platform::WM_CHAR, uint8_t(c), 0);
+        platform::envoieMessage(d->fenetre, platform::WM_KEYDOWN, platform::VK_DOWN, 0);
+    }
+    EXPECT_FALSE(d->listeUnites.visible);
+    platform::envoieMessage(d->fenetre, platform::WM_KEYDOWN, platform::VK_RETURN, 0);
+    platform::distribueJusquAuRepos();
+    ASSERT_EQ(fenetreDialogue(), d);
+    ASSERT_TRUE(d->listeUnites.visible);
+    EXPECT_EQ(numero("r"), 0);
+    int u2 = -1;
+    for (std::size_t k = 0; k < d->listeUnites.entrees.size(); ++k)
+        if (d->listeUnites.entrees[k] == "U2") u2 = int(k);
+    ASSERT_GE(u2, 0);
+    platform::envoieMessage(d->fenetre, platform::WM_COMMAND, kTagListeUnites, u2);
+    platform::envoieMessage(d->fenetre, platform::WM_KEYDOWN, platform::VK_RETURN, 0);
+    platform::distribueJusquAuRepos();
+    ASSERT_EQ(fenetreDialogue(), nullptr)
+        << (platform::boitesDemandees().empty() ? std::string() : platform::boitesDemandees().back().texte);
+    ASSERT_GT(numero("r"), 0);
+    EXPECT_EQ(objet(fig(), numero("r")).uniteLongueur, numero("U2"));
+    KMExecuteLigneFig(n, "v0 = r(4)");
+    ASSERT_EQ(KMLigneEnErreur(n), 0);
+    EXPECT_NEAR(KMValeurScalaireDouble(n, "v0"), premierTerme(4, kAB / 2), 1e-9);
+    const std::string texte = texteDeBloc(KMTexteFigure(n));
+    EXPECT_NE(
+        texte.find(windows1252DeUtf8("\r\nr suite définie à partir de 1 par r(n)=2*r(n-1)+AB et le premier "
+                                     "terme AB (unité de longueur U2)\r\n")),
+        std::string::npos)
+        << utf8DeWindows1252(texte);
+    EXPECT_EQ(KMVerifieTexteFigure(n), 0);
 }
 
 } // namespace
