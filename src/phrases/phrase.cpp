@@ -98,10 +98,12 @@ std::string texteAvecParametres(std::string texte, std::string_view parametres) 
     std::string_view reste = parametres.substr(0, std::min(parametres.size(), kLongueurMax));
     for (int k = 1; !reste.empty(); ++k) {
         const std::string cle = kDiese + std::to_string(k);
-        // The last placeholder left in the text takes all that remains.
+        // The last placeholder left in the text takes all that remains; a
+        // number the text skips takes one parameter, which fills nothing.
         std::string_view debut(texte.data(), std::min(texte.size(), kLongueurMax));
         std::string_view brut;
-        if (std::count(debut.begin(), debut.end(), kDiese) == 1) {
+        if (std::count(debut.begin(), debut.end(), kDiese) == 1 &&
+            debut.find(cle) != std::string_view::npos) {
             brut = reste;
             reste = {};
         } else {

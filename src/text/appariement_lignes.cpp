@@ -1,5 +1,7 @@
 #include "text/appariement_lignes.h"
 
+#include <algorithm>
+
 #include "base/texte.h"
 #include "text/ligne_figure.h"
 
@@ -210,6 +212,22 @@ bool apparieModeleLigne(TLigneFigure& ligne, const TModeleLigne& m) {
         trouve = a.morceau(1, 1, b ? 2 : 1);
     }
     ligne.nombreArguments = m.nombreParametres;
+    // A pattern may skip a number ("#4 ... #2 (unité de longueur #6)" has
+    // no #5): its arguments run to its highest number, so that the last one
+    // is not lost, and a skipped slot is left empty, whatever a pattern
+    // tried before wrote there.
+    uint8_t plusHaut = 0;
+    for (int i = 1; i <= m.nombreParametres; ++i)
+        plusHaut = std::max(plusHaut, m.ordreParametres[i]);
+    if (trouve && plusHaut > m.nombreParametres && plusHaut <= kArgumentsMax) {
+        ligne.nombreArguments = plusHaut;
+        for (int k = 1; k <= plusHaut; ++k) {
+            bool porte = false;
+            for (int i = 1; i <= m.nombreParametres; ++i)
+                porte = porte || m.ordreParametres[i] == k;
+            if (!porte) ligne.arguments[std::size_t(k)].clear();
+        }
+    }
     return trouve;
 }
 

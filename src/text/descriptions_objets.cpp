@@ -1,5 +1,6 @@
 #include "text/descriptions_objets.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -357,6 +358,26 @@ std::string nomPropre(const ContexteDefinition& c) {
     return texteNomObjet(f, c.i, c.math && !c.dialogue);
 }
 
+// The parameters of an object's definition as phrase n takes them: each
+// fills the placeholder of its rank, so a number that the phrase skips
+// ("#4 ... #2 (unité de longueur #6)" has no #5) gets an empty parameter,
+// and the unit lands in its own placeholder rather than in none.
+std::string parametresDePhrase(uint16_t n, std::string parametres) {
+    const std::string texte = phraseDeNumero(n);
+    int plusHaut = 0;
+    for (std::size_t p = texte.find('#'); p != std::string::npos; p = texte.find('#', p + 1))
+        if (p + 1 < texte.size() && texte[p + 1] >= '1' && texte[p + 1] <= '9')
+            plusHaut = std::max(plusHaut, texte[p + 1] - '0');
+    std::size_t debut = 0; // start of parameter k
+    for (int k = 1; k < plusHaut; ++k) {
+        if (texte.find("#" + std::to_string(k)) == std::string::npos) parametres.insert(debut, ";");
+        const std::size_t pv = parametres.find(';', debut);
+        if (pv == std::string::npos) break;
+        debut = pv + 1;
+    }
+    return parametres;
+}
+
 } // namespace
 
 std::string phraseDefinitionObjet(const TfigureKalmetra& f, int i, std::size_t longueurMax, bool math,
@@ -430,9 +451,11 @@ std::string definitionObjetEnTexteMath(const TfigureKalmetra& f, int i) {
     }
     bool boucle = false;
     const std::string parametres = phraseDefinitionObjet(f, i, 255, true, false, boucle);
-    std::string r = o.numeroPrototype != 0
-                        ? remplaceArgumentsDeMacro(macroDePrototype(f, i), parametres)
-                        : phraseAvecParametresEtBoucle(phraseDeDefinition(f, i), parametres, boucle);
+    std::string r =
+        o.numeroPrototype != 0
+            ? remplaceArgumentsDeMacro(macroDePrototype(f, i), parametres)
+            : phraseAvecParametresEtBoucle(phraseDeDefinition(f, i),
+                                           parametresDePhrase(phraseDeDefinition(f, i), parametres), boucle);
     retablitPointsVirgules(r, std::string::npos);
     if (r.size() > 100) coupeLigneTexteMath(r);
     return r;
@@ -458,7 +481,8 @@ std::string definitionObjetEnTexte(const TfigureKalmetra& f, int i) {
     const std::string parametres = phraseDefinitionObjet(f, i, 255, false, false, boucle);
     if (i > kObjetsPredefinis && objet(f, i).numeroPrototype != 0)
         return coupe("\r\n" + remplaceArgumentsDeMacro(macroDePrototype(f, i), parametres), 255);
-    const std::string ligne = ligneRelisible(phraseDeDefinition(f, i), parametres, 0);
+    const uint16_t phrase = phraseDeDefinition(f, i);
+    const std::string ligne = ligneRelisible(phrase, parametresDePhrase(phrase, parametres), 0);
     return objet(f, i).codeConstruction == construction::kAffichageTexte ? demasqueOctets255(ligne) : ligne;
 }
 
@@ -470,7 +494,8 @@ std::string reponsePhraseDeCreation(const TfigureKalmetra& f, int i) {
     // falls back to the form the writer would write.
     bool boucle = false;
     const std::string parametres = phraseDefinitionObjet(f, i, std::string::npos, false, false, boucle);
-    const std::string phrase = phraseAvecParametres(phraseDeDefinition(f, i), parametres);
+    const uint16_t n = phraseDeDefinition(f, i);
+    const std::string phrase = phraseAvecParametres(n, parametresDePhrase(n, parametres));
     if (phrase.size() > kLongueurLigneReponse) return definitionObjetEnTexte(f, i);
     const std::string ligne = "\r\n" + phrase;
     return objet(f, i).codeConstruction == construction::kAffichageTexte ? demasqueOctets255(ligne) : ligne;

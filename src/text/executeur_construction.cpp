@@ -248,9 +248,6 @@ void suite(Script& s, int code) {
     if (code != kSuite) s.e(Etape::Expression, 3, 6);
     if (code == kSuitePremiersTermes) s.e(Etape::Expression, 4, 7);
     analyseDefinitionDeSuite(s.f, s.L);
-    // A sequence line read back takes its name as its last argument: a unit
-    // written after it would not read, so a sequence that needs one is refused.
-    if (s.ok() && s.L.besoinUnite) s.signale(kErreurSuiteAvecLongueur, 1);
 }
 
 // The rule of graphs and loci of two pilots on their two numbers of points.

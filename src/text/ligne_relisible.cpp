@@ -36,14 +36,16 @@ FormeLignes& formeLignes() {
 
 std::string ligneCodee(uint16_t phrase, std::string_view parametres) {
     // The same walk as the filling of the phrase: placeholder k takes the
-    // next parameter, or all that remains when it is the last one left.
+    // next parameter, or all that remains when it is the last one left; a
+    // number the phrase skips takes one parameter.
     std::string texte = phraseDeNumero(phrase);
     int restants = int(std::count(texte.begin(), texte.end(), '#'));
     std::string r = "\r\n" + std::string(kSeparateurCode) + std::to_string(phrase);
     std::string_view reste = parametres;
     for (int k = 1; !reste.empty(); ++k) {
+        const int places = retireOccurrences(texte, "#" + std::to_string(k));
         std::string_view brut;
-        if (restants <= 1) {
+        if (restants <= 1 && places > 0) {
             brut = reste;
             reste = {};
         } else {
@@ -51,7 +53,6 @@ std::string ligneCodee(uint16_t phrase, std::string_view parametres) {
             brut = reste.substr(0, pv);
             reste = pv == std::string_view::npos ? std::string_view{} : reste.substr(pv + 1);
         }
-        const int places = retireOccurrences(texte, "#" + std::to_string(k));
         restants -= places;
         r += kSeparateurCode;
         // A parameter that fills no placeholder gives no argument: its

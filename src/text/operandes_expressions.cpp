@@ -459,13 +459,15 @@ void listeExpressionsEnTexteMath(const TfigureKalmetra& f, std::string& texte, s
 
 void analyseDefinitionDeSuiteSansCompte(const TfigureKalmetra& f, TLigneAnalysee& ligne) {
     if (estRefus(ligne.erreur)) return;
-    const std::string& arguments = ligne.arguments;
-    const char c = arguments.empty() ? '\0' : arguments.back();
-    const bool lettre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z' && c != 'n');
-    if (!lettre || arguments.size() < 2 || arguments[arguments.size() - 2] != ';')
-        ligne.erreur = kErreurNomDeSuite;
+    // The definition, then the name of the new sequence, one letter, then,
+    // in the forms with a length unit, that unit: the name is the field
+    // after the definition, not the last one.
     std::string definition;
     coupeAuSeparateur(ligne.arguments, 255, definition);
+    const std::string_view champNom = std::string_view(ligne.arguments).substr(0, ligne.arguments.find(';'));
+    const char c = champNom.size() == 1 ? champNom[0] : '\0';
+    const bool lettre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z' && c != 'n');
+    if (!lettre) ligne.erreur = kErreurNomDeSuite;
     if (ligne.erreur < kPasDeCetteForme && ligne.depuisTexte) {
         if (definition.size() < 5 || definition[0] != c || definition.compare(1, 4, "(n)=") != 0) {
             nomErreur1() = std::string(1, c);
@@ -506,6 +508,9 @@ void analyseDefinitionDeSuiteSansCompte(const TfigureKalmetra& f, TLigneAnalysee
     // its internal code.
     if (ligne.erreur == 582 || ligne.erreur == 583) nomErreur1() = std::string(1, c);
     if (estRefus(ligne.erreur)) return;
+    // A definition that uses a length takes the unit written after the name
+    // (the terms are computed in it); without one it keeps the figure's.
+    if (a.drapeauUnite && ligne.arguments.find(';') != std::string::npos) ligne.besoinUnite = 1;
     a.texte.erase(0, std::min<std::size_t>(a.nombreVariables, a.texte.size()));
     if (a.drapeauConstante) valeurLigne(ligne, 2) = valeurConstanteExpression(a);
 }

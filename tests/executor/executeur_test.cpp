@@ -170,11 +170,30 @@ TEST_F(Executeur, LengthUnitIsReadAfterTheNameWhenTheFigureHasOne) {
     EXPECT_EQ(cree(c::kReelEgal, "2*AB;m;"), kErreurUniteNecessaire);
 }
 
-TEST_F(Executeur, SequencesThatNeedALengthUnitAreRefused) {
-    // A sequence line has no written form with a unit that reads back.
-    EXPECT_EQ(cree(c::kSuitePremiersTermes, "2;8;AB/2;q(n)=q(n-1)+q(n-2);q"), kErreurSuiteAvecLongueur);
-    EXPECT_EQ(cree(c::kSuitePremierTerme, "1;AB;q(n)=2*q(n-1);q"), kErreurSuiteAvecLongueur);
-    EXPECT_EQ(cree(c::kSuitePremiersTermes, "2;8;3;q(n)=q(n-1)+q(n-2);q"), 0);
+TEST_F(Executeur, ASequenceTakesItsNameAfterItsDefinitionAndItsUnitAfterTheName) {
+    // |AB| = 6. With no unit of its own the figure gives Uxyz to first
+    // terms that are lengths.
+    ASSERT_EQ(cree(c::kSuitePremierTerme, "1;AB;q(n)=2*q(n-1);q"), 0);
+    EXPECT_EQ(objet(f, numero("q")).uniteLongueur, 2);
+    ASSERT_EQ(cree(c::kUniteDeLongueur, "vec(A,C);U;"), 0);
+    const int U = numero("U");
+    // The unit written after the name: the name is still the field after
+    // the definition, the unit is taken.
+    ASSERT_EQ(cree(c::kSuitePremiersTermes, "2;8;AB/2;r(n)=r(n-1)+r(n-2);r;U"), 0);
+    EXPECT_EQ(objet(f, numero("r")).uniteLongueur, U);
+    ASSERT_EQ(cree(c::kSuite, "0;s(n)=n*AB;s;U"), 0);
+    EXPECT_EQ(objet(f, numero("s")).uniteLongueur, U);
+    // A definition without length leaves the unit unread.
+    ASSERT_EQ(cree(c::kSuite, "0;v(n)=n^2;v;U"), 0);
+    EXPECT_EQ(objet(f, numero("v")).uniteLongueur, 0);
+    // First terms that are lengths need the unit once the figure has its own.
+    EXPECT_EQ(cree(c::kSuitePremierTerme, "1;AB;w(n)=2*w(n-1);w"), kErreurUniteNecessaire);
+    // The name is one letter, n excepted, whether a unit follows or not.
+    for (const char* arguments :
+         {"0;n(n)=2;n;U", "0;uv(n)=2;uv;U", "0;u(n)=2;uv", "0;u(n)=2;;U", "0;u(n)=2"}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(cree(c::kSuite, arguments), kErreurNomDeSuite);
+    }
 }
 
 TEST_F(Executeur, AFirstLengthUnitIsRefusedWhenALineWithoutUnitFormNeedsOne) {

@@ -127,9 +127,9 @@ const CasTrouve kCas[] = {
      "el libre de [-2,-1]\r\nb entier libre\r\n",
      "Pilotage en boucle pour: a, b", Route::Ligne,
      "by definition: a list line refused part way keeps the items before the one refused", true},
-    // A sequence whose first terms name a length was written with its unit,
-    // and the reader takes no sequence line with a unit ("Le nom d'une suite
-    // est limit\xE9 \xE0 un caract\xE8re"): such a sequence is refused.
+    // A sequence whose first terms name a length is written with its unit,
+    // which the reader took for the sequence's name ("Le nom d'une suite
+    // est limit\xE9 \xE0 un caract\xE8re").
     {"SequenceWithALengthInItsFirstTerms",
      "A point de coordonn\xE9"
      "es (0,0,0) dans le rep\xE8re Rxyz\r\nB point de coordonn\xE9"
@@ -137,8 +137,9 @@ const CasTrouve kCas[] = {
      "le rep\xE8re Rxyz\r\n",
      "q suite d\xE9"
      "finie \xE0 partir de 2 par q(n)=q(n-1)+q(n-2) et les premiers termes 8 et AB/2",
-     Route::Ligne, nullptr, true},
-    // With a single first term the unit form even wrote a literal "#6".
+     Route::Ligne, nullptr},
+    // With a single first term the unit form wrote a literal "#6": the
+    // pattern has no #5.
     {"SequenceWithALengthAsItsFirstTerm",
      "A point de coordonn\xE9"
      "es (0,0,0) dans le rep\xE8re Rxyz\r\nB point de coordonn\xE9"
@@ -146,7 +147,16 @@ const CasTrouve kCas[] = {
      "le rep\xE8re Rxyz\r\n",
      "q suite d\xE9"
      "finie \xE0 partir de 1 par q(n)=2*q(n-1) et le premier terme AB",
-     Route::Ligne, nullptr, true},
+     Route::Ligne, nullptr},
+    // A sequence in a second unit of length, named after its name.
+    {"SequenceInASecondLengthUnit",
+     "A point de coordonn\xE9"
+     "es (0,0,0) dans le rep\xE8re Rxyz\r\nB point de coordonn\xE9"
+     "es (4,0,0) dans "
+     "le rep\xE8re Rxyz\r\nU2 unit\xE9 de longueur (vecteur unitaire vec(A,B))\r\n",
+     "q suite d\xE9"
+     "finie \xE0 partir de 0 par q(n)=q(n-1)+AB et le premier terme 2*AB (unit\xE9 de longueur U2)",
+     Route::Ligne, nullptr},
     // A sequence without a length is still taken and reads back.
     surTroisPoints("SequenceWithoutALength",
                    "q suite d\xE9"

@@ -35,6 +35,11 @@ TEST(Formatage, PlaceholdersFromParameterList) {
         // Every occurrence of a placeholder; values beyond the placeholders dropped.
         {"#1 puis #1", "x;y", "x puis x"},
         {"#1 et #2", "a;;b", "a et ;b"},
+        // A number the text skips takes its parameter, so that the last
+        // placeholder still takes the parameter of its rank.
+        {"#1 (#3)", "a;;c", "a (c)"},
+        {"#1 (#3)", "a;b;c;d", "a (c;d)"},
+        {"#1 (#3)", "a;b", "a (#3)"},
         {"sans marque", "a;b", "sans marque"},
     };
     for (const Cas& c : cas)

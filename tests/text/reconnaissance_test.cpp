@@ -7,6 +7,8 @@
 #include "phrases_essai.h"
 #include "platform/boites.h"
 #include "text/langue_texte.h"
+#include "text/ligne_figure.h"
+#include "text/ligne_relisible.h"
 
 namespace km32 {
 namespace {
@@ -173,6 +175,42 @@ TEST_F(Reconnaissance, ALongerLaterPatternWinsOverTheShorterOneThatWouldTakeItsW
         for (const auto& [slot, texte] : c.arguments)
             EXPECT_EQ(l.arguments[slot], w(texte)) << c.ligne;
     }
+}
+
+// A pattern that skips a number (the sequence with one first term has no
+// #5, its unit is #6) gives its line arguments up to its highest number: the
+// unit reaches the argument text, and the skipped slot is empty whatever an
+// earlier pattern left there. Its coded form keeps the unit in its place.
+TEST_F(Reconnaissance, APatternThatSkipsANumberKeepsItsLastArgument) {
+    fixe(1, 2183, "#4 suite définie à partir de #1 par #3 et le premier terme #2 (unité de longueur #6)");
+    const std::string ligneUtf8 =
+        "w suite définie à partir de 0 par w(n)=2*w(n-1) et le premier terme 1 (unité de longueur U2)";
+    TLigneFigure l;
+    l.ligne = w(ligneUtf8);
+    prepareLigneFigure(l);
+    l.arguments[5] = "reste";
+    reconnaitLigne(l);
+    ASSERT_EQ(l.erreur, 0);
+    EXPECT_EQ(l.codeLigne, 2183);
+    EXPECT_EQ(l.nombreArguments, 6);
+    EXPECT_EQ(l.arguments[5], "");
+    EXPECT_EQ(l.arguments[6], "U2");
+    assembleArgumentsLigne(l);
+    EXPECT_EQ(l.texteArguments, "0;1;w(n)=2*w(n-1);w;U2");
+
+    std::string codee;
+    ecritLigneCodee(l, codee);
+    EXPECT_EQ(codee, ";\\;2183;\\;0;\\;1;\\;w(n)=2*w(n-1);\\;w;\\;;\\;U2");
+    // The writer's coded form of the object's parameters, the skipped
+    // number given an empty one, is that line.
+    EXPECT_EQ(ligneCodee(2183, "0;1;w(n)=2*w(n-1);w;;U2"), "\r\n" + codee);
+    TLigneFigure relue;
+    relue.ligne = codee;
+    prepareLigneFigure(relue);
+    reconnaitLigne(relue);
+    ASSERT_EQ(relue.erreur, 0);
+    EXPECT_EQ(relue.codeLigne, 2183);
+    EXPECT_EQ(relue.texteArguments, l.texteArguments);
 }
 
 // Runs on whatever the phrase lookup holds; skipped while it holds no patterns.
