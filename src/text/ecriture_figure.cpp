@@ -565,10 +565,11 @@ bool traduitTouche(uint16_t phrase, std::string& parametres) {
     const std::size_t pv = parametres.find(';');
     if (pv == std::string::npos) return false;
     const std::string_view touche = std::string_view(parametres).substr(pv + 1);
+    // A key the language applied reads stays as it was typed.
+    if (litNomDeTouche(touche) != 0) return false;
     const uint8_t code = litNomDeToucheDeToutesLangues(touche);
     if (code == 0) return false;
     const std::string nom = nomDeTouche(code);
-    if (nom == touche) return false;
     parametres = parametres.substr(0, pv + 1) + nom;
     return true;
 }

@@ -76,7 +76,10 @@ TEST_F(DemarragesEcrits, AStartLineOnAKeyIsWrittenWithTheKeyWordOfTheAppliedLang
                 ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << texteDeBloc(KMTexteErreurSauvegarde());
                 const std::string ecrit = texteDeBloc(KMTexteFigure(n));
                 const std::string attendue = ligneEnLangue(2266, ecrite, "2;" + touche.enLangue(ecrite));
-                EXPECT_NE(ecrit.find("\r\n" + attendue + "\r\n"), std::string::npos) << ecrit;
+                // The key read as the language reads it: in any case.
+                EXPECT_NE(enMajuscules(ecrit).find("\r\n" + enMajuscules(attendue) + "\r\n"),
+                          std::string::npos)
+                    << ecrit;
                 const int16_t relue = KMCreeFigEtRenvoieNumero(0, fichier.c_str(), nullptr, "");
                 ASSERT_GT(relue, 0);
                 EXPECT_EQ(KMLigneEnErreur(relue), 0);
