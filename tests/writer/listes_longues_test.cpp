@@ -1,12 +1,13 @@
 // Every list the writer glues or joins, at its longest: the vertices of a
 // convex polygon or polyhedron and the members of a hull (runs of glued
-// point names past 80 characters), the objects of a key command, the three
-// lists of an iteration and the commands of a start line typed without
-// blanks after their commas (with the blanks they would not fit a line).
-// Each figure is typed in French, English and German (its lines filled from
-// the phrases of that language), saved through the C interface with each
-// language applied, and the saved file opened again: it gives the same
-// figure, whose long object keeps every member it was given.
+// point names past 80 characters), the renames of the built-in objects, the
+// objects of a key command, the three lists of an iteration and the
+// commands of a start line typed without blanks after their commas (with
+// the blanks they would not fit a line). Each figure is typed in French,
+// English and German (its lines filled from the phrases of that language),
+// saved through the C interface with each language applied, and the saved
+// file opened again: it gives the same figure, whose long object keeps
+// every member it was given.
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -182,6 +183,25 @@ const Cas kCas[] = {
          for (std::size_t k = 0; k < t.size(); ++k)
              r.push_back(l.ligne(2115, {p[k % 40] + p[(k + 1) % 40] + p[(k + 2) % 40], t[k]}));
          r.push_back(l.plusLongue(2129, {"", objet = "H"}, {{1, t}}, ",", membres));
+         return r;
+     }},
+    {"every built-in object renamed, each to the longest name it takes",
+     [](const Langue& l, std::string& objet, int& membres) {
+         objet.clear();
+         membres = 0;
+         const std::vector<std::string> anciens = {"Rxyz", "Uxyz", "time", "vec(i)", "vec(j)", "vec(k)", "o",
+                                                   "ox",   "oy",   "oz",   "oxy",    "oyz",    "ozx"};
+         const std::vector<std::string> nouveaux = {
+             "Rabcdefghi", "Uabcdefghi", "tabc",       "iabc",       "jabc",       "kabc",      "Oabc",
+             "xabcdefghi", "yabcdefghi", "zabcdefghi", "pabcdefghi", "qabcdefghi", "rabcdefghi"};
+         std::vector<std::string> r = {l.point("P", 1, 2, 3)};
+         // The German line begins with the old names, which it reads only
+         // when they are short: one rename a line there.
+         if (l.langue == kLangueAllemande)
+             for (std::size_t k = 0; k < anciens.size(); ++k)
+                 r.push_back(l.ligne(2276, {anciens[k], nouveaux[k]}));
+         else
+             r.push_back(l.ligne(2276, {joint(anciens, " "), joint(nouveaux, " ")}));
          return r;
      }},
 };
