@@ -97,7 +97,10 @@ void fixeToucheObjet(TObjetFigure& o, uint8_t touche) {
 }
 
 std::string nomToucheObjet(const TObjetFigure& o) {
-    const uint8_t t = toucheObjet(o);
+    return nomDeTouche(toucheObjet(o));
+}
+
+std::string nomDeTouche(uint8_t t) {
     std::string nom;
     if (t == 32)
         nom = phraseDeNumero(2443);

@@ -182,6 +182,8 @@ constexpr uint8_t kToucheMain = 227;
 // the applied language: the words of the space, the hand and no key, the
 // CTRL- names, the character of a digit or letter.
 std::string nomToucheObjet(const TObjetFigure& o);
+// The same name for a key code.
+std::string nomDeTouche(uint8_t touche);
 
 // One sample of a locus or curve, in integer model units.
 struct Techantillon {

@@ -8,6 +8,7 @@
 #include "model/annexes_polygones.h"
 #include "model/calcul/aides_construction.h"
 #include "model/calcul/dependants.h"
+#include "model/calcul/objets_generaux.h"
 #include "model/calcul/raisons.h"
 #include "model/catalogue.h"
 #include "model/evaluation_expression.h"
@@ -94,46 +95,8 @@ bool coordonneesDansPlan(const TfigureKalmetra& f, int P, int Q, int T, double x
     return false;
 }
 
-// The place t of [0, 1] nearest to p1, a few doubles away at most, where
-// the variable's value a + (b - a) t (as its computation works it out) is
-// x itself; p1 when none is. Several places may share a value: the value
-// given (a line's value, a target) is then the value the variable takes,
-// and a value the variable holds, written with every digit, reads back as
-// itself.
-double placeDeLaValeur(double a, double b, double x, double p1) {
-    if (a + (b - a) * p1 == x) return p1;
-    double bas = p1, haut = p1;
-    for (int k = 0; k < 8; ++k) {
-        bas = std::nextafter(bas, -HUGE_VAL), haut = std::nextafter(haut, HUGE_VAL);
-        for (const double t : {bas, haut})
-            if (t >= 0 && t <= 1 && a + (b - a) * t == x) return t;
-    }
-    return p1;
-}
-
 bool variableReelle(const TObjetFigure& o, double a, double b, double x, double& p1) {
-    const double d = b - a;
-    if (std::fabs(d) < 1e-10) {
-        // An interval this narrow still places a value that lies in it (its
-        // bounds are very small numbers, far from each other in their own
-        // scale): the value drawn in it, written and read back, comes back.
-        const double q = d != 0 ? (x - a) / d : -1;
-        if (q >= 0 && q <= 1) {
-            p1 = placeDeLaValeur(a, b, x, q);
-            return true;
-        }
-        if (std::fabs(x - b) > 1e-10) return false;
-        p1 = 0;
-        return true;
-    }
-    p1 = (x - a) / d;
-    if (pilotageEnBoucle(o)) {
-        p1 -= std::trunc(p1);
-        if (p1 < 0) p1 = p1 < -1e-10 ? p1 + 1 : 0;
-    }
-    if (rameneEntreZeroEtUn(p1)) return false;
-    p1 = placeDeLaValeur(a, b, x, p1);
-    return true;
+    return placeDeVariableReelle(a, b, x, pilotageEnBoucle(o), p1);
 }
 
 bool variableEntiere(const TfigureKalmetra& f, int k, double a, double b, double x, double& p1) {

@@ -18,7 +18,9 @@
 #include "phrases/phrase.h"
 #include "text/affectation_libres.h"
 #include "text/ecriture_figure.h"
+#include "text/execution_ligne.h"
 #include "text/lignes_figure_texte.h"
+#include "text/reconnaissance.h"
 
 namespace km32 {
 
@@ -591,6 +593,22 @@ bool nomme(std::string_view ligne, std::string_view nom) {
     return false;
 }
 
+// What a line gives its pattern's placeholders, one argument a line: the
+// words of the pattern name no object (the "time(s)" of an English start
+// line is no use of the built-in time), so that a line names the same
+// objects in every language. The line whole when no pattern takes it.
+std::string argumentsDeLaLigne(const std::string& ligne) {
+    TLigneFigure l;
+    l.ligne = nettoieLigne(ligne);
+    prepareLigneFigure(l);
+    reconnaitLigne(l);
+    if (l.erreur != 0 || l.codeLigne == 0) return ligne;
+    std::string r;
+    for (int k = 1; k <= l.nombreArguments && k <= kArgumentsMax; ++k)
+        r += l.arguments[std::size_t(k)] + "\n";
+    return r;
+}
+
 uint16_t numero(std::size_t k) {
     return uint16_t(std::min<std::size_t>(k + 1, 65535));
 }
@@ -649,10 +667,11 @@ int objetDeLaLigne(const TfigureKalmetra& f, const std::string& texte, uint16_t 
                 objetDeLigne = i;
         });
     if (objetDeLigne != 0) return objetDeLigne;
+    const std::string arguments = argumentsDeLaLigne(ligne);
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
-        if (nomme(ligne, nomObjetNotation(f, i))) return i;
+        if (nomme(arguments, nomObjetNotation(f, i))) return i;
     for (int i = 1; i < kPremierUtilisateur && i <= f.nombreObjets; ++i)
-        if (nomme(ligne, nomObjetNotation(f, i))) return i;
+        if (nomme(arguments, nomObjetNotation(f, i))) return i;
     return 0;
 }
 

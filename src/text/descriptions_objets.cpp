@@ -241,9 +241,9 @@ bool champsParticuliers(const ContexteDefinition& c, std::string& r) {
                 valeurs += texteParent(c, parentSuivant++);
             else
                 valeurs += texteExpression(c, expressionSuivante++);
-            valeurs += ", ";
+            valeurs += c.listesSerrees ? "," : ", ";
         }
-        if (valeurs.size() >= 2) valeurs.resize(valeurs.size() - 2);
+        if (!valeurs.empty()) valeurs.resize(valeurs.size() - (c.listesSerrees ? 1 : 2));
         r += coupe(valeurs, 255) + ";" + texteToucheObjet(c);
         return true;
     }
@@ -378,6 +378,26 @@ std::string parametresDePhrase(uint16_t n, std::string parametres) {
     return parametres;
 }
 
+// The parameters of a written line fill at most 255 characters.
+constexpr std::size_t kLongueurParametres = 255;
+
+// The fields of the construction, each followed by ";", then the object's
+// name and its unit of length.
+std::string champsDeDefinition(const ContexteDefinition& c) {
+    const TfigureKalmetra& f = c.f;
+    const TObjetFigure& o = objet(f, c.i);
+    std::string r;
+    if (!champsParticuliers(c, r))
+        for (const ChampRecette& ch : recettes()[o.codeConstruction])
+            r += texteChamp(c, ch);
+    const uint8_t code = o.codeConstruction;
+    if (code != 30 && code != 33 && code != 34) r += nomPropre(c);
+    if (aVarianteDeConstruction(code) && o.uniteLongueur != 0 &&
+        !(unitesParDefautTues() && uniteSousEntendue(f, c.i)))
+        r += ";" + texteNomObjet(f, o.uniteLongueur, c.math && !c.dialogue);
+    return r;
+}
+
 } // namespace
 
 std::string phraseDefinitionObjet(const TfigureKalmetra& f, int i, std::size_t longueurMax, bool math,
@@ -388,16 +408,11 @@ std::string phraseDefinitionObjet(const TfigureKalmetra& f, int i, std::size_t l
     const ContexteDefinition c{f, i, math, dialogue};
     const TObjetFigure& o = objet(f, i);
     if (o.numeroPrototype != 0) return coupe(argumentsDePrototype(c), longueurMax);
-    std::string r;
-    if (!champsParticuliers(c, r))
-        for (const ChampRecette& ch : recettes()[o.codeConstruction])
-            r += texteChamp(c, ch);
-    const uint8_t code = o.codeConstruction;
-    if (code != 30 && code != 33 && code != 34) r += nomPropre(c);
-    if (aVarianteDeConstruction(code) && o.uniteLongueur != 0 &&
-        !(unitesParDefautTues() && uniteSousEntendue(f, i)))
-        r += ";" + texteNomObjet(f, o.uniteLongueur, math && !dialogue);
-    boucle = math && (code == 44 || code == 45) && pilotageEnBoucle(o);
+    std::string r = champsDeDefinition(c);
+    // Lists typed without blanks after their commas fit again without them.
+    if (!math && !dialogue && r.size() > kLongueurParametres)
+        r = champsDeDefinition({f, i, math, dialogue, true});
+    boucle = math && (o.codeConstruction == 44 || o.codeConstruction == 45) && pilotageEnBoucle(o);
     return coupe(r, longueurMax);
 }
 

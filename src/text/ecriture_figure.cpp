@@ -20,6 +20,7 @@
 #include "model/procedures_texte.h"
 #include "text/ligne_relisible.h"
 #include "text/lignes_figure_texte.h"
+#include "text/noms_objets.h"
 
 namespace km32 {
 
@@ -552,6 +553,29 @@ int objetAuxLignesIllisibles(const TfigureKalmetra& f) {
     return 0;
 }
 
+namespace {
+
+// The start line that runs the commands of a key keeps the key's word (the
+// space, the hand, no key) in the language it was read in: it is given in
+// the language applied, as the key of a command object is. True when the
+// word changed.
+bool traduitTouche(uint16_t phrase, std::string& parametres) {
+    constexpr uint16_t kDemarrageParTouche = 2266;
+    if (phrase != kDemarrageParTouche) return false;
+    const std::size_t pv = parametres.find(';');
+    if (pv == std::string::npos) return false;
+    const std::string_view touche = std::string_view(parametres).substr(pv + 1);
+    // A key the language applied reads stays as it was typed.
+    if (litNomDeTouche(touche) != 0) return false;
+    const uint8_t code = litNomDeToucheDeToutesLangues(touche);
+    if (code == 0) return false;
+    const std::string nom = nomDeTouche(code);
+    parametres = parametres.substr(0, pv + 1) + nom;
+    return true;
+}
+
+} // namespace
+
 std::string ligneSupplementaireSuivante(std::string_view t, std::size_t& p) {
     while (p < t.size() && (t[p] == ' ' || t[p] == '\t' || t[p] == '\r' || t[p] == '\n'))
         ++p;
@@ -579,6 +603,7 @@ std::string ligneSupplementaireSuivante(std::string_view t, std::size_t& p) {
         a = suivant;
     }
     if (parametres.empty()) return phraseDeNumero(phrase);
+    const bool toucheTraduite = traduitTouche(phrase, parametres);
     // A start line whose list of commands fits in the language it was read
     // in may not fit in the applied one ("Start with ... of the command(s)"
     // is longer than the French phrase): it is then written coded, as it is
@@ -586,7 +611,7 @@ std::string ligneSupplementaireSuivante(std::string_view t, std::size_t& p) {
     // it was read from. Splitting it would change what it does (n times the
     // whole list is not n times each part).
     const std::string ligne = ligneRelisible(phrase, parametres, 0);
-    return estFormeCodee(ligne) ? kFinDeLigne + l : ligne;
+    return estFormeCodee(ligne) && !toucheTraduite ? kFinDeLigne + l : ligne;
 }
 
 std::string lignesAnnexesDesObjets(const TfigureKalmetra& f) {

@@ -136,8 +136,8 @@ void reinitialiseExecutionLigne() {
     etatExecutionLigne() = EtatExecutionLigne{};
 }
 
-std::string nettoieLigne(std::string_view ligne) {
-    std::string r(ligne.substr(0, kLongueurLigne));
+std::string nettoieLigne(std::string_view ligne, std::size_t longueurMax) {
+    std::string r(ligne.substr(0, longueurMax));
     if (!r.empty() && estGuillemet(r.front())) {
         r.erase(0, 1);
         if (!r.empty() && estGuillemet(r.back())) r.pop_back();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/modele_ligne_analyse.h"
 #include "text/ligne_figure.h"
 
 namespace km32 {
@@ -94,8 +95,9 @@ class ExecutantLigne {
 };
 
 // The pre-steps: a leading quote or apostrophe goes, and then a trailing
-// one; each "''" becomes one double quote; within 255 characters.
-std::string nettoieLigne(std::string_view ligne);
+// one; each "''" becomes one double quote; within 255 characters (or
+// longueurMax: a writer that compares two forms of a longer line).
+std::string nettoieLigne(std::string_view ligne, std::size_t longueurMax = kLongueurLigne);
 
 // Runs one line through the executant and returns its result: 0, 1 in query
 // mode for a line that is no query, an error phrase number (616 when no

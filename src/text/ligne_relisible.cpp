@@ -109,7 +109,9 @@ std::string ligneSerree(uint16_t phrase, const std::string& ligne) {
     const std::string_view corps = std::string_view(ligne).substr(retour ? 2 : 0);
     std::string serree(corps);
     oteBlancsAutourSeparateurs(serree);
-    std::string lu = nettoieLigne(corps), luSerree = nettoieLigne(serree);
+    // Compared whole: the line may be longer than the reader takes, which
+    // is why it is tightened.
+    std::string lu = nettoieLigne(corps, corps.size()), luSerree = nettoieLigne(serree, serree.size());
     oteBlancsAutourSeparateurs(lu);
     oteBlancsAutourSeparateurs(luSerree);
     if (lu != luSerree) return ligne;
@@ -127,14 +129,29 @@ std::string ligneRelisibleSeule(uint16_t phrase, std::string_view parametres, ui
     const bool lue = ligneDansLaLimite(ligne) && argumentsRetrouves(phrase, parametres, ligne);
     if (lue && formeLignes() == FormeLignes::Relisible) return ligne;
     std::string codee = ligneCodee(phrase, parametres);
+    // The filled line whole: the filling cuts it at 255 characters, and a
+    // line tightened from a cut one would lose its end.
+    const std::string entiere =
+        "\r\n" + std::string(indentation, ' ') + phraseAvecParametres(phrase, parametres);
     if (formeLignes() != FormeLignes::Relisible) {
         // The filled line without its optional blanks ("v1=1"); in the
         // shortest form, the coded form where that is shorter.
-        const std::string serree = ligneSerree(phrase, ligne);
+        const std::string serree = ligneSerree(phrase, entiere);
         if (ligneDansLaLimite(serree) && argumentsRetrouves(phrase, parametres, serree))
             return formeLignes() == FormeLignes::Courte && codee.size() < serree.size() ? codee : serree;
     }
     if (!lue && ligneDansLaLimite(codee)) return codee;
+    if (!lue) {
+        // A list typed without blanks after its commas is written with
+        // them: without the blanks, which the reader drops (in a coded line
+        // too), the line may fit again, filled or coded.
+        for (const std::string& forme : {entiere, codee}) {
+            const std::string serree = ligneSerree(phrase, forme);
+            if (ligneDansLaLimite(serree) &&
+                (estFormeCodee(serree) || argumentsRetrouves(phrase, parametres, serree)))
+                return serree;
+        }
+    }
     // The shorter form, read or not: where neither is read, the judges
     // measure it and refuse the figure.
     return codee.size() < ligne.size() ? codee : ligne;

@@ -343,14 +343,33 @@ uint8_t litObjetPourTest(const TfigureKalmetra& f, std::string_view texte) {
     return 0;
 }
 
+namespace {
+
+// The keys named by a word, and the phrase of the word.
+struct MotDeTouche {
+    uint16_t phrase;
+    uint8_t touche;
+};
+constexpr MotDeTouche kMotsDeTouches[] = {{2443, 32}, {4417, 255}, {2525, kToucheMain}};
+
+} // namespace
+
+uint8_t litNomDeToucheDeToutesLangues(std::string_view texte) {
+    if (const uint8_t touche = litNomDeTouche(texte)) return touche;
+    const std::string t = enMajuscules(texte.substr(0, kLongueurNomCherche));
+    if (t.empty()) return 0;
+    for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande})
+        for (const MotDeTouche& m : kMotsDeTouches) {
+            const std::string mot = enMajuscules(phraseDeNumeroEnLangue(m.phrase, langue));
+            if (!mot.empty() && t == mot) return m.touche;
+        }
+    return 0;
+}
+
 uint8_t litNomDeTouche(std::string_view texte) {
     const std::string t = enMajuscules(texte.substr(0, kLongueurNomCherche));
     if (t.empty()) return 0;
-    const struct {
-        uint16_t phrase;
-        uint8_t touche;
-    } mots[] = {{2443, 32}, {4417, 255}, {2525, kToucheMain}};
-    for (const auto& m : mots) {
+    for (const MotDeTouche& m : kMotsDeTouches) {
         const std::string mot = enMajuscules(phraseDeSource(m.phrase));
         if (!mot.empty() && t == mot) return m.touche;
     }

@@ -160,6 +160,10 @@ uint8_t litObjetPourTest(const TfigureKalmetra& f, std::string_view texte);
 // none and hand of the current language, a digit or letter, CTRL-letter
 // (B and M excepted).
 uint8_t litNomDeTouche(std::string_view texte);
+// The same, the words of every language taken too (those of the current
+// language first): a stored start line keeps the word of the language it
+// was read in, which the writer gives in the language applied.
+uint8_t litNomDeToucheDeToutesLangues(std::string_view texte);
 
 // A task-modal Yes/No box with the question (cut to 80) under the caption of
 // the library's confirmations, focus given back

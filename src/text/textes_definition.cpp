@@ -7,6 +7,7 @@
 #include "model/objets_figure.h"
 #include "model/texte_math.h"
 #include "phrases/phrase.h"
+#include "text/listes_points.h"
 
 namespace km32 {
 
@@ -232,27 +233,67 @@ std::string texteLigneParent(const ContexteDefinition& c, int k) {
     return coupe(ouvre + nomDe(c, a) + nomDe(c, b) + ferme, 80);
 }
 
-std::string texteListeLignes(const ContexteDefinition& c, int k1, int k2) {
+namespace {
+
+// Elements of a list joined by ", ", or by "," in a tight context.
+std::string listeJointe(const ContexteDefinition& c, const std::vector<std::string>& elements) {
     std::string r;
+    for (std::size_t k = 0; k < elements.size(); ++k)
+        r += (k == 0 ? "" : c.listesSerrees ? "," : ", ") + elements[k];
+    return r;
+}
+
+} // namespace
+
+std::string texteListeLignes(const ContexteDefinition& c, int k1, int k2) {
+    std::vector<std::string> elements;
     for (int k = k1; k <= k2; ++k)
-        r += (k == k1 ? "" : ", ") + texteLigneParent(c, k);
-    r = coupe(r, 255);
+        elements.push_back(texteLigneParent(c, k));
+    std::string r = coupe(listeJointe(c, elements), 255);
     if (enMath(c) && r.size() >= 151) {
-        const ContexteDefinition simple{c.f, c.i, false, c.dialogue};
+        const ContexteDefinition simple{c.f, c.i, false, c.dialogue, c.listesSerrees};
         return texteListeLignes(simple, k1, k2);
     }
     return avecPointVirgule(r);
 }
 
+namespace {
+
+// A run of glued point names that would be longer than a fragment: pieces of
+// glued names, each within the fragment's 80 characters and the 40 names a
+// run reads, joined as a list. Every reader of a run of points takes it (the
+// list of a hull reads each piece as a run, the vertices of a polygon or
+// polyhedron read the names whatever separates them); no name is cut.
+std::string pointsEnMorceaux(const ContexteDefinition& c, const std::vector<std::string>& noms) {
+    std::vector<std::string> morceaux;
+    int dansLeMorceau = 0;
+    for (const std::string& nom : noms) {
+        if (morceaux.empty() || morceaux.back().size() + nom.size() > 80 ||
+            dansLeMorceau == kMaxListePoints) {
+            morceaux.emplace_back();
+            dansLeMorceau = 0;
+        }
+        morceaux.back() += nom;
+        ++dansLeMorceau;
+    }
+    return listeJointe(c, morceaux);
+}
+
+} // namespace
+
 std::string textePointsParents(const ContexteDefinition& c, int k1, int k2) {
     std::string colles, liste;
+    std::vector<std::string> noms;
     for (int k = k1; k <= k2; ++k) {
         const int p = parentDeRang(c, k);
         if (p == 0) continue;
-        colles += nomObjet(c.f, p);
-        liste += nomObjet(c.f, p) + ",";
+        noms.push_back(nomObjet(c.f, p));
+        colles += noms.back();
+        liste += noms.back() + ",";
     }
-    if (!enMath(c)) return coupe(colles, 80);
+    if (!enMath(c))
+        return noms.size() <= std::size_t(kMaxListePoints) && colles.size() <= 80 ? colles
+                                                                                  : pointsEnMorceaux(c, noms);
     if (!liste.empty()) liste.pop_back();
     return coupe("\\" + colles + kMarqueAttribut + "s:" + liste + "\\", 255);
 }
@@ -263,16 +304,15 @@ std::string texteListeParents(const ContexteDefinition& c) {
         const int p = parentDeRang(c, k);
         return p != 0 && objet(c.f, p).nature == kNaturePoint;
     };
-    std::string r;
+    std::vector<std::string> groupes;
     for (int k = 1; k <= n;) {
         int fin = k;
         while (estPoint(k) && fin < n && estPoint(fin + 1))
             ++fin;
-        const std::string groupe = fin > k ? textePointsParents(c, k, fin) : texteParent(c, k);
-        r += (k == 1 ? "" : ", ") + groupe;
+        groupes.push_back(fin > k ? textePointsParents(c, k, fin) : texteParent(c, k));
         k = fin + 1;
     }
-    return avecPointVirgule(coupe(r, 255));
+    return avecPointVirgule(coupe(listeJointe(c, groupes), 255));
 }
 
 std::string formuleDeFonctionEnTexte(const TfigureKalmetra& f, int r, bool math, int n) {

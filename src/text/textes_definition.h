@@ -23,6 +23,9 @@ struct ContexteDefinition {
     int i = 0;
     bool math = false;
     bool dialogue = false;
+    // Lists joined by "," alone: the blanks after the commas, which the
+    // readers drop, would take the parameters past their 255 characters.
+    bool listesSerrees = false;
 };
 
 // Byte that stands for ';' inside a field of a parameter list.

@@ -276,10 +276,11 @@ std::string listeDeNoms(const std::string& prefixe, int premier, int n) {
 // The drawing in a block of 36 points of four letters fits a French line
 // (248 characters) but not a German one in words (256): it is made, and the
 // German writer codes it, so that every language reads it back. A rename
-// that would lengthen a line past the limit in every form (40 names of three
-// letters made four letters long: 272 characters in French, 259 coded) is
-// refused when it is made, named in the message, and the figure stays as
-// it was; half of it is made.
+// that would lengthen a line past the limit in every form (50 names of three
+// letters typed without blanks after the commas, made four letters long:
+// 283 characters even without the blanks; here 14 of them, 264) is refused
+// when it is made, named in the message, and the figure stays as it was; a
+// third of it (the line without blanks at 250 characters) is made.
 TEST_F(LignesLimites, AnEditWhoseLineNoFormKeepsWithinTheLimitIsRefusedWhenItIsMade) {
     std::string texte = "Figure Kalmetra\r\n";
     for (int k = 0; k < 36; ++k)
@@ -287,7 +288,7 @@ TEST_F(LignesLimites, AnEditWhoseLineNoFormKeepsWithinTheLimitIsRefusedWhenItIsM
                  " point de coordonn\xE9"
                  "es (" +
                  std::to_string(k) + ",0,0) dans le rep\xE8re Rxyz\r\n";
-    for (int k = 0; k < 40; ++k)
+    for (int k = 0; k < 50; ++k)
         texte += "A" + std::to_string(10 + k) +
                  " point de coordonn\xE9"
                  "es (0," +
@@ -305,7 +306,9 @@ TEST_F(LignesLimites, AnEditWhoseLineNoFormKeepsWithinTheLimitIsRefusedWhenItIsM
     ASSERT_EQ(KMLigneEnErreur(n), 0) << (platform::boitesDemandees().empty()
                                              ? ""
                                              : platform::boitesDemandees().front().texte);
-    KMExecuteLigneFig(n, ("B001 (touche L) dessin en bloc de " + listeDeNoms("A", 10, 40)).c_str());
+    std::string serree = listeDeNoms("A", 10, 50);
+    serree.erase(std::remove(serree.begin(), serree.end(), ' '), serree.end());
+    KMExecuteLigneFig(n, ("B001 (touche L) dessin en bloc de " + serree).c_str());
     ASSERT_EQ(KMLigneEnErreur(n), 0);
     KMappliqueLangue(3);
     const std::string allemand = texteDeBloc(KMTexteFigure(n));
@@ -314,15 +317,15 @@ TEST_F(LignesLimites, AnEditWhoseLineNoFormKeepsWithinTheLimitIsRefusedWhenItIsM
     EXPECT_EQ(KMVerifieTexteFigure(n), 0);
     KMappliqueLangue(1);
 
-    // Half the names of B001 made four letters long fits; all of them not.
+    // A third of the names of B001 made four letters long fits; all of them not.
     std::string anciens, nouveaux;
-    for (int k = 10; k < 30; ++k)
+    for (int k = 10; k < 27; ++k)
         anciens += " A" + std::to_string(k), nouveaux += " Q" + std::to_string(100 + k);
     KMExecuteLigneFig(n, ("Renommer" + anciens + ":" + nouveaux).c_str());
     ASSERT_EQ(KMLigneEnErreur(n), 0);
     const std::string renomme = texteDeBloc(KMTexteFigure(n));
     anciens.clear(), nouveaux.clear();
-    for (int k = 30; k < 50; ++k)
+    for (int k = 27; k < 41; ++k)
         anciens += " A" + std::to_string(k), nouveaux += " Q" + std::to_string(100 + k);
     platform::boitesDemandees().clear();
     KMExecuteLigneFig(n, ("Renommer" + anciens + ":" + nouveaux).c_str());

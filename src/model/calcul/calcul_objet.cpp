@@ -62,6 +62,21 @@ void verifieAntecedents(TfigureKalmetra& f, int n) {
     if (o.nonDefini) o.raison = raison::kAntecedentNonValide;
 }
 
+namespace {
+
+// A free value is held as +0, never -0 (a rounded coordinate of a dragged
+// point, a value set by the host): the text writes both as 0, which reads
+// back as +0, and a sign would then tell the figure from its text.
+void sansZeroNegatif(TfigureKalmetra& f, int n) {
+    const TplaceValeursLibres libres = placeValeursLibres(objet(f, n).codeConstruction);
+    for (int k = 0; k < libres.nombre && k < 3; ++k) {
+        double& v = valeurDepuisZero(f, n, libres.decalages[k]);
+        if (v == 0) v = 0;
+    }
+}
+
+} // namespace
+
 void calculeObjetGeneral(TfigureKalmetra& f, int n) {
     verifieAntecedents(f, n);
     TObjetFigure& o = objet(f, n);
@@ -77,6 +92,7 @@ void calculeObjetGeneral(TfigureKalmetra& f, int n) {
         return;
     }
     route->calcule(f, n);
+    sansZeroNegatif(f, n);
     if (route->pasDesObjetsLibres && !o.nonDefini) calcul::reevaluePasObjetLibre(f, n);
     verifieValeursFinies(f, n);
 }

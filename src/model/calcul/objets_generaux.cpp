@@ -184,10 +184,18 @@ void entierLibre(TfigureKalmetra& f, int n) {
     if (b != a) valeurObjet(f, n, 4) = (x - a) / (b - a);
 }
 
+// A free real in [a, b]: the place (value 4) gives a + (b - a) t; the
+// place becomes the one the text gives back for that value, when that place
+// gives the value itself.
 void reelLibre(TfigureKalmetra& f, int n) {
     if (!lisParametre(f, n, 1, 2) || !lisParametre(f, n, 2, 3)) return;
     const double a = valeurObjet(f, n, 2), b = valeurObjet(f, n, 3);
-    valeurObjet(f, n, 1) = a + (b - a) * valeurObjet(f, n, 4);
+    const double x = a + (b - a) * valeurObjet(f, n, 4);
+    valeurObjet(f, n, 1) = x;
+    double lue = 0;
+    if (std::isfinite(x) && placeDeVariableReelle(a, b, x, pilotageEnBoucle(objet(f, n)), lue) &&
+        a + (b - a) * lue == x)
+        valeurObjet(f, n, 4) = lue;
 }
 
 // ---- Displays ----
@@ -411,6 +419,53 @@ void calculeSolide(TfigureKalmetra& f, int n) {
         // Image, intersections, convex polyhedron and hull of points.
         if (aUnEnregistrement(f, n)) calculeDonneesPolyedre(f, n);
     }
+}
+
+namespace {
+
+// The place t of [0, 1] nearest to p, a few doubles away at most, where the
+// variable's value a + (b - a) t (as its computation works it out) is x
+// itself; p when none is. Several places may share a value: the value given
+// (a line's value, a target) is then the value the variable takes, and a
+// value the variable holds, written with every digit, reads back as itself.
+double placeDeLaValeur(double a, double b, double x, double p) {
+    if (a + (b - a) * p == x) return p;
+    double bas = p, haut = p;
+    for (int k = 0; k < 8; ++k) {
+        bas = std::nextafter(bas, -HUGE_VAL), haut = std::nextafter(haut, HUGE_VAL);
+        for (const double t : {bas, haut})
+            if (t >= 0 && t <= 1 && a + (b - a) * t == x) return t;
+    }
+    return p;
+}
+
+} // namespace
+
+bool placeDeVariableReelle(double a, double b, double x, bool boucle, double& p) {
+    const double d = b - a;
+    if (std::fabs(d) < 1e-10) {
+        // An interval this narrow still places a value that lies in it (its
+        // bounds are very small numbers, far from each other in their own
+        // scale): the value drawn in it, written and read back, comes back.
+        const double q = d != 0 ? (x - a) / d : -1;
+        if (q >= 0 && q <= 1) {
+            p = placeDeLaValeur(a, b, x, q);
+            return true;
+        }
+        if (std::fabs(x - b) > 1e-10) return false;
+        p = 0;
+        return true;
+    }
+    double q = (x - a) / d;
+    if (boucle) {
+        q -= std::trunc(q);
+        if (q < 0) q = q < -1e-10 ? q + 1 : 0;
+    }
+    // Within a millionth of the interval's ends: at the end.
+    if (q < -1e-6 || q > 1.000001) return false;
+    q = std::clamp(q, 0.0, 1.0);
+    p = placeDeLaValeur(a, b, x, q);
+    return true;
 }
 
 } // namespace km32

@@ -21,4 +21,11 @@ void calculeCommande(TfigureKalmetra& f, int n);
 // Solids: parameters into values, then the record of the solid.
 void calculeSolide(TfigureKalmetra& f, int n);
 
+// The place p in [0, 1] of the value x of a real free in [a, b], as the
+// reader of the variable's line works it out from the value written: false
+// when x lies out of the interval. The variable's computation keeps its
+// place so, whatever set it (a drawing at random, a drag, a key, a line),
+// so that the place comes back from the text as it was.
+bool placeDeVariableReelle(double a, double b, double x, bool boucle, double& p);
+
 } // namespace km32
