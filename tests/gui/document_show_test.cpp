@@ -117,8 +117,9 @@ TEST_F(DocumentShow, AMissingFileGetsABoxAsAFailingLineDoes) {
 // gets the hint that says why (the error output alone had it: the box
 // had its four lines, it now wraps the hint's three more); a correct line
 // whose expression passes its 40 operations gets one verdict that names
-// that limit (two lines where its three verdicts took four or more), and
-// so does a correct line that a full figure refuses. The
+// that limit and the report's closing line (where its three verdicts took
+// four or more), and so does a correct line that a full figure refuses (its
+// longer verdict wraps onto a second line). The
 // box's lines of text are counted with the OK button's.
 TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
     if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
@@ -135,7 +136,7 @@ TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
     const Cas cas[] = {
         {"no header line", "A point with coordinates (0,0,0) in coordinate system Rxyz\r\n", 6, 99},
         {"41 operations", "Kalmetra figure (English)\r\n" + somme + "\r\n", 1, 4},
-        {"a full figure", pleine, 1, 4},
+        {"a full figure", pleine, 1, 5},
     };
     ecran_ = std::make_unique<EcranX>();
     ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
