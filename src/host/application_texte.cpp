@@ -77,6 +77,13 @@ void rearmeHorloge(TfigureKalmetra& f) {
 void valideNouvelEtat(TfigureKalmetra& f, bool avertir) {
     for (int k = 0; k < 3; ++k)
         f.anglesVueInitiale[k] = f.anglesVue[k];
+    // The new figure's view history is that of a figure opened from the
+    // same text: its own view alone. The views remembered before were views
+    // of the figure it replaces, which "previous view" must not show. (An
+    // undo keeps the history: it gives back a state of the same figure, and
+    // the views the user turned to are no undo step.)
+    f.historiqueVues.reset();
+    memoriseVue(f);
     if (avertir) signaleFigureModifiee(f);
     prendInstantanePourAnnulerDuHautDeLaPile(f);
     depileInstantane();

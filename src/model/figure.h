@@ -31,16 +31,18 @@ constexpr int kMaxExpressions = 500;
 constexpr int kMaxConstantes = 1000;
 constexpr int kMaxOctetsOperandes = 4000;
 // Bounds of the zoom (the length unit Uxyz as a fraction of the window's
-// smaller side): beyond them the model box would be too large or too small
-// for the integer drawing units. Every road that sets the zoom keeps it
-// within them.
-constexpr double kZoomMinimal = 1e-4;
-constexpr double kZoomMaximal = 1e4;
-// A zoom brought into the bounds: a smaller one (0, a negative one, one that
-// is not a number) becomes kZoomMinimal, a larger one kZoomMaximal.
-constexpr double zoomDansLesBornes(double zoom) {
-    if (!(zoom >= kZoomMinimal)) return kZoomMinimal;
-    return zoom > kZoomMaximal ? kZoomMaximal : zoom;
+// smaller side). The view shows the model box of 5 / zoom units either way
+// of the origin; within the bounds the lengths of that box can be squared
+// in doubles (its diagonal squared, 12 (5 / zoom)^2, is neither infinite
+// nor below the smallest normal double), so that a figure whose points lie
+// near 1e150, or near 1e-150, is drawn at a scale that shows it. Every road
+// that sets the zoom keeps it within them.
+constexpr double kZoomMinimal = 1e-152;
+constexpr double kZoomMaximal = 1e152;
+// A zoom the view can use: a number within the bounds (0, a negative one
+// and one that is not a number are not).
+constexpr bool zoomUtilisable(double zoom) {
+    return zoom >= kZoomMinimal && zoom <= kZoomMaximal;
 }
 constexpr int kMaxFigures = 64;
 

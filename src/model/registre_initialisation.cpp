@@ -147,6 +147,10 @@ void reinitialiseFigure(TfigureKalmetra& f) {
     libereTableTraces(f.tableTraces);
     oteDessinDeTousLesObjets(f);
     videObjetsEtValeurs(f);
+    // The view history names no object and is kept: an undo gives back a
+    // state of the same figure, whose views stay to be stepped through; a
+    // text that replaces the figure starts it again after its run
+    // (host/application_texte.cpp).
 
     reinitialiseReglages(f);
     reinitialiseVue(f);

@@ -148,6 +148,9 @@ bool restaureDepuisTexte(TfigureKalmetra& f, const std::string& texte, const TCo
     const uint16_t ligneDuHote = ligneEnErreur(int16_t(f.numeroFigure));
     f.texteCommentaire.reset();
     f.lignesDifferees.reset();
+    // The reset keeps the view history: an undo or a redo gives back a state
+    // of the same figure, and the views the user turned to, which take no
+    // undo step, stay to be stepped through.
     reinitialiseFigure(f);
     uint16_t echec = 0;
     {

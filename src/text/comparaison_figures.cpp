@@ -426,7 +426,10 @@ class Comparaison {
         using P = const Appariement&;
         static constexpr Reglage kReglages[] = {
             {2207, [](F a, F b, P) { return a.versionTexte == b.versionTexte; }},
-            {2205, [](F a, F b, P) { return proches(a.uniteSurPetiteDimension, b.uniteSurPetiteDimension); }},
+            // The zoom is written as a text that reads back as the same
+            // double: at 1e-150 a difference within the written precision of
+            // the other settings would be another picture.
+            {2205, [](F a, F b, P) { return a.uniteSurPetiteDimension == b.uniteSurPetiteDimension; }},
             // The view's angles, position and projection and the frame are
             // written rounded (angles to a millionth of a degree, fractions
             // and coefficients to four decimals, the frame to ten

@@ -176,7 +176,10 @@ void ecritRenommagesIntegres(Ecriture& e) {
 
 void ecritVue(Ecriture& e) {
     const TfigureKalmetra& f = e.f;
-    e.ligne(2205, texteDeReel(f.uniteSurPetiteDimension));
+    // The zoom as the double it is: plain decimals as an expression reads
+    // them, or with an exponent when they would be long (a figure near
+    // 1e150 or 1e-150), which the zoom line reads as well.
+    e.ligne(2205, texteDeReelEcrit(f.uniteSurPetiteDimension));
     e.ajouteTexte(ecritLigneRotations(f));
     if (std::fabs(f.fractionsCentre[0] - 0.5) > 0.01 || std::fabs(f.fractionsCentre[1] - 0.5) > 0.01)
         e.ajouteTexte(ecritLignePosition(f));

@@ -269,13 +269,22 @@ void affectation(TfigureKalmetra& f, TLigneFigure& l) {
 void vue(TfigureKalmetra& f, TLigneFigure& l) {
     switch (l.codeLigne) {
     case 2205: {
+        // The zoom of a figure far from the origin's scale is written with
+        // an exponent ("1e-150"), which is read as that number; any other
+        // text is an expression, long decimals included.
         double x = 0;
-        if (!evalue(f, l, 1, x)) return;
+        const bool horsDesDoubles = reelHorsDesDoubles(l.arguments[1]);
+        if (!horsDesDoubles && !reelAvecExposant(l.arguments[1], x) && !evalue(f, l, 1, x)) return;
         l.erreur = 0;
-        // A zoom outside its bounds (0 or negative among them) would leave a
-        // picture that the zoom keys cannot repair: an old text that holds
-        // one still opens, with the nearest zoom that can be drawn.
-        f.uniteSurPetiteDimension = zoomDansLesBornes(x);
+        // A zoom the view cannot use (0, a negative one, one beyond the
+        // bounds, a number no double holds) would leave a picture that the
+        // zoom keys cannot repair: the line is refused and the view stays as
+        // it was.
+        if (horsDesDoubles || !zoomUtilisable(x)) {
+            signaleErreurLigne(l, kErreurValeurIncorrecte, l.arguments[1]);
+            return;
+        }
+        f.uniteSurPetiteDimension = x;
         calculeProjection(f);
         recalculeObjetsParticuliers(f);
         return;

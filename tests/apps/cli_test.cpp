@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "fichier_essai.h"
@@ -1304,6 +1305,70 @@ TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
     EXPECT_EQ(r.statut, 1) << r.sortie;
     EXPECT_FALSE(contient(r.sortie, "no object named")) << r.sortie;
     EXPECT_TRUE(contient(r.sortie, "line 3: incorrect text not applied.\n")) << r.sortie;
+}
+
+// km32 render draws a figure whose points lie near 1e150 at the scale its
+// zoom line gives (1e-151: the unit 1e150 is 300 x 1e-151 x 1e150 = 30
+// pixels of a 400 x 300 picture), seen along the x axis: the segment from
+// (0, -3e150, 1e150) to (0, 3e150, 2e150) inks its inner points, at their
+// closed-form places, and not the places 45 pixels above and below its
+// middle; km32 text writes the zoom line back as it reads. A zoom of 0 is
+// refused with the library's message and no picture is written.
+TEST_F(Cli, RenderDrawsAFarFigureAtTheScaleOfItsZoomLine) {
+    const std::string debut =
+        "Figure Kalmetra\r\nUxyz par rapport \xE0 la petite dimension de la fen\xEAtre: ";
+    const std::string points = "\r\nRotations de Rxyz: verticale: 0 horizontale: 0 frontale: 0\r\n"
+                               "A point libre dans l'espace\r\n"
+                               "Objet libre A, param\xE8tres: 0, -3e+150, 1e+150\r\n"
+                               "B point libre dans l'espace\r\n"
+                               "Objet libre B, param\xE8tres: 0, 3e+150, 2e+150\r\n"
+                               "s segment [AB]\r\n";
+    struct Cas {
+        std::string zoom;
+        int statut;
+        std::string message; // in the text written back, or in the report
+    };
+    const Cas cas[] = {
+        {"1e-151", 0, "fen\xC3\xAAtre: 1e-151\n"},
+        {"0." + std::string(150, '0') + "1", 0, "fen\xC3\xAAtre: 1e-151\n"},
+        {"0", 1, "Valeur incorrecte: 0"},
+    };
+    const std::string image = "/tmp/km32-cli-loin-" + std::to_string(::getpid()) + ".png";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.zoom);
+        std::remove(image.c_str());
+        const FichierEssai f("loin", debut + c.zoom + points);
+        const Resultat rendu = lance("render " + f.arg() + " --size 400x300 -o '" + image + "'");
+        EXPECT_EQ(rendu.statut, c.statut) << rendu.sortie;
+        const Resultat texte = lance("text " + f.arg());
+        EXPECT_EQ(texte.statut, c.statut) << texte.sortie;
+        EXPECT_TRUE(contient(texte.sortie, c.message)) << texte.sortie;
+        if (c.statut != 0) {
+            EXPECT_FALSE(std::filesystem::exists(image));
+            continue;
+        }
+        cairo_surface_t* s = cairo_image_surface_create_from_png(image.c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        const int pas = cairo_image_surface_get_stride(s);
+        const unsigned char* octets = cairo_image_surface_get_data(s);
+        // A dark pixel within 2 pixels of (x, y).
+        const auto encre = [&](double x, double y) {
+            for (int j = int(std::lround(y)) - 2; j <= int(std::lround(y)) + 2; ++j)
+                for (int i = int(std::lround(x)) - 2; i <= int(std::lround(x)) + 2; ++i) {
+                    const unsigned char* p = octets + j * pas + 4 * i;
+                    if (p[0] + p[1] + p[2] < 3 * 128) return true;
+                }
+            return false;
+        };
+        EXPECT_EQ(cairo_image_surface_get_width(s), 400);
+        EXPECT_EQ(cairo_image_surface_get_height(s), 300);
+        for (const double t : {0.25, 0.5, 0.75})
+            EXPECT_TRUE(encre(200 + 30 * (-3 + 6 * t), 150 - 30 * (1 + t))) << "at " << t << " of [AB]";
+        EXPECT_FALSE(encre(200, 60));
+        EXPECT_FALSE(encre(200, 150));
+        cairo_surface_destroy(s);
+    }
+    std::remove(image.c_str());
 }
 
 } // namespace

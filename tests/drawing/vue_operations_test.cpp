@@ -178,8 +178,9 @@ TEST_F(OperationsVue, ZoomRefusals) {
         {"negatif", 0, 0, 0, -2},
         {"nan", 0, 0, 0, NAN},
         {"infini", 0, 0, 0, INFINITY},
-        {"trop grand", 0, 0, 0, 1e6},
-        {"trop petit", 0, 0, 0, 1e-6},
+        // Past the bounds: 1e153 and 1e-153.
+        {"trop grand", 0, 0, 0, 1e154},
+        {"trop petit", 0, 0, 0, 1e-152},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -202,11 +203,12 @@ TEST_F(OperationsVue, ZoomInAndOutComeBackAndStopAtTheBounds) {
     EXPECT_DOUBLE_EQ(f->borneSuperieure, 5 / 0.105);
     ASSERT_EQ(changeEchelleVue(*f, 1 / 1.05), 1);
     EXPECT_NEAR(f->uniteSurPetiteDimension, 0.1, 1e-15);
-    // Zooming in step by step stops at the largest zoom.
+    // Zooming in step by step stops at the largest zoom (about 7,200 steps
+    // of 1.05 from 0.1 to 1e152).
     int pas = 0;
-    while (changeEchelleVue(*f, 1.05) && pas < 1000)
+    while (changeEchelleVue(*f, 1.05) && pas < 10000)
         ++pas;
-    EXPECT_LT(pas, 1000);
+    EXPECT_LT(pas, 10000);
     EXPECT_LE(f->uniteSurPetiteDimension, kZoomMaximal);
     EXPECT_GT(f->uniteSurPetiteDimension * 1.05, kZoomMaximal);
 }

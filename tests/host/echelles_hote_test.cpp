@@ -4,8 +4,12 @@
 // vertices. Each object is defined with the closed form of its measures
 // times the scale (squared for an area), or undefined with the reason
 // 9982 where its value is beyond the doubles; no other reason.
+#include <cairo.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -46,6 +50,84 @@ class EchellesHote : public BancHote {
         return lignes;
     }
 };
+
+// Ink in a picture file: whether a dark pixel lies within 2 pixels of
+// (x, y).
+class Encre {
+  public:
+    explicit Encre(const std::string& png) : s_(cairo_image_surface_create_from_png(png.c_str())) {}
+    ~Encre() { cairo_surface_destroy(s_); }
+    Encre(const Encre&) = delete;
+    Encre& operator=(const Encre&) = delete;
+    bool lue() const { return cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS; }
+    bool pres(double x, double y) const {
+        const int largeur = cairo_image_surface_get_width(s_), hauteur = cairo_image_surface_get_height(s_);
+        const int pas = cairo_image_surface_get_stride(s_);
+        const unsigned char* octets = cairo_image_surface_get_data(s_);
+        const int cx = int(std::lround(x)), cy = int(std::lround(y));
+        for (int j = std::max(0, cy - 2); j <= std::min(hauteur - 1, cy + 2); ++j)
+            for (int i = std::max(0, cx - 2); i <= std::min(largeur - 1, cx + 2); ++i) {
+                const unsigned char* p = octets + j * pas + 4 * i;
+                if (p[0] + p[1] + p[2] < 3 * 128) return true;
+            }
+        return false;
+    }
+
+  private:
+    cairo_surface_t* s_;
+};
+
+// A figure at the scale s drawn with the zoom 0.1 / s is the figure at
+// scale 1 drawn with the zoom 0.1: the segment from A = s (0, -3, 1) to
+// B = s (0, 3, 2), seen along the x axis in a picture of 400 x 300 pixels,
+// where the unit s is 300 x 0.1 = 30 pixels and the origin at the centre
+// (200, 150); the screen's x is the model's y and its upward axis the
+// model's z. Its inner points are inked, and the places 45 pixels above
+// and below its middle are not. The zoom line is read as it is written: an
+// exponent, or plain decimals however long. Without it (the zoom 0.1) the
+// far segment lies outside the view and nothing of it is drawn.
+TEST_F(EchellesHote, AFarOrTinyFigureIsDrawnAtTheScaleItsZoomLineGives) {
+    const struct {
+        const char* quoi;
+        double s;
+        std::string zoom; // the zoom line's value; empty: no zoom line
+        bool vu;
+    } cas[] = {
+        {"scale 1", 1, "0.1", true},
+        {"1e150, an exponent", 1e150, "1e-151", true},
+        {"1e150, long decimals", 1e150, "0." + std::string(150, '0') + "1", true},
+        {"1e-150, an exponent", 1e-150, "1e+149", true},
+        {"1e-150, long decimals", 1e-150, "1" + std::string(149, '0'), true},
+        {"1e150 without the zoom line", 1e150, "", false},
+    };
+    const std::string png =
+        (std::filesystem::temp_directory_path() / ("km32_loin_" + std::to_string(getpid()) + ".png"))
+            .string();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::vector<std::string> lignes = {"Figure Kalmetra"};
+        if (!c.zoom.empty())
+            lignes.push_back("Uxyz par rapport à la petite dimension de la fenêtre: " + c.zoom);
+        for (const auto& l : pointLibre("A", c.s, 0, -3, 1))
+            lignes.push_back(l);
+        for (const auto& l : pointLibre("B", c.s, 0, 3, 2))
+            lignes.push_back(l);
+        lignes.push_back("s segment [AB]");
+        const double angles[3] = {0, 0, 0};
+        ASSERT_EQ(KMRendFigureDansFichier(windows1252DeUtf8(texteDeLignes(lignes)).c_str(), png.c_str(), 400,
+                                          300, angles),
+                  0);
+        const Encre encre(png);
+        ASSERT_TRUE(encre.lue());
+        for (const double t : {0.25, 0.5, 0.75}) {
+            const double y = -3 + 6 * t, z = 1 + t;
+            EXPECT_EQ(encre.pres(200 + 30 * y, 150 - 30 * z), c.vu) << "at " << t << " of [AB]";
+        }
+        EXPECT_FALSE(encre.pres(200, 105 - 45));
+        EXPECT_FALSE(encre.pres(200, 105 + 45));
+    }
+    std::filesystem::remove(png);
+}
 
 // The rows of the reports: the two circles meet at F and G at 1e50, 1e100
 // and 1e150 (M and N at the distance s sqrt(2)); the intersection of the

@@ -6,7 +6,12 @@
 // free reals with the other figures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,8 +19,11 @@
 #include "drawing/traces.h"
 #include "etats_figure_banc.h"
 #include "host/fenetres/dialogue/fenetre_dialogue.h"
+#include "host/fenetres/fonction_valeurs.h"
 #include "host/fenetres/rappels/choix_rappels.h"
 #include "model/table_figures.h"
+#include "model/tables_annexes.h"
+#include "platform/entrees.h"
 
 namespace km32::essais {
 namespace {
@@ -183,6 +191,140 @@ TEST_F(ReinitialisationHote, ARefusedTextKeepsTheTrailAndTheDrawing) {
     EXPECT_EQ(signature(peint()), avant);
 }
 
+// A view history: its current position, then its views.
+std::string historiqueVues(const ThistoriqueVues* h) {
+    if (!h) return "none";
+    std::ostringstream s;
+    s.precision(17);
+    s << "at " << h->courante << ":";
+    for (int k = 1; k <= h->nombre; ++k) {
+        const auto& e = h->entrees[std::size_t(k)];
+        s << " (" << e[0] << "," << e[1] << "," << e[2] << ")";
+    }
+    return s.str();
+}
+std::string historiqueVues(const TfigureKalmetra& f) {
+    return historiqueVues(f.historiqueVues.get());
+}
+
+// The history of one view, its angles given in degrees.
+std::string historiqueDUneVue(double v, double h, double fr) {
+    const auto historique = std::make_unique<ThistoriqueVues>();
+    historique->nombre = historique->courante = 1;
+    historique->entrees[1] = {v * std::numbers::pi / 180, h * std::numbers::pi / 180,
+                              fr * std::numbers::pi / 180};
+    return historiqueVues(historique.get());
+}
+
+// kAutre seen from a view of its own.
+const std::string kAutreTourne = std::string(kAutre).insert(
+    std::string(kAutre).find("a r"), "Rotations de Rxyz: verticale: 10 horizontale: 20 frontale: 30\r\n");
+
+class HistoriqueVuesHote : public ReinitialisationHote {
+  protected:
+    // F7, F8 and F9: three standard views, each remembered.
+    void troisVues() {
+        for (const uint8_t touche : {uint8_t(p::VK_F1 + 6), uint8_t(p::VK_F1 + 7), uint8_t(p::VK_F1 + 8)}) {
+            ASSERT_EQ(KMKeyDown(n, touche), 1);
+            p::distribueJusquAuRepos();
+        }
+    }
+    // F11: the previous view; 1 when there was one.
+    uint8_t vuePrecedente() {
+        const uint8_t r = KMKeyDown(n, uint8_t(p::VK_F1 + 10));
+        p::distribueJusquAuRepos();
+        return r;
+    }
+    // The history of the text opened fresh from a file by its name, as a
+    // host opens a figure file.
+    std::string historiqueDuFichier(const std::string& utf8) {
+        const std::filesystem::path fichier = std::filesystem::path(testing::TempDir()) / "historique.k3v";
+        std::ofstream(fichier, std::ios::binary) << windows1252DeUtf8(utf8);
+        const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.string().c_str(), nullptr, nullptr);
+        EXPECT_GT(m, 0);
+        const std::string h = m > 0 ? historiqueVues(*figureDeNumero(m)) : "";
+        if (m > 0) KMDetruitFigure(m);
+        std::filesystem::remove(fichier);
+        return h;
+    }
+};
+
+// A text that replaces the figure keeps none of the views remembered before
+// it: its history is that of the same text opened fresh from a file, its
+// own view alone (the view its rotation line gives, or a new figure's), and
+// F11 has no view to go back to.
+TEST_F(HistoriqueVuesHote, AReplacingTextStartsTheHistoryOfTheSameTextOpenedFresh) {
+    struct Cas {
+        const char* quoi;
+        std::function<void()> route;
+        std::string texte;
+        std::string attendu;
+    };
+    const std::string neuve = historiqueDUneVue(-20, 25, 0);
+    const std::string tournee = historiqueDUneVue(10, 20, 30);
+    const Cas cas[] = {
+        {"KMExecuterTexte with another text",
+         [&] { KMExecuterTexte(n, windows1252DeUtf8(kAutreTourne).c_str()); }, kAutreTourne, tournee},
+        {"KMExecuterTexte with the same text",
+         [&] { KMExecuterTexte(n, windows1252DeUtf8(kAvecTrace).c_str()); }, kAvecTrace, neuve},
+        {"a host line that holds a whole text",
+         [&] { KMExecuteLigneFigEtRedessine(n, windows1252DeUtf8(kAutreTourne).c_str()); }, kAutreTourne,
+         tournee},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ouvreAnew(kAvecTrace);
+        troisVues();
+        ASSERT_EQ(fig().historiqueVues->nombre, 4);
+        c.route();
+        p::distribueJusquAuRepos();
+        EXPECT_EQ(KMLigneEnErreur(n), 0);
+        EXPECT_EQ(historiqueVues(fig()), c.attendu);
+        EXPECT_EQ(historiqueVues(fig()), historiqueDuFichier(c.texte));
+        EXPECT_EQ(vuePrecedente(), 0);
+    }
+}
+
+// An undo and a redo give back states of the same figure: the views the
+// user turned to (no undo step) stay, and F11 still goes back to the one
+// before the last. A text refused leaves the figure, its history with it.
+TEST_F(HistoriqueVuesHote, AnUndoARedoOrARefusedTextKeepTheHistory) {
+    struct Cas {
+        const char* quoi;
+        std::function<void()> route;
+    };
+    const Cas cas[] = {
+        {"the picker's deletion, then undo",
+         [&] {
+             choisit(92, "R");
+             commande(93);
+         }},
+        {"the picker's deletion, undo, then redo",
+         [&] {
+             choisit(92, "R");
+             commande(93);
+             commande(122);
+         }},
+        {"KMExecuterTexte refused",
+         [&] { KMExecuterTexte(n, "Figure Kalmetra\r\nb = 1\r\nc = b +\r\nFin de la figure"); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ouvreAnew(kAvecTrace);
+        troisVues();
+        const std::string avant = historiqueVues(fig());
+        ASSERT_EQ(fig().historiqueVues->nombre, 4);
+        c.route();
+        p::distribueJusquAuRepos();
+        EXPECT_EQ(historiqueVues(fig()), avant);
+        // Back to F8's view.
+        ASSERT_EQ(vuePrecedente(), 1);
+        EXPECT_NEAR(fig().anglesVue[0], 0, 1e-12);
+        EXPECT_NEAR(fig().anglesVue[1], std::numbers::pi / 2, 1e-12);
+        EXPECT_NEAR(fig().anglesVue[2], std::numbers::pi / 2, 1e-12);
+    }
+}
+
 // a is shared; K copies d with c replaced by d; a block makes midpoints.
 const char* const kPartage = "Figure Kalmetra\r\n"
                              "Début de [Milieu]\r\n"
@@ -220,6 +362,26 @@ class PartageHote : public ReinitialisationHote {
         EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "a"), v);
         affecte(n, v + 1);
         EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(autre, "a"), v + 1);
+    }
+    // The window of a function given by values, opened by command 128 as
+    // the host sends it: the name, the points typed, then OK. The function
+    // is made, or given its new table; h = g(2) reads it.
+    void fonctionParValeurs(const std::string& nom, std::initializer_list<const char*> points) {
+        commande(kCommandeFonctionValeurs);
+        TFenetreValFon* v = fenetreFonctionParValeurs();
+        ASSERT_NE(v, nullptr);
+        v->nom = nom;
+        v->avecInterpolation = true;
+        for (const char* point : points) {
+            v->focus = ChampGrille::Point;
+            v->point = point;
+            p::envoieMessage(v->fenetre, p::WM_KEYDOWN, p::VK_RETURN, 0);
+        }
+        p::envoieMessage(v->fenetre, p::WM_COMMAND, kGrilleOk, 0);
+        p::distribueJusquAuRepos();
+        EXPECT_EQ(fenetreFonctionParValeurs(), nullptr);
+        ASSERT_GT(numero(nom), 0);
+        if (numero("h") <= 0) ligne("h = " + nom + "(2)");
     }
     int16_t autre = 0;
 };
@@ -281,6 +443,16 @@ TEST_F(PartageHote, FreeRealsKeepTravellingAfterEveryRoad) {
          [&] {
              commande(112);
              commande(112);
+         }},
+        {"the window of a function given by values, a new function",
+         [&] {
+             fonctionParValeurs("g", {"1 2", "3 6"});
+         }},
+        {"the window of a function given by values, a new table for it",
+         [&] {
+             fonctionParValeurs("g", {"1 2", "3 6"});
+             fonctionParValeurs("g", {"2 5"});
+             EXPECT_EQ(KMValeurScalaireDouble(n, "h"), 5.0);
          }},
     };
     double v = 10;

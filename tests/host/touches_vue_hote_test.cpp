@@ -203,13 +203,22 @@ TEST_F(ToucheVueHote, AngleBracketsZoomWhenTheirCommandIsAllowed) {
 
 TEST_F(ToucheVueHote, AZoomFromATextIsKeptWithinTheBoundsThatTheKeysKeep) {
     // Each road that reads the zoom line: a file opened by its name, a text
-    // run in the figure, a line typed by the user.
+    // run in the figure, a line typed by the user. A zoom within the bounds
+    // is read whole, in plain decimals, however long, or with an exponent;
+    // one the view cannot use is refused and the view stays as it was.
+    constexpr double kRefuse = -1;
+    const std::string decimales150 = "0." + std::string(149, '0') + "1";
+    const std::string entier150 = "1" + std::string(150, '0');
     const struct {
-        const char* valeur;
-        double zoom;
-    } cas[] = {{"0", kZoomMinimal},      {"-2", kZoomMinimal}, {"0.00001", kZoomMinimal},
-               {"0.0001", kZoomMinimal}, {"0.25", 0.25},       {"10000", kZoomMaximal},
-               {"100000", kZoomMaximal}};
+        std::string valeur;
+        double zoom; // kRefuse: the line is refused
+    } cas[] = {
+        {"0", kRefuse},           {"-2", kRefuse},         {"0.00001", 1e-5},    {"0.0001", 1e-4},
+        {"0.25", 0.25},           {"10000", 1e4},          {"100000", 1e5},      {"1e-150", 1e-150},
+        {"1E-150", 1e-150},       {decimales150, 1e-150},  {"1e+150", 1e150},    {entier150, 1e150},
+        {"1e-152", kZoomMinimal}, {"1e152", kZoomMaximal}, {"9e-153", kRefuse},  {"2e152", kRefuse},
+        {"1e-400", kRefuse},      {"1e400", kRefuse},      {"-1e-150", kRefuse},
+    };
     const std::filesystem::path fichier = std::filesystem::path(testing::TempDir()) / "zoom_borne.kmf";
     for (const auto& c : cas) {
         const std::string ligneZoom =
@@ -217,29 +226,75 @@ TEST_F(ToucheVueHote, AZoomFromATextIsKeptWithinTheBoundsThatTheKeysKeep) {
         for (const char* route : {"file", "text", "typed line"}) {
             SCOPED_TRACE(testing::Message() << c.valeur << " from a " << route);
             int16_t m = n;
+            // A zoom that no row gives: the one a refused line leaves.
+            ligne(windows1252DeUtf8("Uxyz par rapport à la petite dimension de la fenêtre: 0.3"));
+            double avant = 0.3;
             const std::string texte = "Figure Kalmetra\r\n" + ligneZoom + "\r\nFin de la figure";
             if (std::string(route) == "file") {
                 std::ofstream(fichier, std::ios::binary) << texte;
                 m = KMCreeFigEtRenvoieNumero(hote, fichier.string().c_str(), nullptr, nullptr);
                 ASSERT_GT(m, 0);
-                EXPECT_EQ(KMLigneEnErreur(m), 0);
+                avant = 0.1; // a new figure's
             } else if (std::string(route) == "text") {
                 KMExecuterTexte(n, texte.c_str());
-                EXPECT_EQ(KMLigneEnErreur(n), 0);
             } else {
                 ligne(ligneZoom);
-                EXPECT_EQ(KMLigneEnErreur(n), 0);
             }
             TfigureKalmetra& f = *figureDeNumero(m);
-            EXPECT_DOUBLE_EQ(f.uniteSurPetiteDimension, c.zoom);
+            if (c.zoom == kRefuse) {
+                EXPECT_NE(KMLigneEnErreur(m), 0);
+                EXPECT_EQ(f.uniteSurPetiteDimension, avant);
+            } else {
+                EXPECT_EQ(KMLigneEnErreur(m), 0);
+                EXPECT_EQ(f.uniteSurPetiteDimension, c.zoom);
+            }
             // A picture: a positive scale and finite projection coefficients.
             EXPECT_GT(f.echelle, 0);
+            EXPECT_TRUE(std::isfinite(f.borneSuperieure));
             for (double k : f.coefficientsProjection)
                 EXPECT_TRUE(std::isfinite(k));
             if (m != n) KMDetruitFigure(m);
         }
     }
     std::filesystem::remove(fichier);
+}
+
+// The zoom line is written so that it reads back as the same double: a zoom
+// the keys made (0.1 times 1.05 ten times, whose eleven decimals would lose
+// its last digits) and zooms far from 1, from a file's text to the text
+// written and read again.
+TEST_F(ToucheVueHote, TheZoomLineWritesWhatReadsBackAsTheSameZoom) {
+    const struct {
+        const char* quoi;
+        const char* valeur; // the zoom line's value; the '>' key pressed ten times after it
+    } cas[] = {
+        {"0.1 and the keys", "0.1"},
+        {"a figure near 1e150", "1.2345678901234567e-151"},
+        {"a figure near 1e-150", "9.87654321e149"},
+        {"the least", "1e-152"},
+        {"the most, less ten steps", "6e151"},
+        {"long decimals", "0.000000000000000000000000000000000000000000000000012345678901234567"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ligne(windows1252DeUtf8("Uxyz par rapport à la petite dimension de la fenêtre: ") + c.valeur);
+        ASSERT_EQ(KMLigneEnErreur(n), 0);
+        for (int k = 0; k < 10; ++k)
+            ASSERT_EQ(caractereHote('>'), 1);
+        const double zoom = fig().uniteSurPetiteDimension;
+        // Independent of the writer: the value read times 1.05, ten times.
+        double attendu = std::strtod(c.valeur, nullptr);
+        for (int k = 0; k < 10; ++k)
+            attendu *= 1.05;
+        EXPECT_EQ(zoom, attendu);
+        const std::string ecrit = texte();
+        const int16_t m = KMCreeFigEtRenvoieNumero(hote, nullptr, ecrit.c_str(), nullptr);
+        ASSERT_GT(m, 0);
+        EXPECT_EQ(KMLigneEnErreur(m), 0);
+        EXPECT_EQ(figureDeNumero(m)->uniteSurPetiteDimension, zoom);
+        EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+        KMDetruitFigure(m);
+    }
 }
 
 TEST_F(ToucheVueHote, AtTheZoomBoundsOnlyTheStepBackIsTaken) {
