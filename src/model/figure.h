@@ -39,10 +39,12 @@ constexpr int kMaxOctetsOperandes = 4000;
 // that sets the zoom keeps it within them.
 constexpr double kZoomMinimal = 1e-152;
 constexpr double kZoomMaximal = 1e152;
-// A zoom the view can use: a number within the bounds (0, a negative one
-// and one that is not a number are not).
-constexpr bool zoomUtilisable(double zoom) {
-    return zoom >= kZoomMinimal && zoom <= kZoomMaximal;
+// The zoom the view takes for a number: the number within the bounds, the
+// nearest bound beyond them (0, a negative number and one that is not a
+// number give the least).
+constexpr double zoomDansLesBornes(double zoom) {
+    if (!(zoom >= kZoomMinimal)) return kZoomMinimal;
+    return zoom > kZoomMaximal ? kZoomMaximal : zoom;
 }
 constexpr int kMaxFigures = 64;
 

@@ -276,15 +276,16 @@ void vue(TfigureKalmetra& f, TLigneFigure& l) {
         const bool horsDesDoubles = reelHorsDesDoubles(l.arguments[1]);
         if (!horsDesDoubles && !reelAvecExposant(l.arguments[1], x) && !evalue(f, l, 1, x)) return;
         l.erreur = 0;
-        // A zoom the view cannot use (0, a negative one, one beyond the
-        // bounds, a number no double holds) would leave a picture that the
-        // zoom keys cannot repair: the line is refused and the view stays as
-        // it was.
-        if (horsDesDoubles || !zoomUtilisable(x)) {
+        // A number no double holds is refused and the view stays as it was.
+        if (horsDesDoubles) {
             signaleErreurLigne(l, kErreurValeurIncorrecte, l.arguments[1]);
             return;
         }
-        f.uniteSurPetiteDimension = x;
+        // Any other number is taken, as files always were: one the view
+        // cannot use (0, a negative one, one beyond the bounds) is brought
+        // to the nearest bound, so that the picture stays one the zoom keys
+        // can work on, and the line written back reads as the zoom held.
+        f.uniteSurPetiteDimension = zoomDansLesBornes(x);
         calculeProjection(f);
         recalculeObjetsParticuliers(f);
         return;

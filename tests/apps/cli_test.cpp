@@ -1313,6 +1313,7 @@ TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
 // (0, -3e150, 1e150) to (0, 3e150, 2e150) inks its inner points, at their
 // closed-form places, and not the places 45 pixels above and below its
 // middle; km32 text writes the zoom line back as it reads. A zoom of 0 is
+// taken at the least zoom, written back as such; a zoom no double holds is
 // refused with the library's message and no picture is written.
 TEST_F(Cli, RenderDrawsAFarFigureAtTheScaleOfItsZoomLine) {
     const std::string debut =
@@ -1331,7 +1332,8 @@ TEST_F(Cli, RenderDrawsAFarFigureAtTheScaleOfItsZoomLine) {
     const Cas cas[] = {
         {"1e-151", 0, "fen\xC3\xAAtre: 1e-151\n"},
         {"0." + std::string(150, '0') + "1", 0, "fen\xC3\xAAtre: 1e-151\n"},
-        {"0", 1, "Valeur incorrecte: 0"},
+        {"0", 0, "fen\xC3\xAAtre: 1e-152\n"},
+        {"1e400", 1, "Valeur incorrecte: 1e400"},
     };
     const std::string image = "/tmp/km32-cli-loin-" + std::to_string(::getpid()) + ".png";
     for (const Cas& c : cas) {
@@ -1347,6 +1349,7 @@ TEST_F(Cli, RenderDrawsAFarFigureAtTheScaleOfItsZoomLine) {
             EXPECT_FALSE(std::filesystem::exists(image));
             continue;
         }
+        if (c.zoom == "0") continue; // the figure is a dot at the least zoom
         cairo_surface_t* s = cairo_image_surface_create_from_png(image.c_str());
         ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
         const int pas = cairo_image_surface_get_stride(s);

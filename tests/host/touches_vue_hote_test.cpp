@@ -205,7 +205,9 @@ TEST_F(ToucheVueHote, AZoomFromATextIsKeptWithinTheBoundsThatTheKeysKeep) {
     // Each road that reads the zoom line: a file opened by its name, a text
     // run in the figure, a line typed by the user. A zoom within the bounds
     // is read whole, in plain decimals, however long, or with an exponent;
-    // one the view cannot use is refused and the view stays as it was.
+    // one the view cannot use (0, negative, beyond the bounds) is taken at
+    // the nearest bound, as files holding it always opened; a number no
+    // double holds is refused and the view stays as it was.
     constexpr double kRefuse = -1;
     const std::string decimales150 = "0." + std::string(149, '0') + "1";
     const std::string entier150 = "1" + std::string(150, '0');
@@ -213,11 +215,11 @@ TEST_F(ToucheVueHote, AZoomFromATextIsKeptWithinTheBoundsThatTheKeysKeep) {
         std::string valeur;
         double zoom; // kRefuse: the line is refused
     } cas[] = {
-        {"0", kRefuse},           {"-2", kRefuse},         {"0.00001", 1e-5},    {"0.0001", 1e-4},
-        {"0.25", 0.25},           {"10000", 1e4},          {"100000", 1e5},      {"1e-150", 1e-150},
-        {"1E-150", 1e-150},       {decimales150, 1e-150},  {"1e+150", 1e150},    {entier150, 1e150},
-        {"1e-152", kZoomMinimal}, {"1e152", kZoomMaximal}, {"9e-153", kRefuse},  {"2e152", kRefuse},
-        {"1e-400", kRefuse},      {"1e400", kRefuse},      {"-1e-150", kRefuse},
+        {"0", kZoomMinimal},      {"-2", kZoomMinimal},    {"0.00001", 1e-5},         {"0.0001", 1e-4},
+        {"0.25", 0.25},           {"10000", 1e4},          {"100000", 1e5},           {"1e-150", 1e-150},
+        {"1E-150", 1e-150},       {decimales150, 1e-150},  {"1e+150", 1e150},         {entier150, 1e150},
+        {"1e-152", kZoomMinimal}, {"1e152", kZoomMaximal}, {"9e-153", kZoomMinimal},  {"2e152", kZoomMaximal},
+        {"1e-400", kRefuse},      {"1e400", kRefuse},      {"-1e-150", kZoomMinimal},
     };
     const std::filesystem::path fichier = std::filesystem::path(testing::TempDir()) / "zoom_borne.kmf";
     for (const auto& c : cas) {
