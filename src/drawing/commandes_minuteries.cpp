@@ -72,10 +72,12 @@ void basculeMinuterieDeCommande(TfigureKalmetra& f, int n) {
     valeurDepuisZero(f, n, 2) = 0;
 }
 
-bool topMinuterieDeCommande(TfigureKalmetra& f, uint32_t id) {
+bool topMinuterieDeCommande(TfigureKalmetra& f, uint32_t id, uint32_t& idApres) {
+    idApres = 0;
     if (id < uint32_t(kPremierUtilisateur) || id > f.nombreObjets) return false;
     const int n = int(id);
     if (!estRepetition(objet(f, n))) return false;
+    idApres = id;
     // A tick of a timer that was stopped meanwhile is ignored.
     if (idMinuterie(objet(f, n)) == 0) return true;
     // The commands it runs may move objects, the repetition among them (an
@@ -87,7 +89,12 @@ bool topMinuterieDeCommande(TfigureKalmetra& f, uint32_t id) {
         parents.push_back(uint8_t(parentDepuisZero(f, n, k)));
     executeListeDeCommandes(f, parents);
     const int m = repetition();
-    if (m == 0 || !estRepetition(objet(f, m))) return true;
+    // The command's ticks go by its number of now; none when it went.
+    if (m == 0 || !estRepetition(objet(f, m))) {
+        idApres = 0;
+        return true;
+    }
+    idApres = uint32_t(m);
     double& compteur = valeurDepuisZero(f, m, 2);
     compteur += 1;
     if (!(compteur < valeurDepuisZero(f, m, 0)) && idMinuterie(objet(f, m)) != 0)

@@ -40,8 +40,10 @@ void executeCommandeDeTouche(TfigureKalmetra& f, int objet);
 void basculeMinuterieDeCommande(TfigureKalmetra& f, int objet);
 // A tick of timer `id`: runs the repetition command's parents once, counts
 // the run and stops the timer after the last one. False when the id is not
-// a repetition command of the figure.
-bool topMinuterieDeCommande(TfigureKalmetra& f, uint32_t id);
+// a repetition command of the figure. idApres: the id the command's timer
+// goes by after the run, its number of now (the commands it runs may move
+// it), 0 when the command went.
+bool topMinuterieDeCommande(TfigureKalmetra& f, uint32_t id, uint32_t& idApres);
 // Stops the figure clock and every repetition timer.
 void arreteToutesLesMinuteries(TfigureKalmetra& f);
 // suitMinuteriesDesCommandes (model/services_dessin.h) keeps the timers of

@@ -49,8 +49,12 @@ uint8_t traiteMinuterie(TfigureKalmetra& f, uint32_t id) {
     // After a tick, the ticks of the same timer that came due while it was
     // served are dropped (a command slower than its delay does not run twice
     // in a row); the other timers keep theirs, and with them their rhythm.
-    if (id < kMinuterieHorloge && topMinuterieDeCommande(f, id)) {
-        p::purgeTicks(fenetre, id, id);
+    // The timer is the command's, under the number the command has after
+    // its run: the commands it ran may have moved it, and another command's
+    // timer may now go by the id of the tick.
+    uint32_t idApres = 0;
+    if (id < kMinuterieHorloge && topMinuterieDeCommande(f, id, idApres)) {
+        if (idApres != 0) p::purgeTicks(fenetre, idApres, idApres);
         return 0;
     }
     topHorlogeFigure(f);

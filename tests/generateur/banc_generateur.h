@@ -23,9 +23,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../host/banc_hote.h"
@@ -188,6 +191,7 @@ class BancGenerateur : public essais::BancHote {
         modele.phrase = e.phrase;
         const std::string avant = modele.avant;
         const int objetsAvant = KMNombreObjets(n);
+        retablissementEnAttente_.reset();
         platform::boitesDemandees().clear();
         KMappliqueLangue(int16_t(e.langue));
         // A host's line, a figure command and a key take no undo step of
@@ -213,6 +217,7 @@ class BancGenerateur : public essais::BancHote {
         // snapshot is taken back, nothing more to check.
         if (sansLigne && apres == avant) {
             commande(n, 93);
+            retablissementEnAttente_ = apres;
             verifieTexte(n, fautes, modele, "verification");
             return true;
         }
@@ -228,7 +233,10 @@ class BancGenerateur : public essais::BancHote {
                            ") and yet the figure changed";
                 fautes.push_back(f);
             }
-            if (e.route == Route::Ligne) commande(n, 93); // the snapshot taken for nothing
+            if (e.route == Route::Ligne) {
+                commande(n, 93); // the snapshot taken for nothing
+                retablissementEnAttente_ = apres;
+            }
             if (texte(n, 1) != avant) {
                 Faute f = modele;
                 f.cle = "refus_annulation";
@@ -477,6 +485,19 @@ class BancGenerateur : public essais::BancHote {
     // or an edit of the generator run by its road (a command or a line
     // without the host's snapshot: no undo step of its own).
     void annulationsPuisRetablissements(int16_t n, Generateur& g, std::vector<Faute>& fautes) {
+        annulationsPuisRetablissements(
+            n, [&g](int a, int b) { return g.entier(a, b); }, &g, fautes);
+    }
+    // The same with the counts, languages and choice of change drawn by
+    // `tire` (a, b: a number of [a, b]); without a generator, no change.
+    // When the host's last undo left a redo pending and the figure has no
+    // older step to undo, the undos find nothing and keep that redo: the
+    // redos then give back the state before that undo.
+    void annulationsPuisRetablissements(int16_t n, const std::function<int(int, int)>& tire, Generateur* g,
+                                        std::vector<Faute>& fautes) {
+        const std::optional<std::string> enAttente = std::exchange(retablissementEnAttente_, std::nullopt);
+        const bool seulLeRetablissement =
+            enAttente && figure(n).retablissementPossible && !figure(n).annulationPossible;
         Faute modele;
         modele.avant = texte(n, 1);
         std::string t = modele.avant, journal;
@@ -485,8 +506,8 @@ class BancGenerateur : public essais::BancHote {
         // step that changed nothing (a host takes its snapshot before a line
         // that may change nothing); the redo may then give back that text.
         bool derniereVide = false;
-        for (int k = g.entier(1, 3); k > 0; --k) {
-            KMappliqueLangue(int16_t(g.entier(1, 3)));
+        for (int k = tire(1, 3); k > 0; --k) {
+            KMappliqueLangue(int16_t(tire(1, 3)));
             commande(n, 93);
             const std::string t2 = texte(n, 1);
             journal += t2 != t ? "undo\n" : "undo (nothing to undo)\n";
@@ -496,13 +517,13 @@ class BancGenerateur : public essais::BancHote {
             modele.edition = journal;
             verifieTexte(n, fautes, modele, "verification_annulation");
         }
-        g.resynchronise(noms(n));
+        if (g) g->resynchronise(noms(n));
         const std::string defait = t;
-        const int choix = g.entier(0, 2);
+        const int choix = g ? tire(0, 2) : 0;
         bool changement = false;
         if (choix > 0) {
-            const int langue = g.entier(1, 3);
-            const Edition e = choix == 1 ? g.commandeFigure(langue) : g.edition(langue, texte(n, langue));
+            const int langue = tire(1, 3);
+            const Edition e = choix == 1 ? g->commandeFigure(langue) : g->edition(langue, texte(n, langue));
             journal += (e.route == Route::Texte ? std::string("(a text)") : e.ligne) + "\n";
             modele.edition = journal;
             modele.phrase = e.phrase;
@@ -522,14 +543,14 @@ class BancGenerateur : public essais::BancHote {
                     fautes.push_back(f);
                 }
             } else {
-                suitLaFigure(n, g, e);
+                suitLaFigure(n, *g, e);
                 verifieTexte(n, fautes, modele, "verification");
             }
             changement = apres != defait;
         }
         const std::string change = texte(n, 1);
-        for (int k = g.entier(1, 3); k > 0; --k) {
-            KMappliqueLangue(int16_t(g.entier(1, 3)));
+        for (int k = tire(1, 3); k > 0; --k) {
+            KMappliqueLangue(int16_t(tire(1, 3)));
             commande(n, 122);
             journal += "redo\n";
         }
@@ -537,11 +558,15 @@ class BancGenerateur : public essais::BancHote {
         verifieTexte(n, fautes, modele, "verification_retablissement");
         const std::string fin = texte(n, 1);
         const std::string* attendu = nullptr;
+        const bool redoAnterieur = seulLeRetablissement && !changement && avantAnnulation.empty();
         if (changement)
             attendu = &change;
+        else if (redoAnterieur)
+            attendu = &*enAttente;
         else if (choix == 0 && !avantAnnulation.empty())
             attendu = &avantAnnulation.back();
-        const bool bon = attendu
+        const bool bon = redoAnterieur ? fin == *attendu
+                         : attendu
                              ? fin == *attendu || (derniereVide && !changement && fin == change)
                              : fin == change || (!avantAnnulation.empty() && fin == avantAnnulation.back());
         if (!bon) {
@@ -554,7 +579,7 @@ class BancGenerateur : public essais::BancHote {
                 ": " + memeTexte(attendu ? *attendu : change, fin);
             fautes.push_back(f);
         }
-        g.resynchronise(noms(n));
+        if (g) g->resynchronise(noms(n));
     }
 
     // Undo, the same line run again by the host (a change that takes no undo
@@ -637,6 +662,10 @@ class BancGenerateur : public essais::BancHote {
     }
 
     std::filesystem::path dossier_;
+    // The French text before the host's last undo, while the redo that
+    // gives it back is pending (the undo of a snapshot taken for a line
+    // refused or a step that changed nothing).
+    std::optional<std::string> retablissementEnAttente_;
 };
 
 // A fault as a reproducer, for the reports of the runs.

@@ -16,6 +16,9 @@ struct CasTrouve {
     Route route;
     const char* ouvert;   // not mended, or not a fault: why (the row is skipped); nullptr when mended
     bool refusee = false; // the sound answer is a refusal that changes nothing
+    // After the edit and its checks, that many undos then as many redos with
+    // no change between them, as the generator's runs of undos and redos.
+    int annulations = 0;
 };
 
 const char* const kTroisPoints = "A point de coordonn\xE9"
@@ -257,6 +260,19 @@ const CasTrouve kCas[] = {
     {"DeletionBelowAPressedIteration", kIterationPressee, "Supprimer T", Route::Ligne, nullptr},
     // A zoom that left a locus with no point in the box left the key
     // command that names it defined, while its text read it undefined.
+    // Two lines refused at the second keep what the first did; the host's
+    // undo takes it back and leaves its redo pending. With no older step,
+    // the undos after it find nothing and keep that redo: the redos give
+    // back the access list, the state before the host's undo. The check
+    // took the redo for a second one of an undo that changed nothing.
+    {"UndosWithNothingLeftAfterLinesRefusedAtTheSecond",
+     "a r\xE9"
+     "el libre de [0,0.5]\r\nh (touche H) affectation al\xE9"
+     "atoire de a\r\n",
+     "Objets d'acc\xE8s interdit: a\r\nD\xE9"
+     "marrer en ex\xE9"
+     "cutant  a fois les commandes h",
+     Route::Ligne, nullptr, true, 3},
     {"ZoomLeavingALocusNamedByAKeyCommandWithoutPoints",
      "n entier libre de [0,20]\r\n"
      "a=0.3\r\n"
@@ -347,6 +363,15 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
                     definie = objet(f, i).nonDefini == 0;
         }
         EXPECT_NE(executeEtVerifie(n, e, fautes, langue), refusee);
+        if (c.annulations > 0) {
+            // The counts asked for, each undo and redo in the next language.
+            int tirage = 0;
+            auto tire = [&](int, int) {
+                const int k = tirage++ % (c.annulations + 1);
+                return k == 0 ? c.annulations : 1 + (langue + k) % 3;
+            };
+            annulationsPuisRetablissements(n, tire, nullptr, fautes);
+        }
         if (c.route == Route::Touche) {
             EXPECT_EQ(KMNombreObjets(n) > objets, definie);
         }

@@ -3,6 +3,9 @@
 // what is wrong in its field, the focus goes to that field's line and the
 // figure stays as it was; the trace selection offers the points given by
 // their coordinates.
+#include <cstdio>
+#include <string>
+
 #include "etats_figure_banc.h"
 #include "host/fenetres/rappels/choix_rappels.h"
 #include "model/objets_figure.h"
@@ -91,6 +94,44 @@ TEST_P(AffectationDialogueHote, AValueThatWouldStopAStartLineIsRefused) {
     EXPECT_TRUE(nomme) << derniereBoite();
     EXPECT_EQ(texte(), avant);
     EXPECT_EQ(KMValeurScalaireDouble(n, "nb"), 1);
+}
+
+// The number dialog reads a value of more than 80 digits whole, as the
+// constant line does: 1 followed by 100 zeros gives 1e100 (its first 80
+// digits would give 1e79), for a free real with no interval and for one
+// whose interval reaches 1e130; the value is written, saved and read back.
+TEST_P(AffectationDialogueHote, AValueOfMoreThan80DigitsIsReadWholeAndSaves) {
+    const std::string centZeros = "1" + std::string(100, '0');
+    const std::string fichier = ::testing::TempDir() + "affectation_longue.k3v";
+    struct Cas {
+        const char* nom;
+        std::string ligne;
+    };
+    const Cas cas[] = {
+        {"x", "x réel libre"},
+        {"y", "y réel libre de [0,1" + std::string(130, '0') + "]"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        refaitFigure("Figure Kalmetra\r\n" + c.ligne + "\r\nFin de la figure\r\n");
+        commande(68);
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        remplit(1, c.nom);
+        remplit(2, centZeros);
+        p::boitesDemandees().clear();
+        valide();
+        ASSERT_EQ(fenetreDialogue(), nullptr) << derniereBoite();
+        EXPECT_EQ(KMValeurScalaireDouble(n, c.nom), 1e100);
+        EXPECT_EQ(KMVerifieTexteFigure(n), 0) << texte();
+        ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << texteDeBloc(KMTexteErreurSauvegarde());
+        const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
+        ASSERT_GT(m, 0);
+        EXPECT_EQ(KMLigneEnErreur(m), 0);
+        EXPECT_EQ(KMValeurScalaireDouble(m, c.nom), 1e100);
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(m)), texte());
+        KMDetruitFigure(m);
+        std::remove(fichier.c_str());
+    }
 }
 
 // "Sélection trace" (84) offers the point given by its coordinates, and the

@@ -7,6 +7,7 @@
 // Beside them, an undefined command of any kind leaves the figure as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include "host/fenetres/tableau_valeurs.h"
 #include "model/catalogue.h"
 #include "model/objets_figure.h"
+#include "platform/horloge.h"
 #include "platform/minuteries.h"
 #include "text/execution_texte.h"
 
@@ -189,6 +191,59 @@ TEST_F(Renumerotation, ARepetitionThatMovesFollowsItsOwnNumber) {
     EXPECT_EQ(copies(), 5);
     EXPECT_EQ(valeurObjet(fig(), numero("X"), 3), 3);
     sauve();
+}
+
+// A repetition r of K, a turn of the view W and a view V put facing in 3
+// steps of the clock interval (100 ms each): each run of r takes some 300
+// ms, three times its delay, and K's copy moves r and q (which repeats h
+// every 70 ms, just before r) one number on: q to r's former number. After
+// each tick, the ticks that came due while the command ran are dropped for
+// the command's timer under its number of now: r runs once per tick (not
+// once more right after its run, for the ticks of 200 and 300 ms), while
+// q keeps the tick that came due meanwhile, runs right after r, and keeps
+// its rhythm (420, 490 ms...). Once with r running once, once three times.
+TEST_F(Renumerotation, ATickDropsTheTicksOfItsCommandsTimerUnderItsNumberOfNow) {
+    const std::string figure = "x réel libre de [0,1]\r\n"
+                               "a = 1\r\n"
+                               "b = a+0.3\r\n"
+                               "W (touche W) rotation relative d'angle 90 (degré) dirigée par vec(i)\r\n"
+                               "V (touche V) vue de face du plan oxy en 3 étape(s)\r\n"
+                               "h (touche H) affectation aléatoire de x\r\n"
+                               "K (touche K) itération: b en remplaçant a respectivement par b\r\n"
+                               "q (touche Q) répéter 5 fois: h (délai 70 ms)\r\n"
+                               "r (touche R) répéter #1 fois: K, W, V (délai 100 ms)\r\n";
+    const auto fois = [this](const char* nom) { return valeurDepuisZero(fig(), numero(nom), 2); };
+    const auto jusqua = [](int64_t t) { p::avance(std::max<int64_t>(t - p::maintenantMs(), 0)); };
+    figureDeTexte(kFigure);
+    for (const int repetitions : {1, 3}) {
+        SCOPED_TRACE(repetitions);
+        std::string texteFigure = figure;
+        texteFigure.replace(texteFigure.find("#1"), 2, std::to_string(repetitions));
+        refaitFigure(texteFigure);
+        const int rAvant = numero("r");
+        ASSERT_EQ(numero("q"), rAvant - 1);
+        const int64_t t0 = p::maintenantMs();
+        ASSERT_EQ(KMKeyPress(n, 'r'), 1);
+        ASSERT_EQ(KMKeyPress(n, 'q'), 1);
+        jusqua(t0 + 100);
+        // r's first run took its 300 ms; q ran at 70 ms and at its end.
+        ASSERT_GE(p::maintenantMs(), t0 + 300);
+        EXPECT_EQ(copies(), 1);
+        ASSERT_EQ(numero("q"), rAvant);
+        EXPECT_EQ(fois("q"), 2);
+        EXPECT_EQ(fois("r"), 1);
+        // q's next ticks come at 420 and 490 ms, r's at 500 ms.
+        jusqua(t0 + 495);
+        EXPECT_EQ(copies(), 1);
+        EXPECT_EQ(fois("q"), 4);
+        jusqua(t0 + 5000);
+        EXPECT_EQ(copies(), repetitions);
+        EXPECT_EQ(fois("r"), repetitions);
+        EXPECT_EQ(fois("q"), 5);
+        EXPECT_EQ(p::nombreMinuteriesDe(fig().fenetreDessin, kPremierUtilisateur, kMaxObjets), 0);
+        EXPECT_EQ(fig().minuteriesCommandesActives, 0);
+        sauve();
+    }
 }
 
 // The places that hold object numbers keep naming the same objects when

@@ -369,6 +369,81 @@ TEST_F(EditionsRefusees, ACurveWhosePointCountIsOutOfRangeReadsBackUndefined) {
     KMappliqueLangue(1);
 }
 
+// Lines typed together and refused at the second keep what the first did;
+// the host's undo takes it back and leaves one redo pending. With no older
+// step, the undos after it find nothing and keep that redo: the next redo
+// gives back the first line's change, once. With an older step, the next
+// undo drops that redo and goes one step further back, and a redo then gives
+// back only the state before that undo. The text is written in French
+// whatever the language of the lines.
+TEST_F(EditionsRefusees, AnUndoAfterLinesRefusedPartWayIsRedoneOnceAndOnlyAsLongAsItIsTheLast) {
+    const std::string figure = "a r\xE9"
+                               "el libre de [0,0.5]\r\nh (touche H) affectation al\xE9"
+                               "atoire de a\r\n";
+    struct Cas {
+        int16_t langue;
+        const char* lignes; // the second is refused
+        const char* marque; // what the first line adds to the French text
+    };
+    // The start lines are refused because a, below 1, is no count of runs;
+    // the German lines are those the random edits found.
+    const Cas cas[] = {
+        {1,
+         "Objets d'acc\xE8s interdit: a\r\nD\xE9"
+         "marrer en ex\xE9"
+         "cutant  a fois les commandes h",
+         "Objets d'acc\xE8s interdit: a"},
+        {3, "Objekte mit verbotenem Zugang: a\r\nAnfangen und a mal die Befehle h ausf\xFChren",
+         "Objets d'acc\xE8s interdit: a"},
+        {1, "b = 2\r\nc = b+", "b = 2"},
+    };
+    const auto texteFrancais = [this](int16_t n) {
+        KMappliqueLangue(1);
+        return texte(n);
+    };
+    for (const Cas& c : cas)
+        for (const bool etapePrecedente : {false, true}) {
+            SCOPED_TRACE(std::string(c.lignes) + (etapePrecedente ? ", after an older step" : ""));
+            KMappliqueLangue(1);
+            const int16_t n = lis(figure);
+            ASSERT_GT(n, 0);
+            const std::string initial = texte(n);
+            if (etapePrecedente) tape(n, "z = 1");
+            const std::string avant = texte(n);
+            ASSERT_EQ(avant.find(c.marque), std::string::npos);
+            KMappliqueLangue(c.langue);
+            tape(n, c.lignes);
+            EXPECT_EQ(KMLigneEnErreur(n), 2);
+            const std::string partiel = texteFrancais(n);
+            ASSERT_NE(partiel.find(c.marque), std::string::npos) << partiel;
+            annule(n);
+            ASSERT_EQ(texteFrancais(n), avant);
+            if (etapePrecedente) {
+                annule(n);
+                EXPECT_EQ(texteFrancais(n), initial);
+                refait(n);
+                EXPECT_EQ(texteFrancais(n), avant);
+                refait(n);
+                EXPECT_EQ(texteFrancais(n), avant);
+            } else {
+                for (int k = 0; k < 3; ++k) {
+                    annule(n);
+                    EXPECT_EQ(texteFrancais(n), avant);
+                }
+                refait(n);
+                EXPECT_EQ(texteFrancais(n), partiel);
+                refait(n);
+                EXPECT_EQ(texteFrancais(n), partiel);
+                // The redo left the state it replaced to undo.
+                annule(n);
+                EXPECT_EQ(texteFrancais(n), avant);
+            }
+            EXPECT_EQ(KMVerifieTexteFigure(n), 0);
+            KMDetruitFigure(n);
+        }
+    KMappliqueLangue(1);
+}
+
 // A held arrow key shows the refusal once; released and pressed again, it
 // is shown again.
 TEST_F(EditionsRefusees, ARefusalIsShownAgainOnceTheKeyIsReleased) {

@@ -717,9 +717,14 @@ void activeChampCourant(TFenDialog& d) {
 void litChampsDialogue(TFenDialog& d) {
     TDialogueObjet& r = d.dialogue;
     if (d.listeOptions.visible) r.lignes[0].reponse = coupe(listeChoixEnTete(d.listeOptions), 80);
+    // A field is read whole: it holds no more than its length, and the
+    // execution reads an answer of up to 255 characters (a value of more
+    // than 80 digits is read as the line reads it).
     for (int k = 1; k <= r.nombreLignes && k <= kChampsDialogue; ++k)
         if (d.champs[std::size_t(k)].visible)
-            r.lignes[std::size_t(k)].reponse = coupe(d.champs[std::size_t(k)].texte, 80);
+            r.lignes[std::size_t(k)].reponse =
+                coupe(d.champs[std::size_t(k)].texte,
+                      std::max<std::size_t>(80, d.champs[std::size_t(k)].longueurMax));
     const int apres = r.nombreLignes + 1;
     if (d.listeUnites.visible && apres <= kMaxLignesDialogue)
         r.lignes[std::size_t(apres)].reponse = coupe(listeChoixEnTete(d.listeUnites), 80);
@@ -782,7 +787,7 @@ void detruitDialogue() {
 void insereTexteDansChamp(TFenDialog& d, const std::string& texte) {
     TChampDialogue* c = champCourant(d);
     if (!c) return;
-    const std::string t = coupe(texte, 80);
+    const std::string t = coupe(texte, std::max<std::size_t>(80, c->longueurMax));
     const uint32_t debut = std::min<uint32_t>(c->debutSelection, uint32_t(c->texte.size()));
     const uint32_t longueur =
         c->longueurSelection == 0

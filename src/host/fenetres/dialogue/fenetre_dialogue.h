@@ -123,8 +123,8 @@ bool valideDialogue(TFenDialog& d);
 // mother window then destroys the form.
 void fermeDialogue(TFenDialog& d);
 void detruitDialogue();
-// Inserts up to 80 characters at the caret of the current field, in place
-// of the selection, when the result fits the field.
+// Inserts up to 80 characters (more in a longer field) at the caret of the
+// current field, in place of the selection, when the result fits the field.
 void insereTexteDansChamp(TFenDialog& d, const std::string& texte);
 
 // Handlers.
