@@ -1313,6 +1313,9 @@ Edition Generateur::iteration(int langue) {
             e.touches[r] = cle[0];
             e.repetition = r;
         }
+        // One time in three a label, large or not, on the point the key
+        // copies: a copy takes only what a line can say of it.
+        if (entier(0, 2) == 0) lignes.push_back(p(entier(0, 1) ? 2001 : 2002, {t, "hello"}));
         for (const std::string& x : lignes)
             e.ligne += (e.ligne.empty() ? "" : "\r\n") + x;
         e.phrase = 2130;

@@ -3,11 +3,12 @@
 // hulls, chaotic sequences fed by a free point's coordinate, curves and loci
 // not drawn whose drivers then move (by a host's line or KMAffecteScalaire),
 // menu filters, forbidden-access lists beside start lines, labels and text
-// displays holding the end and comment words of the three languages, and
-// free points and numbers far out (1e200,
-// 1e300).
+// displays holding the end and comment words of the three languages,
+// free points and numbers far out (1e200, 1e300), and polyhedra over vertex
+// lists too long for one glued run.
 #include "generateur.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace km32::generateur {
@@ -28,7 +29,7 @@ Edition Generateur::routeDelicate(int langue) {
     const std::string repere = integres_["Rxyz"];
     // The host's moves of a free number are drawn twice as often: the
     // figure needs one first.
-    const int choix = entier(0, 8);
+    const int choix = entier(0, 9);
     switch (choix == 8 ? 3 : choix) {
     case 0: {
         // A convex hull with a vertex a free point placed at random, moved
@@ -130,6 +131,28 @@ Edition Generateur::routeDelicate(int langue) {
             e.ligne = p(2000, {texte, t});
             e.nouveaux = {{t, 'Z'}};
         }
+        return e;
+    }
+    case 9: {
+        // A convex polyhedron over 21 to 40 new points: its vertex names,
+        // written glued, pass the 80 characters of a run, so the writer
+        // must write them in pieces that read back.
+        const std::string h = nomNeuf('Y');
+        std::string sommets;
+        for (int k = entier(21, 40); k > 0; --k) {
+            // A name the figure lacks may be drawn again before the figure
+            // takes the edit: the points of this one are told apart.
+            std::string a = nomNeuf('P');
+            while (std::any_of(e.nouveaux.begin(), e.nouveaux.end(),
+                               [&](const auto& n) { return n.first == a; }))
+                a = nomNeuf('P');
+            ajoute(p(2011, {repere, hasard(), hasard(), hasard(), a}));
+            sommets += (sommets.empty() ? "" : ",") + a;
+            e.nouveaux.push_back({a, 'P'});
+        }
+        e.phrase = 2116;
+        ajoute(p(2116, {sommets, h}));
+        e.nouveaux.push_back({h, 'Y'});
         return e;
     }
     default: {
