@@ -31,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "../host/banc_hote.h"
 #include "generateur.h"
 #include "model/catalogue.h"
@@ -60,11 +62,15 @@ class BancGenerateur : public essais::BancHote {
     void SetUp() override {
         BancHote::SetUp();
         // Saves go to memory when the system has a memory file system: a
-        // save waits for the disk, thousands of times a run.
+        // save waits for the disk, thousands of times a run. The folder is
+        // the process's own: tests run side by side in processes whose
+        // fixtures may sit at the same address (the sanitized build lays
+        // out memory alike in each), and one's end would empty the other's.
         const std::filesystem::path memoire = "/dev/shm";
         dossier_ =
             (std::filesystem::is_directory(memoire) ? memoire : std::filesystem::temp_directory_path()) /
-            ("km32_generateur_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ("km32_generateur_" + std::to_string(::getpid()) + "_" +
+             std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(dossier_);
     }
