@@ -134,6 +134,37 @@ TEST_P(AffectationDialogueHote, AValueOfMoreThan80DigitsIsReadWholeAndSaves) {
     }
 }
 
+// The point dialog (70) reads coordinates of more than 80 digits whole as
+// well: 1 followed by 100 zeros gives 1e100 (its first 80 digits would give
+// 1e79), which is written, saved and read back.
+TEST_P(AffectationDialogueHote, CoordinatesOfMoreThan80DigitsAreReadWholeAndSave) {
+    const std::string centZeros = "1" + std::string(100, '0');
+    const std::string fichier = ::testing::TempDir() + "affectation_point_longue.k3v";
+    commande(70);
+    ASSERT_NE(fenetreDialogue(), nullptr);
+    remplit(1, "P");
+    remplit(2, centZeros);
+    remplit(3, "-" + centZeros);
+    remplit(4, "2");
+    p::boitesDemandees().clear();
+    valide();
+    ASSERT_EQ(fenetreDialogue(), nullptr) << derniereBoite();
+    const double attendu[3] = {1e100, -1e100, 2};
+    const TfigureKalmetra& f = *figureDeNumero(n);
+    const int point = numeroObjetDeNomEtType(f, "P", kNaturePoint);
+    ASSERT_GT(point, 0);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(valeurObjet(f, point, k + 1), attendu[k]) << k;
+    EXPECT_EQ(KMVerifieTexteFigure(n), 0) << texte();
+    ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << texteDeBloc(KMTexteErreurSauvegarde());
+    const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(KMLigneEnErreur(m), 0);
+    EXPECT_EQ(texteDeBloc(KMTexteFigure(m)), texte());
+    KMDetruitFigure(m);
+    std::remove(fichier.c_str());
+}
+
 // "Sélection trace" (84) offers the point given by its coordinates, and the
 // trace it then gets is written.
 TEST_P(AffectationDialogueHote, TheTraceSelectionOffersAPointGivenByItsCoordinates) {
