@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
 #include "etats_figure_banc.h"
 #include "host/fenetres/rappels/choix_rappels.h"
 #include "model/objets_figure.h"
@@ -102,7 +104,8 @@ TEST_P(AffectationDialogueHote, AValueThatWouldStopAStartLineIsRefused) {
 // whose interval reaches 1e130; the value is written, saved and read back.
 TEST_P(AffectationDialogueHote, AValueOfMoreThan80DigitsIsReadWholeAndSaves) {
     const std::string centZeros = "1" + std::string(100, '0');
-    const std::string fichier = ::testing::TempDir() + "affectation_longue.k3v";
+    const std::string fichier =
+        ::testing::TempDir() + "affectation_longue_" + std::to_string(::getpid()) + ".k3v";
     struct Cas {
         const char* nom;
         std::string ligne;
@@ -139,7 +142,8 @@ TEST_P(AffectationDialogueHote, AValueOfMoreThan80DigitsIsReadWholeAndSaves) {
 // 1e79), which is written, saved and read back.
 TEST_P(AffectationDialogueHote, CoordinatesOfMoreThan80DigitsAreReadWholeAndSave) {
     const std::string centZeros = "1" + std::string(100, '0');
-    const std::string fichier = ::testing::TempDir() + "affectation_point_longue.k3v";
+    const std::string fichier =
+        ::testing::TempDir() + "affectation_point_longue_" + std::to_string(::getpid()) + ".k3v";
     commande(70);
     ASSERT_NE(fenetreDialogue(), nullptr);
     remplit(1, "P");

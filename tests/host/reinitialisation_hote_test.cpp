@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "drawing/traces.h"
 #include "etats_figure_banc.h"
 #include "host/fenetres/dialogue/fenetre_dialogue.h"
@@ -238,7 +240,9 @@ class HistoriqueVuesHote : public ReinitialisationHote {
     // The history of the text opened fresh from a file by its name, as a
     // host opens a figure file.
     std::string historiqueDuFichier(const std::string& utf8) {
-        const std::filesystem::path fichier = std::filesystem::path(testing::TempDir()) / "historique.k3v";
+        // The process's own file: the tests of this fixture run side by side.
+        const std::filesystem::path fichier =
+            std::filesystem::path(testing::TempDir()) / ("historique_" + std::to_string(::getpid()) + ".k3v");
         std::ofstream(fichier, std::ios::binary) << windows1252DeUtf8(utf8);
         const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.string().c_str(), nullptr, nullptr);
         EXPECT_GT(m, 0);
