@@ -707,39 +707,35 @@ void enveloppeConvexePlaneOrdinaire(TPolyedre& p, uint8_t& nonDefini, uint16_t& 
     }
 }
 
+// Builds a hull by `ordinaire` on vertices brought to a scale where its
+// products hold in doubles, then puts the vertices and plane constants back
+// at theirs, after a failure as well. Built, a polygon keeps its side
+// planes after its two faces, and they are put back too.
+void enveloppeAEchelle(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison,
+                       void (*ordinaire)(TPolyedre&, uint8_t&, uint16_t&), bool plane) {
+    EchelleDesSommets echelle(p);
+    if (echelle.horsDesDoubles()) {
+        nonDefini = 1;
+        raison = kRaisonHorsDesDoubles;
+        return;
+    }
+    try {
+        ordinaire(p, nonDefini, raison);
+    } catch (...) {
+        echelle.retablit(p.nombreFaces);
+        throw;
+    }
+    echelle.retablit(plane && !nonDefini ? 2 + p.nombreAretes : p.nombreFaces);
+}
+
 } // namespace
 
 void enveloppeConvexe3D(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
-    EchelleDesSommets echelle(p);
-    if (echelle.horsDesDoubles()) {
-        nonDefini = 1;
-        raison = kRaisonHorsDesDoubles;
-        return;
-    }
-    try {
-        enveloppeConvexe3DOrdinaire(p, nonDefini, raison);
-    } catch (...) {
-        echelle.retablit(p.nombreFaces);
-        throw;
-    }
-    echelle.retablit(p.nombreFaces);
+    enveloppeAEchelle(p, nonDefini, raison, enveloppeConvexe3DOrdinaire, false);
 }
 
 void enveloppeConvexePlane(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison) {
-    EchelleDesSommets echelle(p);
-    if (echelle.horsDesDoubles()) {
-        nonDefini = 1;
-        raison = kRaisonHorsDesDoubles;
-        return;
-    }
-    try {
-        enveloppeConvexePlaneOrdinaire(p, nonDefini, raison);
-    } catch (...) {
-        echelle.retablit(p.nombreFaces);
-        throw;
-    }
-    // Built, a polygon keeps its side planes after its two faces.
-    echelle.retablit(nonDefini ? p.nombreFaces : 2 + p.nombreAretes);
+    enveloppeAEchelle(p, nonDefini, raison, enveloppeConvexePlaneOrdinaire, true);
 }
 
 } // namespace km32
