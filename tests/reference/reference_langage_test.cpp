@@ -151,5 +151,49 @@ TEST(ReferenceLangage, EveryExampleReadsInTheThreeLanguages) {
     platform::reinitialisePlateforme();
 }
 
+// Every example of a test sentence is answered for the figure it follows
+// (its own lines before it) in its language, as km32 test answers it: not
+// refused as a sentence that is not a test or with an argument of the wrong
+// kind (50), and about objects the figure has (not 51). What it answers
+// besides is the figure's business: the page's examples need not be true.
+TEST(ReferenceLangage, EveryTestExampleIsAnsweredInTheThreeLanguages) {
+    const ref::Sources s = ref::litSources(kDepot + "/data");
+    reinitialiseBibliotheque();
+    platform::reinitialisePlateforme();
+    platform::installeAfficheurBoite(noteBoite);
+    KMInitialise();
+    const platform::Fenetre hote = platform::creeFenetre(0, {100, 100, 500, 400}, nullptr, true);
+    int essayes = 0;
+    for (int langue = 0; langue < ref::kLangues; ++langue) {
+        for (const ref::Sentence& e : s.sentences) {
+            if (e.groupe != "tests") continue;
+            std::vector<std::string> lignes = ref::texteDExemple(s, langue, e);
+            const std::string exemple = windows1252(ref::ligneEnLangue(s, langue, ref::exempleDe(e)));
+            lignes.erase(lignes.begin() + std::ptrdiff_t(lignes.size() - e.apres.size() - 1));
+            std::string texte;
+            for (const std::string& l : lignes)
+                texte += windows1252(l) + "\r\n";
+            boitesMontrees().clear();
+            const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+            ASSERT_GT(n, 0);
+            ASSERT_EQ(KMLigneEnErreur(n), 0) << e.numero;
+            KMappliqueLangue(int16_t(langue + 1));
+            const int16_t reponse = KMTestParTexte(n, exemple.c_str());
+            EXPECT_NE(reponse, 50) << ref::kNomsLangues[std::size_t(langue)] << " example of " << e.numero
+                                   << ": " << exemple << "\n"
+                                   << (boitesMontrees().empty() ? "" : boitesMontrees().front());
+            EXPECT_NE(reponse, 51) << ref::kNomsLangues[std::size_t(langue)] << " example of " << e.numero
+                                   << ": " << exemple;
+            KMappliqueLangue(1);
+            KMDetruitFigure(n);
+            ++essayes;
+        }
+    }
+    // The tests' section holds the sentences 2318 to 2416, in each language.
+    EXPECT_EQ(essayes, 3 * 99);
+    reinitialiseBibliotheque();
+    platform::reinitialisePlateforme();
+}
+
 } // namespace
 } // namespace km32::essais

@@ -207,6 +207,30 @@ TEST_F(LignesEcrites, FigureWithoutObjectsHasOnlyItsFrame) {
     appliqueLangueSysteme(kLangueFrancaise);
 }
 
+// An English locus line is written with a blank between the locus's name
+// and its words, and read with or without it (texts written before have
+// none); the text written reads back as itself.
+TEST_F(LignesEcrites, AnEnglishLocusLineIsWrittenWithABlankAfterTheNameAndReadWithOrWithout) {
+    const std::string avant = "Kalmetra figure (English)\r\n"
+                              "a free real in [0,1]\r\n"
+                              "M point with coordinates (a,0,0) in coordinate system Rxyz\r\n";
+    for (const char* ligne :
+         {"Llocus of point M, pilot a (20 points)", "L locus of point M, pilot a (20 points)",
+          "L  locus of point M, pilot a (20 points)"}) {
+        SCOPED_TRACE(ligne);
+        uint16_t echec = 0;
+        auto f = lisUtf8(avant + ligne + "\r\nEnd of the figure", &echec);
+        ASSERT_EQ(echec, 0) << premiereBoite();
+        ASSERT_GT(numeroObjetDeNotation(*f, "L"), 0);
+        const std::string ecrit1 = ecrit(*f, kLangueAnglaise);
+        EXPECT_NE(ecrit1.find("\r\nL locus of point M, pilot a (20 points)\r\n"), std::string::npos)
+            << ecrit1;
+        auto g = lis(ecrit1, &echec);
+        ASSERT_EQ(echec, 0) << premiereBoite();
+        EXPECT_EQ(ecrit(*g, kLangueAnglaise), ecrit1);
+    }
+}
+
 TEST_F(LignesEcrites, CodedExtraLinesComeOutInTheAppliedLanguage) {
     std::size_t p = 0;
     const std::string lignes = "  \r\n;\\;2207;\\;3\r\nligne telle quelle   \r\n";

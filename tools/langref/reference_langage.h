@@ -18,7 +18,9 @@
 //                                  lines the example needs, each written
 //                                  NUMBER{VALUE|VALUE...}
 // A field "refus=WHY" marks a sentence the reader refuses (WHY says why, in
-// the page): its example shows the refusal.
+// the page): its example shows the refusal. A field "note=TEXT" adds TEXT
+// to the page under the sentence (where a language's form reads otherwise
+// than its words say).
 // In a value, @NUMBER stands for that phrase of the language (a word of the
 // language, as a colour or a kind of object).
 #include <algorithm>
@@ -64,6 +66,7 @@ struct Sentence {
     // and why.
     bool refusee = false;
     std::string refus;
+    std::string note;
     int ligneSource = 0;
 };
 
@@ -77,7 +80,8 @@ struct Genre {
 inline const std::vector<Genre>& genres() {
     static const std::vector<Genre> g{
         {"nom", "the new object's name",
-         "a letter, then letters, digits or one prime, 4 characters at most (`M`, `P1`, `A'`, `d2`); a "
+         "1 to 4 characters, a letter first, then letters, digits or primes as the kind of object allows "
+         "(the rules common to every line: `M`, `P1`, `A'`, `d2`); a "
          "vector's "
          "is written `vec(w)`"},
         {"point", "a point", "a point's name (`A`, `P1`, `A'`)"},
@@ -109,6 +113,10 @@ inline const std::vector<Genre>& genres() {
         {"unite", "a unit of length", "a unit of length: `Uxyz` or a unit's name"},
         {"nombre", "a number",
          "a number or an expression (`2`, `2*a+1`, `AB`, `sqrt(a)`); decimals with a point"},
+        {"tolerance", "a tolerance",
+         "a whole number from 1 to 100, or an expression whose value lies there (taken to the nearest whole "
+         "number): a distance is compared within that many pixels of the figure's window, a direction or a "
+         "value within that many hundredths; a value outside 1 to 100, as `0.001`, is refused"},
         {"longueur", "a length",
          "a number or an expression not below 0, in the unit of length of the sentence"},
         {"scalaire", "a number object", "the name of a number object (`a`, `m`)"},
@@ -129,6 +137,15 @@ inline const std::vector<Genre>& genres() {
         {"objets", "objects", "objects' names, separated by commas"},
         {"libre", "a free object", "a free object's name"},
         {"libres", "free objects", "free objects' names, separated by commas"},
+        {"tirables", "free objects a random value suits",
+         "the names, separated by commas, of free numbers made with an interval (`a réel libre de [0,1]`) "
+         "and of free points on a segment, a circle, an arc or a sphere, or in a polygon; any other free "
+         "object (a free point in space, a free number made without an interval) is refused"},
+        {"variables", "free numbers of an interval",
+         "the names of free numbers made with an interval (sentences 2178 and 2180: `a réel libre de "
+         "[0,1]`), "
+         "separated by commas; a free point, or a free number made without an interval (2195, 2196), is "
+         "refused"},
         {"commandes", "commands", "the names of commands (objects made by a key line), separated by commas"},
         {"touche", "a key", "a key: a letter or a digit"},
         {"genre", "a kind of object", "a kind of object: one of the words 2501 to 2531"},
@@ -194,11 +211,18 @@ inline const std::vector<Groupe>& groupes() {
          "pressed "
          "in the figure's window (or when a start line or a repetition runs the command)."},
         {"tests", "Tests",
-         "A test line is answered for the figure (`km32 test`, KMTestParTexte); in a figure text it is read "
-         "and "
+         "A test line is answered for the figure (`km32 test`, KMTestParTexte): 0 true, 50 not a test "
+         "sentence or an argument of the wrong kind, 51 an object the figure lacks, 52 false for the current "
+         "values, 53 true for the current values only, 54 undecidable, 55 not a direct antecedent, 56 not of "
+         "the named kind, 57 the object does not vary, 61 and 62 the first or second compared object "
+         "undefined, 63 two sequences that cannot be compared. In a figure text a test line is read and "
          "changes nothing. The sentences that begin with the word for test are tried alone when a line holds "
-         "it; "
-         "a tolerance compares values within it."},
+         "it. A tolerance is a whole number from 1 to 100 (a distance within that many pixels, a direction "
+         "or a value within that many hundredths); `0.001` is refused (50). A side that is an expression "
+         "rather than an object's name (`2*a`) is computed as a number for the question; in a figure with a "
+         "unit of length of its own, as the figure above (U), an expression that holds a length (`AE`) needs "
+         "that unit and is not computed: the answer is 51. Every example below is answered, in its language, "
+         "after the figure above and the lines it shows."},
         {"reglages", "Settings"},
         {"commandes", "Commands"},
         {"blocs", "Construction blocks",
@@ -406,6 +430,10 @@ inline Sources litSources(const std::string& data) {
                 e.refus = valeur;
                 continue;
             }
+            if (genre == "note") {
+                e.note = valeur;
+                continue;
+            }
             if (genre == "avant" || genre == "apres") {
                 for (const std::string& l : champs(valeur, ';'))
                     (genre == "avant" ? e.avant : e.apres).push_back(ligneEcrite(fichier, n, l));
@@ -553,6 +581,96 @@ inline std::string ancre(const std::string& titre) {
 
 } // namespace detail
 
+// The rules every line follows, whatever its sentence.
+inline const char* reglesCommunes() {
+    return R"(## Rules common to every line
+
+**Lines.** A text names its language in its first line and is read line by line, each line on its
+own; blank lines are skipped. The end line (`Fin de la figure`, `End of the figure`, `Ende der
+Figur`) ends the text: whatever follows it is not read. It may be left out. After a line holding
+only the word for comments (`Commentaire`, `Comments`, `Kommentar`), the rest of the text is the
+figure's comment, not lines.
+
+**Comments.** A line that begins with `%` is a remark: it is not read, and the figure keeps it. The
+writer puts the remarks together after the objects' lines, just before the end line, whatever
+their place was. A `%` inside a line is not a remark: it is read as part of the line.
+
+**Names.** An object's name has 1 to 4 characters and is told apart by case (`a` and `A` are two
+names); its first character is a letter `A` to `Z` or `a` to `z` (no accented letter), and then:
+
+| the object | 2nd character | 3rd and 4th characters |
+|---|---|---|
+| a point, a line, a ray, a vector | a digit or a prime (`'` or `"`) | digits |
+| a convex polygon | a digit or a prime | letters or digits |
+| a function | a letter or a digit | letters or digits |
+| any other object | a letter, a digit or a prime | letters or digits |
+
+So `M`, `P1`, `A'`, `A12` and `d2` are names; `A''` and `AB` are not a point's name (`AB` is the
+distance from A to B in an expression, or the line through them). A sequence's name is one letter,
+not `n`. The name of a point, a number, a function, a vector or a sequence may not hold one of the
+words of the expressions (`min`, `max`, `norm`, `dist`, `anp`, `cnp`, `abs`, `cos`,
+`sin`, `tan`, `exp`, `int`, `ln`, `pi`, `sqrt`, `vec`, `et`, `ou`, `non`, `rac`, `arc`, `hat`,
+`prod`, `lim`, `bar`, `root`, in any case), and no name is `et`, `and` or `und`. A vector is named
+in a line as `vec(w)`. The objects every figure has (`Rxyz`, `Uxyz`, the axes and planes) may be
+renamed with up to 10 characters.
+
+**Numbers.** A number is written with a decimal point (`0.5`, not `0,5` nor `.5`). An expression
+takes no exponent (`1.5e3` is refused); the values of a free object's line (`Objet libre w,
+paramètre: 1.5E20`) take one. The writer writes a value with its plain decimals
+(`150000000000000000000`), with an exponent only where those would not fit in the line.
+
+**Expressions.** A number blank takes an expression: numbers, `pi`, the names of numbers, of
+points and vectors where a number is made from them, `time` (the figure's clock), and
+
+| from the lowest priority to the highest | |
+|---|---|
+| `et`, `ou` | and, or of relations |
+| `non` | not |
+| `<`, `>`, `=`, `<=`, `>=`, `<>` | relations |
+| `+`, `-` | sum, difference; a sign after an operator (`2*-3`) |
+| `§` | vector product |
+| `*`, `/` | product, quotient |
+| `&` | scalar product |
+| `^` | power |
+| `!`, `²` after a value | factorial, square |
+
+An operator of the same priority groups from the left (`8-2-1` is 5), but `A/B/C` and `A^B^C` are
+refused as ambiguous: write the brackets. `-2^2` is -4. A relation is not a number (`x = 2<3` is
+refused): `µ(relation)` gives 1 when it holds, else 0. The functions: `abs`, `sqrt` (or `rac`),
+`exp`, `ln`, `int` (the whole number at or below: `int(-2.7)` is -3), `cos`, `sin`, `tan`, `arccos`, `arcsin`, `arctan` (in radians),
+`min(a,b)`, `max(a,b)`, `anp(n,p)`, `cnp(n,p)`, `dist(A,B)`, `norm(vec(u))`, the figure's own
+functions and sequences (`f(x)`, `u(n)`); `vec(A,B)`, `vec(w)` make vectors. Two point names
+written together (`AB`) are the distance between the points.
+
+**Units of length.** An expression that holds a length (`AB`, `dist`, `norm`, a scalar or vector
+product, a vector squared) is measured in a unit of length. In a figure with no unit of length of
+its own the unit is `Uxyz` and the line needs nothing more: `x = AB` reads. Once the figure has a
+unit of its own (a line `U unité de longueur ...`), such a line must name its unit, with the form
+of the sentence that ends with `(unité de longueur #n)` (`(length unit #n)`, `(Längenmass #n)`):
+`x = AB (unité de longueur U)` (or `Uxyz`); without it the line is refused (`Ce que vous avez écrit nécessite de préciser l'unité de
+longueur.`). The sentences with such an ending are given below with the one without it.
+
+**Colours.** A colour is a number, red + 256 * green + 65536 * blue (`14471880` for red 200, green
+210, blue 220), or the notation of the language: `couleur RVB(200,210,220)`, `RGB
+colour(200,210,220)`, `RGB-Farbe(200,210,220)`; in a drawing line each of the three may be a
+number object's name, whose value the colour then follows. A drawing line also takes the colour
+words (2444 to 2459).
+
+**Loci.** A locus is drawn as its points, not linked, unless its drawing line says `points liés`
+(`linked points`, `verbundene Punkte`).
+
+**Test lines.** A test line in a figure text is answered and its answer dropped: the figure does
+not change and the line never stops the text, whatever the answer (an argument the test refuses,
+as a tolerance of `0.001`, is said in a message box).
+
+**Refused lines.** The reading stops at the first line it refuses and the text is not applied.
+`km32` gives the reason where there is one, then `Phrase incorrecte:` (`Wrong phrase:`, in the text's language) with the line
+and its number (the header is line 1), and ends with status 1. The library shows the same in its
+message boxes, and `KMLigneEnErreur` gives the line's number.
+
+)";
+}
+
 // The page, in Markdown.
 inline std::string pageDeReference(const Sources& s) {
     using detail::code;
@@ -568,10 +686,20 @@ inline std::string pageDeReference(const Sources& s) {
          "against the sentences in the order of their numbers and the first that fits is taken; a line\n"
          "holding `Teste`, `Test:` is matched against the tests alone. Each sentence is given with its\n"
          "number, its three forms, what each blank takes and an example in each language; every example\n"
-         "is read by the tests after this figure (here in French), in its language:\n\n```\n";
+         "is read by the tests after this figure (here in French), in its language:\n\n```\n"
+      << s.phrases[0].at(2254) << "\n";
     for (const LigneRemplie& l : s.figure)
         o << ligneEnLangue(s, 0, l) << "\n";
-    o << "```\n\n## Contents\n\n";
+    o << "```\n\nThe same figure in English and in German, after which the examples of those languages are "
+         "read:\n";
+    for (int langue = 1; langue < kLangues; ++langue) {
+        o << "\n```\n" << s.phrases[std::size_t(langue)].at(2254 + langue) << "\n";
+        for (const LigneRemplie& l : s.figure)
+            o << ligneEnLangue(s, langue, l) << "\n";
+        o << "```\n";
+    }
+    o << "\n"
+      << reglesCommunes() << "## Contents\n\n- [Rules common to every line](#rules-common-to-every-line)\n";
     for (const Groupe& g : groupes())
         o << "- [" << g.titre << "](#" << detail::ancre(g.titre) << ")\n";
     o << "- [What a blank takes](#what-a-blank-takes)\n- [Words](#words)\n\n";
@@ -618,6 +746,7 @@ inline std::string pageDeReference(const Sources& s) {
                 o << ".\n\n";
             }
             if (e.refusee) o << "The reader refuses this sentence: " << e.refus << ".\n\n";
+            if (!e.note.empty()) o << e.note << "\n\n";
             if (!e.avant.empty() || !e.apres.empty()) {
                 // The lines the example needs, with it, in French.
                 o << "The example in its place (in French), after the figure above:\n\n```\n";
