@@ -3,7 +3,8 @@
 // to the window under the pointer unless a window takes them): a dialog
 // opened from a menu item past the window's edge takes the keys typed at
 // once, the pointer left there; after a double click in the reminder picker
-// the keys go on in the dialog's field that received the name.
+// the keys go on in the dialog's field that received the name; Escape in the
+// picker closes the picker alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -178,6 +179,47 @@ TEST_F(ClavierDialogue, AfterAPickInThePickerTheKeysGoOnInTheDialogsField) {
         ecran_->xdotool(std::string("type --delay 40 ") + c.milieu);
         ecran_->xdotool("key Return");
         const std::string attendu = std::string(c.milieu) + " midpoint of segment [AB]";
+        const std::string texte = sauveEnAttendant(attendu);
+        EXPECT_NE(texte.find(attendu), std::string::npos) << texte;
+    }
+}
+
+// Escape pressed in the picker opened by R closes the picker and leaves the
+// dialog open with what its fields hold: A typed before goes on with B, Tab
+// goes to the midpoint's name, and Return makes the midpoint of [AB].
+TEST_F(ClavierDialogue, EscapeInThePickerClosesThePickerAloneAndTheDialogKeepsItsFields) {
+    if (HasFatalFailure() || IsSkipped()) return;
+    ASSERT_GT(disposition_.rappels.largeur(), 0);
+    ASSERT_GT(disposition_.listeChoix.largeur(), 0);
+    for (const char* milieu : {"P", "Q"}) {
+        SCOPED_TRACE(milieu);
+        choisitDansMenu({"c", "p", "m"});
+        ASSERT_TRUE(attends([&] {
+            const p::Rectangle& r = disposition_.rappels;
+            return sombres(r.gauche, r.haut, r.droite, r.bas) > 5;
+        })) << "the dialog did not show";
+        ecran_->xdotool("type --delay 40 A");
+        ecran_->xdotool("mousemove " + centre(disposition_.rappels) + " click 1");
+        const int gauche = disposition_.listeChoix.gauche + 30, haut = disposition_.listeChoix.haut + 1;
+        const int droite = kLargeur - 2, bas = haut + 150;
+        const Capture ouvert = ecranStable(
+            [&](const Capture& e) { return bandesDeTexte(e, gauche, haut, droite, bas).size() >= 4; });
+        ASSERT_GE(bandesDeTexte(ouvert, gauche, haut, droite, bas).size(), 4u) << "the picker does not show";
+        // Escape with the pointer over the picker's lines, then over the
+        // dialog's reminders button: the key is the picker's wherever the
+        // pointer stands.
+        ecran_->xdotool(std::string("mousemove ") +
+                        (milieu[0] == 'P' ? std::to_string(gauche + 40) + " " + std::to_string(haut + 20)
+                                          : centre(disposition_.rappels)) +
+                        " key Escape");
+        const Capture ferme = ecranStable(
+            [&](const Capture& e) { return bandesDeTexte(e, gauche, haut, droite, bas).size() < 4; });
+        EXPECT_LT(bandesDeTexte(ferme, gauche, haut, droite, bas).size(), 4u) << "the picker stayed open";
+        ecran_->xdotool("type --delay 40 B");
+        ecran_->xdotool("key Tab");
+        ecran_->xdotool(std::string("type --delay 40 ") + milieu);
+        ecran_->xdotool("key Return");
+        const std::string attendu = std::string(milieu) + " midpoint of segment [AB]";
         const std::string texte = sauveEnAttendant(attendu);
         EXPECT_NE(texte.find(attendu), std::string::npos) << texte;
     }

@@ -303,6 +303,48 @@ TEST_F(DialogueConstruction, KeysPaletteAndCancelledDesignationLeaveTheFieldsAsT
 
 // A designation that ends the pick closes the reminder picker the dialog
 // opened; one that keeps the pick going leaves it open. Both insert the name.
+// Every way of closing the picker opened by R closes the picker alone: the
+// keyboard comes back to the dialog, whose field keeps what was typed, and
+// the dialog goes on to make its object. The key goes to the window that
+// holds the keyboard, as the window system sends it: the picker's.
+TEST_F(DialogueConstruction, ClosingThePickerLeavesTheDialogOpenWithItsFields) {
+    figureDeTexte(kPointsAB);
+    struct Cas {
+        const char* quoi;
+        uint32_t message, wParam;
+        const char* milieu;
+    };
+    const Cas cas[] = {
+        {"Escape", p::WM_KEYDOWN, p::VK_ESCAPE, "M"},
+        {"F4", p::WM_KEYDOWN, p::VK_F1 + 3, "N"},
+        {"the cancel button", p::WM_COMMAND, kTagRappelsAnnuler, "P"},
+        {"the close box", p::WM_CLOSE, 0, "Q"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        TFenDialog& d = ouvre(15);
+        tape("A");
+        p::envoieMessage(d.fenetre, p::WM_COMMAND, kTagRappels, 0);
+        ASSERT_TRUE(choixRappelsPourDialogue());
+        const p::Fenetre clavier = p::fenetreFocus();
+        ASSERT_EQ(clavier, choixRappels()->fenetre);
+        p::envoieMessage(clavier, c.message, c.wParam, 0);
+        p::distribueJusquAuRepos();
+        EXPECT_FALSE(choixRappelsPourDialogue());
+        ASSERT_EQ(fenetreDialogue(), &d);
+        EXPECT_EQ(p::fenetreFocus(), d.fenetre);
+        EXPECT_EQ(champ(1), "A");
+        tape("B");
+        touche(p::VK_DOWN);
+        tape(c.milieu);
+        touche(p::VK_RETURN);
+        EXPECT_EQ(fenetreDialogue(), nullptr);
+        EXPECT_NE(texteFigure().find(std::string("\r\n") + c.milieu + " milieu du segment [AB]"),
+                  std::string::npos)
+            << texteFigure();
+    }
+}
+
 TEST_F(DialogueConstruction, ADesignationClosesThePickerUnlessThePickGoesOn) {
     figureDeTexte(kPointsAB);
     TFenDialog& d = ouvre(15);

@@ -252,9 +252,17 @@ gboolean touche(GtkWidget* fenetre, GdkEventKey* ev, gpointer) {
     const Fenetre cible = cibleClavier(racine);
     const Fenetre formeTenante = formeAuClavier(cible, racine);
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(fenetre));
-    if (presse && formeTenante != kAucuneFenetre && (!focus || formeDuWidget(focus) == kAucuneFenetre) &&
+    if (presse && formeTenante != kAucuneFenetre && (!focus || formeDuWidget(focus) != formeTenante) &&
         rendClavierAForme(g->second.formes, formeTenante))
         focus = gtk_window_get_focus(GTK_WINDOW(fenetre));
+    // A control of another form may keep the toolkit's focus after the
+    // keyboard went elsewhere in the model (the dialog's reminders button,
+    // clicked, opens the picker, which takes the keyboard but has no control
+    // that holds it): the key is then the model's, not that control's, so
+    // that Escape closes the picker and not the dialog under it.
+    if (focus && formeTenante != kAucuneFenetre && formeDuWidget(focus) != kAucuneFenetre &&
+        formeDuWidget(focus) != formeTenante)
+        focus = nullptr;
     // A widget of a form with the focus takes its keys first (an entry its
     // Ctrl+C, Ctrl+V); what it leaves may still be one of the host's keys.
     const bool formeAuFocus = focus && focus != g->second.zone;
