@@ -391,5 +391,20 @@ TEST_F(DeplacementsLibresHote, EveryRoadThatMovesAFreeObjectCarriesWhatIsGluedTo
         }
 }
 
+// The trials of a property test move A and B at random, and F, glued to
+// the midpoint P of [AB], with them: F stays on [AB] in every trial, in
+// the three languages of the figure.
+TEST_F(DeplacementsLibresHote, ThePropertyTestsTrialsCarryGluedPoints) {
+    for (const uint16_t L : kLangues) {
+        SCOPED_TRACE("language " + std::to_string(L));
+        relis(L, texteEn(L, {ligneEn(L, 2009, "A"), ligneEn(L, 2203, "A;0;0;0"), ligneEn(L, 2009, "B"),
+                             ligneEn(L, 2203, "B;4;0;2"), ligneEn(L, 2016, "[AB];P"), ligneEn(L, 2009, "F"),
+                             ligneEn(L, 2203, "F;2;0;1"), ligneEn(L, 2260, "F;P")}));
+        KMappliqueLangue(int16_t(kLangueFrancaise));
+        EXPECT_EQ(KMTestParTexte(n, "Teste point F sur [AB]"), 0);
+        sauveEtRelis([](int16_t m) { EXPECT_EQ(KMTestParTexte(m, "Teste point F sur [AB]"), 0); });
+    }
+}
+
 } // namespace
 } // namespace km32::essais
