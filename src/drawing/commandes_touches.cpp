@@ -330,16 +330,19 @@ void executeEnsembleDeCommandes(TfigureKalmetra& f, const TEnsembleObjets& comma
     }
 }
 
-void executeListeDeCommandes(TfigureKalmetra& f, const std::vector<uint8_t>& liste) {
-    // In the list's order, each entry following its command while the
-    // commands run; an entry whose command went is passed over.
+void executeListeDeCommandes(TfigureKalmetra& f, const std::vector<uint8_t>& liste, int fois) {
+    // In the list's order, pass after pass, each entry following its command
+    // while the commands run (an iteration puts itself after its copies, and
+    // the commands after it move with it); an entry whose command went is
+    // passed over.
     std::vector<uint8_t> suivie = liste;
     SuiviDesNumeros suivi(f, [&suivie](const TRenumerotation& r) {
         for (uint8_t& x : suivie)
             x = r(x);
     });
-    for (std::size_t k = 0; k < suivie.size(); ++k)
-        if (suivie[k] != 0) executeCommandeDeTouche(f, suivie[k]);
+    for (int passe = 0; passe < fois; ++passe)
+        for (std::size_t k = 0; k < suivie.size(); ++k)
+            if (suivie[k] != 0) executeCommandeDeTouche(f, suivie[k]);
 }
 
 void executeCommandeDeTouche(TfigureKalmetra& f, int n) {

@@ -29,9 +29,10 @@ bool executeCommandesDeTouche(TfigureKalmetra& f, uint8_t touche);
 // Runs each command of the set once, in increasing object order as the
 // objects stand after each run (a command may move or delete objects).
 void executeEnsembleDeCommandes(TfigureKalmetra& f, const TEnsembleObjets& commandes);
-// Runs the listed commands in the list's order, each entry following its
-// command while the others run (one that went is passed over).
-void executeListeDeCommandes(TfigureKalmetra& f, const std::vector<uint8_t>& liste);
+// Runs the listed commands in the list's order, fois times over, each entry
+// following its command while the others run, across all the passes (one
+// that went is passed over).
+void executeListeDeCommandes(TfigureKalmetra& f, const std::vector<uint8_t>& liste, int fois = 1);
 // Runs one command by its code; other objects do nothing.
 void executeCommandeDeTouche(TfigureKalmetra& f, int objet);
 

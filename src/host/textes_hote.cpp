@@ -91,10 +91,7 @@ TEnsembleObjets calculAttendu(const TfigureKalmetra& f) {
 } // namespace
 
 void calculeObjetsChanges(TfigureKalmetra& f, const TEnsembleObjets& changes) {
-    TEnsembleObjets aCalculer = changes;
-    ajouteDependants(f, aCalculer);
-    for (int i = kObjetsPredefinis + 1; i <= f.nombreObjets; ++i)
-        if (aCalculer.test(std::size_t(i))) calculeObjet(f, i);
+    calculeDependants(f, changes);
 }
 
 std::string lisLigneDuTexte(const std::string& texte, std::size_t& pos, int& compteurLignes) {

@@ -353,11 +353,19 @@ void recalculeEnsemble(TfigureKalmetra& f, TEnsembleObjets changes, bool garderF
         recalculeDependants(f, changes);
         return;
     }
-    const TEnsembleObjets utiles = lus | fermeAntecedents(f, changes);
+    // A glued point that the test reads follows its object: that object is
+    // computed too.
+    TEnsembleObjets colles;
+    for (int i = kObjetsPredefinis + 1; i <= f.nombreObjets; ++i)
+        if (lus.test(std::size_t(i)) && objet(f, i).pointColle != 0) colles.set(objet(f, i).pointColle);
+    const TEnsembleObjets utiles = lus | fermeAntecedents(f, changes) | fermeAntecedents(f, colles);
     ajouteDependants(f, changes);
     changes &= utiles;
     for (int i = kObjetsPredefinis + 1; i <= f.nombreObjets; ++i)
         if (changes.test(std::size_t(i))) calculeObjet(f, i);
+    // The points glued to a moved object follow it, as on every road that
+    // moves free objects.
+    suitLesPointsColles(f, changes);
 }
 
 uint8_t choisitQualificatif(const std::array<int, 12>& comptes) {

@@ -238,11 +238,18 @@ void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, doub
         break;
     }
     case 44:
-        ok = variableEntiere(f, k, valeurDepuisZero(f, k, 1), valeurDepuisZero(f, k, 2), x, p1);
+    case 45: {
+        const double a = valeurDepuisZero(f, k, 1), b = valeurDepuisZero(f, k, 2);
+        if (b == a && x == b) {
+            // An interval closed to one value holds every place at that
+            // value: the variable keeps its place, and finds it again when
+            // the interval opens.
+            p1 = valeurDepuisZero(f, k, 3);
+            break;
+        }
+        ok = o.codeConstruction == 44 ? variableEntiere(f, k, a, b, x, p1) : variableReelle(o, a, b, x, p1);
         break;
-    case 45:
-        ok = variableReelle(o, valeurDepuisZero(f, k, 1), valeurDepuisZero(f, k, 2), x, p1);
-        break;
+    }
     case 74:
         p1 = x;
         break;

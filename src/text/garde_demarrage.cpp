@@ -64,10 +64,7 @@ std::string ligneBloquee(TfigureKalmetra& f) {
     if (!f.lignesHoteEnCours || f.objetsChangesParHote.none()) return ligneDiffereeBloquee(f);
     GardeInstantane essai(f);
     if (!essai.pris()) return ligneDiffereeBloquee(f);
-    TEnsembleObjets aCalculer = f.objetsChangesParHote;
-    ajouteDependants(f, aCalculer);
-    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
-        if (aCalculer.test(std::size_t(i))) calculeObjet(f, i);
+    calculeDependants(f, f.objetsChangesParHote);
     // A file is read without the host's lines running.
     f.lignesHoteEnCours = 0;
     f.objetsChangesParHote.reset();

@@ -361,17 +361,6 @@ void pasDePilotage(TfigureKalmetra& f, TLigneFigure& l) {
     l.erreur = L.erreur;
 }
 
-// Runs the commands of every command object that bears the key, each
-// once, as the commands move objects.
-void executeCommandesDeLaTouche(TfigureKalmetra& f, uint8_t touche) {
-    TEnsembleObjets commandes;
-    for (int i = kObjetsPredefinis + 1; i <= f.nombreObjets; ++i) {
-        const TObjetFigure& o = objet(f, i);
-        if (o.nature == kNatureCommande && toucheObjet(o) == touche) commandes.set(std::size_t(i));
-    }
-    executeEnsembleDeCommandes(f, commandes);
-}
-
 // "Exécuter n fois ..." (2297, 2298) and their start forms (2266, 2267),
 // which wait while a whole text is read in.
 void executeCommandes(TfigureKalmetra& f, TLigneFigure& l) {
@@ -401,12 +390,15 @@ void executeCommandes(TfigureKalmetra& f, TLigneFigure& l) {
         l.erreur = kLigneDifferee;
         return;
     }
-    for (int k = 0; k < int(fois); ++k) {
-        if (parTouche) {
-            executeCommandesDeLaTouche(f, touche);
-        } else {
-            executeListeDeCommandes(f, std::vector<uint8_t>(liste.begin() + 1, liste.begin() + 1 + nombre));
-        }
+    // The key's commands are run as a press of the key runs them, once a
+    // pass (a pass finds the copies the one before made); the list is
+    // followed across all its passes.
+    if (parTouche) {
+        for (int k = 0; k < int(fois); ++k)
+            executeCommandesDeTouche(f, touche);
+    } else {
+        executeListeDeCommandes(f, std::vector<uint8_t>(liste.begin() + 1, liste.begin() + 1 + nombre),
+                                int(fois));
     }
 }
 

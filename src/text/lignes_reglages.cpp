@@ -188,9 +188,7 @@ void valeursDeFonction(TfigureKalmetra& f, TLigneFigure& l) {
     } else if (l.redessine) {
         recalculeDependants(f, change);
     } else {
-        ajouteDependants(f, change);
-        for (int i = n; i <= f.nombreObjets; ++i)
-            if (change.test(std::size_t(i))) calculeObjet(f, i);
+        calculeDependants(f, change);
     }
 }
 

@@ -146,9 +146,15 @@ void affecteValeursObjetsLibres(TfigureKalmetra& f, const TEnsembleObjets& ensem
             valeurDepuisZero(f, i, p.decalages[k]) = valeurs[std::size_t(n++)];
     }
     if (redessiner) return recalculeDependants(f, ensemble);
+    calculeDependants(f, ensemble);
+}
+
+TEnsembleObjets calculeDependants(TfigureKalmetra& f, const TEnsembleObjets& ensemble) {
     TEnsembleObjets S = ensemble;
     ajouteDependants(f, S);
     calculeEnsemble(f, S);
+    suitLesPointsColles(f, S);
+    return S;
 }
 
 void marqueDependantsObjetActif(TfigureKalmetra& f) {

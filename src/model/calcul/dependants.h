@@ -22,6 +22,12 @@ void ajouteDependants(const TfigureKalmetra& f, TEnsembleObjets& ensemble);
 // the figure modified. Nothing for an empty set.
 void recalculeDependants(TfigureKalmetra& f, const TEnsembleObjets& ensemble);
 
+// The same without the drawing: the set closed over its dependants is
+// computed in construction order and the glued points follow; the objects
+// computed (glued points and their dependants with them) are returned. Every
+// road that moves free objects without repainting goes through it.
+TEnsembleObjets calculeDependants(TfigureKalmetra& f, const TEnsembleObjets& ensemble);
+
 // Free points in space glued to an object of the set follow it: each moves
 // onto its object, it and its dependants are recomputed and join the set;
 // one that cannot reach its object (still apart after the move) goes back
@@ -42,7 +48,7 @@ void litValeursObjetsLibres(const TfigureKalmetra& f, const TEnsembleObjets& ens
                             TvaleursLibres& valeurs, uint8_t& nombre);
 // Writes back nombre values read by litValeursObjetsLibres, then recomputes:
 // with the refresh (recalculeDependants) when redessiner is true, otherwise
-// only the closure of the set by calculeObjet.
+// without it (calculeDependants); glued points follow on both.
 void affecteValeursObjetsLibres(TfigureKalmetra& f, const TEnsembleObjets& ensemble,
                                 const TvaleursLibres& valeurs, uint8_t nombre, bool redessiner);
 

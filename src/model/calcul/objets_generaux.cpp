@@ -186,12 +186,16 @@ void entierLibre(TfigureKalmetra& f, int n) {
 
 // A free real in [a, b]: the place (value 4) gives a + (b - a) t; the
 // place becomes the one the text gives back for that value, when that place
-// gives the value itself.
+// gives the value itself. An interval closed to one value (a bound moved
+// onto the other, by a locus that samples it or by a line) holds every
+// place at that value: the place stays, and the variable finds it again
+// when the interval opens.
 void reelLibre(TfigureKalmetra& f, int n) {
     if (!lisParametre(f, n, 1, 2) || !lisParametre(f, n, 2, 3)) return;
     const double a = valeurObjet(f, n, 2), b = valeurObjet(f, n, 3);
     const double x = a + (b - a) * valeurObjet(f, n, 4);
     valeurObjet(f, n, 1) = x;
+    if (b == a) return;
     double lue = 0;
     if (std::isfinite(x) && placeDeVariableReelle(a, b, x, pilotageEnBoucle(objet(f, n)), lue) &&
         a + (b - a) * lue == x)
