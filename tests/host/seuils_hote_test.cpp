@@ -189,6 +189,19 @@ const std::vector<Rangee>& rangees() {
              f.depasse = norme(vectoriel(P.l() - f.points[0].l(), u)) < 1e-10L;
          },
          "r", "", 470},
+        // An arc by an axis, an origin and an end: an end farther than
+        // 1e-6 from the origin's plane across the axis gives 490.
+        {"arc with its end off its plane, 490", 1e-6,
+         [](double s, double k, Figure& f) {
+             Ligne l{f};
+             droite(l, s, 0, "A", "B");
+             const P3 P = l.point("P", place(base(s), 1, kV));
+             const P3 Q = l.point("Q", place(base(s), 1, kN, k * 1e-6, kU));
+             l("a arc de cercle d'axe (AB), d'origine P et d'extrémité Q");
+             const L3 u = unitaire(f.points[1].l() - f.points[0].l());
+             f.depasse = !(std::fabs(scalaire(u, Q.l() - P.l())) < 1e-6L);
+         },
+         "a", "", 490},
         // A circle by plane, centre and radius: a centre farther than
         // 1e-6 from the plane gives 484.
         {"circle with its centre off its plane, 484", 1e-6,
@@ -233,6 +246,19 @@ const std::vector<Rangee>& rangees() {
              f.depasse = !(std::fabs(scalaire(c, C.l() - f.points[0].l())) < 1e-8L);
          },
          "", "Teste coplanarité des valeurs des droites (AB) et (CD)", 52},
+        // The property test of a point on a plane: a distance below 1e-6
+        // holds for the current values, else 52.
+        {"test: point on a plane, 1e-6", 1e-6,
+         [](double s, double k, Figure& f) {
+             Ligne l{f};
+             const P3 P = l.point("P", base(s)), Q = l.point("Q", place(base(s), s, kU)),
+                      R = l.point("R", place(base(s), s, kV));
+             const P3 D = l.point("D", place(base(s), k * 1e-6, kN, 1, kU, 1, kV));
+             l("p plan (PQR)");
+             const L3 n = unitaire(vectoriel(Q.l() - P.l(), R.l() - P.l()));
+             f.depasse = !(std::fabs(scalaire(n, D.l() - P.l())) < 1e-6L);
+         },
+         "", "Teste point D sur p", 52},
         // The property test of a point on a line: a distance below 1e-4
         // holds for the current values, else 52.
         {"test: point on a line, 1e-4", 1e-4,

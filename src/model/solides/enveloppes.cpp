@@ -506,7 +506,7 @@ void enregistreFace(TPolyedre& p, Chantier& ch, FacesDeLEnveloppe& E, int m, int
 // ordinary figure.
 class EchelleDesSommets {
   public:
-    explicit EchelleDesSommets(TPolyedre& p) : p_(p) {
+    explicit EchelleDesSommets(TPolyedre& p) : p_(p), epsAvant_(eps) {
         const double m = grandeurDesSommets(p);
         if (!std::isfinite(m)) {
             horsDesDoubles_ = true;
@@ -518,7 +518,7 @@ class EchelleDesSommets {
             echelonne(sommet(p, v), -exposant_);
         eps = std::max(std::ldexp(kEpsilonEnveloppe, -exposant_), arrondiDe(kGrandeurOrdinaire));
     }
-    ~EchelleDesSommets() { eps = kEpsilonEnveloppe; }
+    ~EchelleDesSommets() { eps = epsAvant_; }
     EchelleDesSommets(const EchelleDesSommets&) = delete;
     EchelleDesSommets& operator=(const EchelleDesSommets&) = delete;
     // Whether a vertex is infinite or NaN: no hull can be built on it.
@@ -539,6 +539,7 @@ class EchelleDesSommets {
         v = {std::ldexp(v.x, e), std::ldexp(v.y, e), std::ldexp(v.z, e)};
     }
     TPolyedre& p_;
+    double epsAvant_;
     int exposant_ = 0;
     bool horsDesDoubles_ = false;
 };
