@@ -362,16 +362,16 @@ void normaleUnitaire(const TfigureKalmetra& f, int i, int j, bool& nul, double& 
     // Three points in a line give no plane. Their cross product is rounding
     // noise of the size of the two sides' product: with long sides that
     // noise passes 1e-10 and would give a plane at random, so the bound is
-    // at least 1e-12 of that product (a thousand times the noise).
-    double borne = std::max(1e-10, 1e-12 * norme3(ux, uy, uz) * norme3(vx, vy, vz));
+    // never below that noise.
+    double borne = seuilArrondi(1e-10, norme3(ux, uy, uz) * norme3(vx, vy, vz));
     if (!std::isfinite(borne) || !std::isfinite(norme3(x, y, z))) {
         // Sides so long that their product leaves the doubles' range: the
-        // normal and the relative bound are those of the unit sides (the
-        // direction of u x v does not change).
+        // normal and the bound of its rounding are those of the unit sides
+        // (the direction of u x v does not change).
         normaliseSiNonNul(ux, uy, uz);
         normaliseSiNonNul(vx, vy, vz);
         produitVectoriel(x, y, z, ux, uy, uz, vx, vy, vz);
-        borne = 1e-12;
+        borne = arrondiDe(1);
     }
     if (norme3(x, y, z) < borne) {
         nul = true;

@@ -45,12 +45,6 @@ void resoutSysteme3(double& x, double& y, double& z, bool& ok, double rx, double
 
 namespace {
 
-// A sum of squares that holds the length's square without overflow nor loss
-// to underflow (NaN fails both tests).
-inline bool carreDansLaPlage(double s) {
-    return s >= DBL_MIN && s <= DBL_MAX;
-}
-
 // The power of two that brings the largest of the magnitudes to about 1:
 // scaling by it is exact and keeps every ratio.
 inline int exposantDEchelle(double a, double b, double c) {
@@ -101,17 +95,16 @@ bool vecteursColineaires(double ux, double uy, double uz, double vx, double vy, 
     double x, y, z;
     produitVectoriel(x, y, z, ux, uy, uz, vx, vy, vz);
     // The cross product of collinear vectors is rounding noise of the size
-    // of their lengths' product: for long vectors the bound is 1e-12 of that
-    // product (a thousand times the noise), so that the noise does not
-    // decide.
-    double borne = std::max(1e-8, 1e-12 * norme3(ux, uy, uz) * norme3(vx, vy, vz));
+    // of their lengths' product: the bound is never below that noise, so
+    // that the noise does not decide.
+    double borne = seuilArrondi(1e-8, norme3(ux, uy, uz) * norme3(vx, vy, vz));
     if (!std::isfinite(borne) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
         // Vectors so long that the product leaves the doubles' range: the
         // bound is then the relative one, which scaling both keeps.
         echelonne(ux, uy, uz, exposantDEchelle(ux, uy, uz));
         echelonne(vx, vy, vz, exposantDEchelle(vx, vy, vz));
         produitVectoriel(x, y, z, ux, uy, uz, vx, vy, vz);
-        borne = 1e-12 * norme3(ux, uy, uz) * norme3(vx, vy, vz);
+        borne = arrondiDe(norme3(ux, uy, uz) * norme3(vx, vy, vz));
     }
     return std::fabs(x) < borne && std::fabs(y) < borne && std::fabs(z) < borne;
 }
@@ -121,17 +114,17 @@ bool estVecteurNul(double x, double y, double z) {
 }
 
 double distanceALaDroite(double wx, double wy, double wz, double dx, double dy, double dz) {
-    double ww = produitScalaire(wx, wy, wz, wx, wy, wz);
-    // w so long (or short) that its square leaves the doubles' range: the
-    // distance is that of w scaled, scaled back.
-    int e = 0;
-    if (!carreDansLaPlage(ww)) {
-        e = exposantDEchelle(wx, wy, wz);
-        echelonne(wx, wy, wz, e);
-        ww = produitScalaire(wx, wy, wz, wx, wy, wz);
-    }
-    const double p = produitScalaire(wx, wy, wz, dx, dy, dz);
-    return std::ldexp(std::sqrt(std::fabs(ww - p * p)), e);
+    // |w x d|: no difference of squares, so that a point far along the line
+    // keeps the digits of its small distance to it.
+    double x, y, z;
+    produitVectoriel(x, y, z, wx, wy, wz, dx, dy, dz);
+    if (std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) return norme3(x, y, z);
+    // w so long that the product leaves the doubles' range: the distance is
+    // that of w scaled, scaled back.
+    const int e = exposantDEchelle(wx, wy, wz);
+    echelonne(wx, wy, wz, e);
+    produitVectoriel(x, y, z, wx, wy, wz, dx, dy, dz);
+    return std::ldexp(norme3(x, y, z), e);
 }
 
 void tourneVecteurAutourAxe(double& x, double& y, double& z, double ax, double ay, double az, double cosT,

@@ -2,10 +2,24 @@
 // Three-dimensional vector algebra on doubles passed by value, results
 // through output parameters. Each tolerance here decides when objects are
 // undefined, collinear or equal: keep them as they are.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 namespace km32 {
+
+// The rounding that a computation on magnitudes up to m carries: a few units
+// in the last place of m (eight times the doubles' epsilon). A bound below
+// it would let the rounding decide; wherever the stated bound is larger, the
+// stated bound decides.
+inline double arrondiDe(double m) {
+    return 8 * DBL_EPSILON * m;
+}
+// The stated bound, or the rounding of magnitudes up to m where that is
+// larger.
+inline double seuilArrondi(double seuil, double m) {
+    return std::max(seuil, arrondiDe(m));
+}
 
 double determinant3(double ux, double uy, double uz, double vx, double vy, double vz, double wx, double wy,
                     double wz);
@@ -42,8 +56,8 @@ inline double normeRamenee(double& x, double& y, double& z) {
 void normalise3(double& x, double& y, double& z);
 // False, vector unchanged, when the length is below 1e-10.
 bool normaliseSiNonNul(double& x, double& y, double& z);
-// Every component of u x v below 1e-8 in absolute value, or below 1e-12 of
-// the product of the lengths for long vectors.
+// Every component of u x v below 1e-8 in absolute value, or below the
+// rounding of the product of the lengths for long vectors.
 bool vecteursColineaires(double ux, double uy, double uz, double vx, double vy, double vz);
 // Length below 1e-6.
 bool estVecteurNul(double x, double y, double z);

@@ -163,16 +163,16 @@ void calculeRotationAxeDeuxPoints(TfigureKalmetra& f, int n) {
     }
     const V3 A = pointObjet(f, parentDepuisZero(f, n, 2)), B = pointObjet(f, parentDepuisZero(f, n, 3));
     const V3 H = p0 + scalaire(u, A - p0) * u;
-    const double r = norme(A - H);
-    // A point on a far axis is at a distance of rounding noise: 1e-12 of
-    // the magnitude of the points.
-    if (r < toleranceLongueur(1e-10, std::max(grandeur(A), grandeur(p0)))) {
+    // The distance to the axis as |(A - p0) x u|, without the difference of
+    // two far points that A - H is; a point on the axis is at the rounding
+    // of the coordinates.
+    const double r = norme(vectoriel(A - p0, u));
+    if (r < seuilArrondi(1e-10, std::max(grandeur(A), grandeur(p0)))) {
         rendIndefini(f, n, raison::kPointSurAxe);
         return;
     }
-    // Far points: 1e-12 of their magnitude, the rounding of u.A and u.B.
-    if (!(std::fabs(scalaire(u, B) - scalaire(u, A)) <
-          toleranceLongueur(1e-6, std::max(grandeur(A), grandeur(B))))) {
+    // u.(B - A): the offset from A's plane, not a difference of far values.
+    if (!(std::fabs(scalaire(u, B - A)) < seuilArrondi(1e-6, std::max(grandeur(A), grandeur(B))))) {
         rendIndefini(f, n, raison::kPlansPerpendiculaires);
         return;
     }

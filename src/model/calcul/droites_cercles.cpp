@@ -152,7 +152,7 @@ void cercleCentreRayon(TfigureKalmetra& f, int n, const Tparents& p) {
     if (!planOuRaison(f, n, p[1], p[2], p[3], normale, D, raison::kPlanNonValide)) return;
     const V3 centre = pointObjet(f, p[4]);
     if (std::fabs(scalaire(normale, centre) + D) >
-        toleranceLongueur(1e-6, std::max(grandeur(centre), std::fabs(D))))
+        seuilArrondi(1e-6, std::max(grandeur(centre), std::fabs(D))))
         return rendIndefini(f, n, raison::kCentreHorsPlan);
     if (!lisParametre(f, n, 1, 11)) return;
     const double r = valeurObjet(f, n, 11);
@@ -166,8 +166,9 @@ void cercleCentrePoint(TfigureKalmetra& f, int n, const Tparents& p) {
     double D = 0;
     if (!planOuRaison(f, n, p[1], p[2], p[3], normale, D, raison::kPlanNonValide)) return;
     const V3 centre = pointObjet(f, p[4]), q = pointObjet(f, p[5]);
-    // Far points: 1e-12 of their magnitude, the rounding of the plane values.
-    const double tolerance = toleranceLongueur(1e-6, std::max({grandeur(centre), grandeur(q), std::fabs(D)}));
+    // The bound 1e-6 decides, or the rounding of the plane values (n.X and
+    // D of far points) where that is larger.
+    const double tolerance = seuilArrondi(1e-6, std::max({grandeur(centre), grandeur(q), std::fabs(D)}));
     if (std::fabs(scalaire(normale, centre) + D) > tolerance)
         return rendIndefini(f, n, raison::kCentreHorsPlan);
     if (std::fabs(scalaire(normale, q) + D) > tolerance) return rendIndefini(f, n, raison::kPointHorsPlan);
@@ -187,12 +188,13 @@ void cercleAxe(TfigureKalmetra& f, int n, const Tparents& p) {
     ecritV3(f, n, 1, H);
     const double rayon = norme(q - H);
     // A point on the axis gives a radius of rounding noise, 0 or not by its
-    // last digits: below 1e-12 of the point's distance to the axis's point
-    // (a thousand times that noise) it is on the axis. A distance beyond
+    // last digits: within the rounding of the point's distance to the
+    // axis's point it is on the axis. A distance beyond
     // the largest double says nothing of it: the radius is then no number
     // either, and the object is undefined for that.
     const double distance = norme(q - point);
-    if (std::isfinite(distance) && rayon <= 1e-12 * distance) return rendIndefini(f, n, raison::kPointSurAxe);
+    if (std::isfinite(distance) && rayon <= arrondiDe(distance))
+        return rendIndefini(f, n, raison::kPointSurAxe);
     valeurObjet(f, n, 7) = rayon;
 }
 
@@ -213,16 +215,19 @@ void intersectionSpheres(TfigureKalmetra& f, int n, const Tparents& p) {
     const Tsphere s1 = sphereObjet(f, p[1]), s2 = sphereObjet(f, p[2]);
     const V3 v = s2.centre - s1.centre;
     const double d = norme(v);
-    // Far centres: 1e-12 of their magnitude, the rounding of v.
-    if (d < toleranceLongueur(1e-6, std::max(grandeur(s1.centre), grandeur(s2.centre))))
+    // The bound 1e-6 decides, or the rounding of v (far centres) where that
+    // is larger.
+    if (d < seuilArrondi(1e-6, std::max(grandeur(s1.centre), grandeur(s2.centre))))
         return rendIndefini(f, n, raison::kSpheresNonSecantes);
     // Lengths whose squares would pass the largest double are taken in
     // units of 2^k (exact); k is 0 for an ordinary figure.
     const double L = std::max({d, s1.rayon, s2.rayon});
     const int k = L * L < DBL_MAX / 16 || !std::isfinite(L) ? 0 : std::ilogb(L);
     const double r1 = std::ldexp(s1.rayon, -k), r2 = std::ldexp(s2.rayon, -k), l = std::ldexp(d, -k);
-    const double a = (r1 * r1 - r2 * r2 + l * l) / (2 * l);
-    const double rho2 = r1 * r1 - a * a;
+    // rho^2 = r1^2 - a^2 as a product of sums of lengths: tangent spheres
+    // give 0 itself, far or not.
+    const double a = l / 2 + (r1 - r2) * ((r1 + r2) / (2 * l));
+    const double rho2 = demiCordeCarree(r1, r2, l, 0).h2;
     if (rho2 <= 0) return rendIndefini(f, n, raison::kSpheresNonSecantes);
     const V3 u = (1.0 / d) * v;
     const V3 centre = pointObjet(f, p[1]) + std::ldexp(a, k) * u;

@@ -46,21 +46,37 @@ inline bool unitaire(V3& a) {
 }
 
 // The largest magnitude among the coordinates of a: the size of the rounding
-// that differences of such points carry (about 1e-16 of it).
+// that differences of such points carry (arrondiDe of it). A stated bound
+// decides wherever it is larger than that rounding (seuilArrondi).
 inline double grandeur(V3 a) {
     return std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)});
 }
-// A tolerance on a length computed from coordinates and lengths of magnitude
-// at most L: the absolute one, or 1e-12 of L (a thousand times their
-// rounding) where that is larger, as collinearity judges long vectors. Far
-// points keep their answers; near the origin nothing changes.
-inline double toleranceLongueur(double absolue, double L) {
-    return std::max(absolue, 1e-12 * L);
+// The squared half chord r1^2 - a^2, a = (r1^2 - r2^2 + l^2) / (2 l), of two
+// circles (or spheres) of radii r1 and r2 whose centres are l apart, as the
+// product (r1 + r2 - l)(l + r2 - r1)(l + r1 - r2)(l + r1 + r2) / (4 l^2): each
+// factor one sum of lengths, so that no square of a length is taken from
+// another. arrondi is the rounding it carries, l known within dl.
+struct TdemiCorde {
+    double h2 = 0, arrondi = 0;
+};
+inline TdemiCorde demiCordeCarree(double r1, double r2, double l, double dl) {
+    const double f1 = r1 + r2 - l, f2 = l + r2 - r1, f3 = l + r1 - r2, f4 = l + r1 + r2;
+    const double g12 = f1 * f2 / (2 * l), g34 = f3 * f4 / (2 * l);
+    // Each factor carries the rounding of its sums and that of l.
+    const double e = arrondiDe(f4) + 2 * dl;
+    return {g12 * g34, e *
+                               ((std::fabs(f1) + std::fabs(f2)) * std::fabs(g34) +
+                                (std::fabs(f3) + std::fabs(f4)) * std::fabs(g12)) /
+                               (2 * l) +
+                           arrondiDe(std::fabs(g12 * g34))};
 }
-// The same for a product of two lengths (a difference of squares): the
-// rounding of a length of magnitude L times one of magnitude R.
-inline double toleranceAire(double absolue, double L, double R) {
-    return std::max(absolue, 1e-12 * L * R);
+// The squared distance r^2 - d^2 from a chord's midpoint to its ends, d the
+// distance of the centre to the chord's line taken as |w x u| (no
+// difference of squares of far lengths), with the rounding it carries: that
+// of the squares, and d known within the rounding of coordinates of
+// magnitude m.
+inline TdemiCorde demiCordeDistance(double r, double d, double m) {
+    return {r * r - d * d, arrondiDe(r * r + d * d + 4 * d * m)};
 }
 
 // The coordinate of u of largest magnitude, 0 (x), 1 (y) or 2 (z): x only

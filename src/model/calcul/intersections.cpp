@@ -30,17 +30,11 @@ bool racineTolerante(double delta, double& racine, double tolerance) {
     return true;
 }
 
-// The tolerance of a discriminant, a difference of squared lengths: the
-// absolute one, or 1e-12 of the largest product it is made of (positions of
-// magnitude L times lengths of magnitude R, a square m) where that is larger.
-double toleranceDiscriminant(double absolue, double L, double R, double m) {
-    return std::max(toleranceAire(absolue, L, R), 1e-12 * m);
-}
-
 // Lengths of magnitude L whose squares (and the sums of a few of them) pass
 // the largest double are taken in units of 2^k, k the exponent of L: the
-// scaling is exact, the directions do not change, and the absolute
-// tolerances are scaled alike. k is 0 for every ordinary figure.
+// scaling is exact, the directions do not change, and the stated bounds are
+// scaled alike (a bound on a length by 2^k, on a square by 2^2k). k is 0
+// for every ordinary figure.
 struct Echelle {
     int k = 0;
     explicit Echelle(double L) {
@@ -100,35 +94,38 @@ void intersectionDroiteCercle(TfigureKalmetra& f, int n) {
     if (!droiteDesParents(f, n, p0, u)) return;
     Tcercle c = cercleObjet(f, parentObjet(f, n, 3));
     const bool premiere = estPremiereSolution(objet(f, n));
-    double L = std::max({grandeur(p0), grandeur(c.centre), c.rayon});
+    const double L = std::max({grandeur(p0), grandeur(c.centre), c.rayon});
     if (horsDesDoubles(f, n, L)) return;
     const Echelle e(L);
     p0 = e.point(p0);
     c = e.cercle(c);
-    L = e.longueur(L);
-    const double un = scalaire(u, c.normale);
+    // w carries the rounding of the coordinates, of magnitude m; the stated
+    // bounds decide wherever they pass it.
+    const V3 w = p0 - c.centre;
+    const double m = std::max(grandeur(p0), grandeur(c.centre));
+    const double ecart = scalaire(c.normale, w), un = scalaire(u, c.normale);
     if (std::fabs(un) <= 1e-6) {
         // The line is parallel to the circle's plane: it must lie in it.
-        if (std::fabs(scalaire(c.normale, p0) + c.d) > toleranceLongueur(e.longueur(1e-6), L)) {
+        if (std::fabs(ecart) > seuilArrondi(e.longueur(1e-6), m)) {
             rendIndefini(f, n, raison::kDroiteCercle);
             return;
         }
-        const V3 w = p0 - c.centre;
-        const double t0 = scalaire(u, w), ww = scalaire(w, w);
+        const TdemiCorde dc = demiCordeDistance(c.rayon, norme(vectoriel(w, u)), m);
         double racine = 0;
-        if (!racineTolerante(c.rayon * c.rayon + t0 * t0 - ww, racine,
-                             toleranceDiscriminant(e.aire(1e-6), L, c.rayon, ww))) {
+        if (!racineTolerante(dc.h2, racine, std::max(e.aire(1e-6), dc.arrondi))) {
             rendIndefini(f, n, raison::kDroiteCercle);
             return;
         }
+        const double t0 = scalaire(u, w);
         const double t = premiere ? -t0 + racine : -t0 - racine;
         ecritV3(f, n, 1, e.retour(p0 + t * u));
         return;
     }
     // The line crosses the plane at a single point.
-    const V3 m = p0 + (-(scalaire(c.normale, p0) + c.d) / un) * u;
-    if (std::fabs(norme(m - c.centre) - c.rayon) >
-        toleranceLongueur(e.longueur(1e-6), std::max(L, grandeur(m)))) {
+    const double t = -ecart / un;
+    const V3 point = p0 + t * u;
+    if (std::fabs(norme(point - c.centre) - c.rayon) >
+        seuilArrondi(e.longueur(1e-6), std::max(m, grandeur(point)) + std::fabs(t) + c.rayon)) {
         rendIndefini(f, n, raison::kDroiteCercle);
         return;
     }
@@ -136,7 +133,7 @@ void intersectionDroiteCercle(TfigureKalmetra& f, int n) {
         rendIndefini(f, n, raison::kDroiteCercleUnPoint);
         return;
     }
-    ecritV3(f, n, 1, e.retour(m));
+    ecritV3(f, n, 1, e.retour(point));
 }
 
 void secondPointDroiteCercle(TfigureKalmetra& f, int n) {
@@ -160,9 +157,8 @@ void secondPointDroiteSphere(TfigureKalmetra& f, int n) {
     if (!droiteDesParents(f, n, p0, u)) return;
     const Tsphere s = sphereObjet(f, parentObjet(f, n, 3));
     const V3 m = pointObjet(f, parentObjet(f, n, 4));
-    const double L = std::max({grandeur(m), grandeur(s.centre), s.rayon});
-    if (!sontColineaires(u, m - p0) ||
-        std::fabs(norme(m - s.centre) - s.rayon) > toleranceLongueur(1e-6, L)) {
+    const double L = std::max(grandeur(m), grandeur(s.centre)) + s.rayon;
+    if (!sontColineaires(u, m - p0) || std::fabs(norme(m - s.centre) - s.rayon) > seuilArrondi(1e-6, L)) {
         rendIndefini(f, n, raison::kPremierPointHors);
         return;
     }
@@ -173,20 +169,22 @@ void intersectionDroiteSphere(TfigureKalmetra& f, int n) {
     V3 p0, u;
     if (!droiteDesParents(f, n, p0, u)) return;
     Tsphere s = sphereObjet(f, parentObjet(f, n, 3));
-    double L = std::max({grandeur(p0), grandeur(s.centre), s.rayon});
+    const double L = std::max({grandeur(p0), grandeur(s.centre), s.rayon});
     if (horsDesDoubles(f, n, L)) return;
     const Echelle e(L);
     p0 = e.point(p0);
     s = {e.point(s.centre), e.longueur(s.rayon)};
-    L = e.longueur(L);
+    // The discriminant b^2 + R^2 - |w|^2 as R^2 - |w x u|^2: a line far
+    // from its first point keeps the digits of its distance to the centre.
     const V3 w = s.centre - p0;
-    const double t0 = scalaire(u, w), ww = scalaire(w, w);
+    const TdemiCorde dc =
+        demiCordeDistance(s.rayon, norme(vectoriel(w, u)), std::max(grandeur(p0), grandeur(s.centre)));
     double racine = 0;
-    if (!racineTolerante(s.rayon * s.rayon + t0 * t0 - ww, racine,
-                         toleranceDiscriminant(e.aire(1e-6), L, s.rayon, ww))) {
+    if (!racineTolerante(dc.h2, racine, std::max(e.aire(1e-6), dc.arrondi))) {
         rendIndefini(f, n, raison::kDroiteSphere);
         return;
     }
+    const double t0 = scalaire(u, w);
     const double t = estPremiereSolution(objet(f, n)) ? t0 + racine : t0 - racine;
     ecritV3(f, n, 1, e.retour(p0 + t * u));
 }
@@ -194,36 +192,35 @@ void intersectionDroiteSphere(TfigureKalmetra& f, int n) {
 void intersectionDeuxCercles(TfigureKalmetra& f, int n) {
     Tcercle c1 = cercleObjet(f, parentObjet(f, n, 1)), c2 = cercleObjet(f, parentObjet(f, n, 2));
     const bool premiere = estPremiereSolution(objet(f, n));
-    // The tolerances follow the magnitude of the centres and radii (L) and
-    // the size of the circles (R): far circles keep their answers, their
-    // rounding is no reason.
-    double L = std::max({grandeur(c1.centre), grandeur(c2.centre), c1.rayon, c2.rayon});
+    const double L = std::max({grandeur(c1.centre), grandeur(c2.centre), c1.rayon, c2.rayon});
     if (horsDesDoubles(f, n, L)) return;
     const Echelle e(L);
     c1 = e.cercle(c1);
     c2 = e.cercle(c2);
-    L = e.longueur(L);
+    // D carries the rounding of the centres' coordinates, of magnitude m;
+    // the stated bounds decide wherever they pass it.
     const V3 D = c2.centre - c1.centre;
-    const double R = std::max(c1.rayon, c2.rayon);
-    const double toleranceL = toleranceLongueur(e.longueur(1e-6), L),
-                 toleranceA = toleranceAire(e.aire(1e-6), L, R);
-    const double r1c = c1.rayon * c1.rayon, r2c = c2.rayon * c2.rayon;
+    const double m = std::max(grandeur(c1.centre), grandeur(c2.centre));
+    const double toleranceL = seuilArrondi(e.longueur(1e-6), m);
+    const double r1 = c1.rayon, r2 = c2.rayon;
     V3 w = vectoriel(c1.normale, c2.normale);
     if (!unitaire(w)) {
         // Parallel planes: the circles must be coplanar and not concentric.
         w = vectoriel(c1.normale, D);
-        if (norme(w) < toleranceLongueur(e.longueur(1e-10), L) || !unitaire(w) ||
+        if (norme(w) < seuilArrondi(e.longueur(1e-10), m) || !unitaire(w) ||
             std::fabs(scalaire(c1.normale, D)) > toleranceL) {
             rendIndefini(f, n, raison::kDeuxCercles);
             return;
         }
         const double l = norme(D);
-        const double a = (r1c - r2c + l * l) / (2 * l);
+        const TdemiCorde dc = demiCordeCarree(r1, r2, l, arrondiDe(m));
         double h = 0;
-        if (!racineTolerante(r1c - a * a, h, toleranceA)) {
+        if (!racineTolerante(dc.h2, h, std::max(e.aire(1e-6), dc.arrondi))) {
             rendIndefini(f, n, raison::kDeuxCercles);
             return;
         }
+        // a = (r1^2 - r2^2 + l^2) / (2 l), the distance from c1 to the chord.
+        const double a = l / 2 + (r1 - r2) * ((r1 + r2) / (2 * l));
         ecritV3(f, n, 1, e.retour(c1.centre + (a / l) * D + (premiere ? h : -h) * w));
         return;
     }
@@ -231,17 +228,19 @@ void intersectionDeuxCercles(TfigureKalmetra& f, int n) {
         // The circles can only share one point of the common line.
         const V3 q = pointDeLaDroiteCommune(c1, c2, w);
         const V3 oq = q - c1.centre;
-        const double t0 = scalaire(w, oq), ee = scalaire(oq, oq);
+        const double mq = std::max(m, grandeur(q));
+        const TdemiCorde dc = demiCordeDistance(r1, norme(vectoriel(oq, w)), mq);
         double h = 0;
-        if (!racineTolerante(r1c + t0 * t0 - ee, h, toleranceDiscriminant(e.aire(1e-6), L, R, ee))) {
+        if (!racineTolerante(dc.h2, h, std::max(e.aire(1e-6), dc.arrondi))) {
             rendIndefini(f, n, raison::kDeuxCercles);
             return;
         }
-        const double toleranceP = toleranceLongueur(e.longueur(1e-6), std::max(L, grandeur(q)));
+        const double t0 = scalaire(w, oq);
+        const double toleranceP = seuilArrondi(e.longueur(1e-6), mq + std::fabs(t0) + h + r2);
         V3 p = q + (h - t0) * w;
-        if (!(std::fabs(norme(p - c2.centre) - c2.rayon) < toleranceP)) {
+        if (!(std::fabs(norme(p - c2.centre) - r2) < toleranceP)) {
             p = q + (-t0 - h) * w;
-            if (!(std::fabs(norme(p - c2.centre) - c2.rayon) < toleranceP)) {
+            if (!(std::fabs(norme(p - c2.centre) - r2) < toleranceP)) {
                 rendIndefini(f, n, raison::kDeuxCercles);
                 return;
             }
@@ -256,16 +255,24 @@ void intersectionDeuxCercles(TfigureKalmetra& f, int n) {
     // Both chords lie on the common line with the same midpoint.
     V3 v = vectoriel(c1.normale, w);
     unitaire(v);
-    const double t = -(scalaire(c2.normale, c1.centre) + c2.d) / scalaire(c2.normale, v);
+    // t, the distance from c1's centre to the common line, from the centres'
+    // difference (not from far plane constants); its rounding grows as the
+    // planes close up (N2.v small).
+    const double n2v = scalaire(c2.normale, v);
+    const double t = scalaire(c2.normale, D) / n2v;
+    const double dt = arrondiDe(m) / std::fabs(n2v);
     const V3 F = c1.centre + t * v;
-    const double h2 = r1c - t * t;
+    const double h2 = (r1 - t) * (r1 + t);
+    const double arrondi1 = arrondiDe(r1 * r1 + t * t) + 2 * std::fabs(t) * dt;
     double h = 0;
-    if (!racineTolerante(h2, h, toleranceA)) {
+    if (!racineTolerante(h2, h, std::max(e.aire(1e-6), arrondi1))) {
         rendIndefini(f, n, raison::kDeuxCercles);
         return;
     }
     const V3 fo = F - c2.centre;
-    if (std::fabs(r2c - scalaire(fo, fo) - h2) > toleranceA) {
+    const double lfo = norme(fo);
+    const double arrondi2 = arrondi1 + arrondiDe(r2 * r2 + lfo * lfo) + 2 * lfo * (dt + arrondiDe(m));
+    if (std::fabs((r2 - lfo) * (r2 + lfo) - h2) > std::max(e.aire(1e-6), arrondi2)) {
         rendIndefini(f, n, raison::kDeuxCercles);
         return;
     }
@@ -288,8 +295,7 @@ void secondPointDeuxCercles(TfigureKalmetra& f, int n) {
             return;
         }
     } else if (std::fabs(scalaire(w, D)) >
-               toleranceLongueur(1e-6,
-                                 std::max({grandeur(c1.centre), grandeur(c2.centre), c1.rayon, c2.rayon}))) {
+               seuilArrondi(1e-6, std::max(grandeur(c1.centre), grandeur(c2.centre)))) {
         rendIndefini(f, n, raison::kCerclesUnPoint);
         return;
     }

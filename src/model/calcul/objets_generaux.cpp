@@ -86,9 +86,10 @@ void planDeuxDroites(TfigureKalmetra& f, int n, const Tparents& p) {
     const V3 w = pointObjet(f, p[3]) - P1;
     V3 normale = vectoriel(u, v);
     if (unitaire(normale)) {
-        // Far lines: 1e-12 of the magnitude of their points, the rounding of w.
+        // The bound 1e-8 decides, or the rounding of w (the difference of
+        // the lines' points) where that is larger.
         const double grandeurs = std::max(grandeur(P1), grandeur(pointObjet(f, p[3])));
-        if (std::fabs(scalaire(normale, w)) > toleranceLongueur(1e-8, grandeurs))
+        if (std::fabs(scalaire(normale, w)) > seuilArrondi(1e-8, grandeurs))
             return rendIndefini(f, n, raison::kDroitesNonCoplanaires);
     } else {
         // Parallel lines: the plane through both.
@@ -137,16 +138,16 @@ void repere(TfigureKalmetra& f, int n, const Tparents& p) {
     ecritV3(f, n, 1, pointObjet(f, p[1]));
     V3 i = lisV3(f, n, 4), j = lisV3(f, n, 7), k = lisV3(f, n, 10);
     double det = scalaire(i, vectoriel(j, k));
-    // Long vectors: 1e-12 of the product of their lengths, a thousand times
-    // the rounding of the determinant of coplanar ones.
-    double borne = std::max(1e-6, 1e-12 * norme(i) * norme(j) * norme(k));
+    // The bound 1e-6 decides, or the rounding of the determinant (that of
+    // the product of the lengths) where that is larger.
+    double borne = seuilArrondi(1e-6, norme(i) * norme(j) * norme(k));
     if (!std::isfinite(det) || !std::isfinite(borne)) {
         // Vectors so long that the determinant leaves the doubles' range:
-        // that of their directions, against the relative bound.
+        // that of their directions, against the rounding of unit vectors.
         if (!unitaire(i) || !unitaire(j) || !unitaire(k))
             return rendIndefini(f, n, raison::kRepereCoplanaire);
         det = scalaire(i, vectoriel(j, k));
-        borne = 1e-12;
+        borne = arrondiDe(1);
     }
     if (std::fabs(det) < borne) rendIndefini(f, n, raison::kRepereCoplanaire);
 }

@@ -82,8 +82,9 @@ bool intersectionDroites(TfigureKalmetra& f, int n, const Tparents& P) {
         return echoue(f, n, raison::kPointsConfondus);
     const V3 w = b - a, cr = vectoriel(u, v);
     if (norme(cr) < 1e-8) return echoue(f, n, raison::kDroitesParalleles);
-    // Far lines: 1e-12 of the magnitude of their points, the rounding of w.
-    if (std::fabs(scalaire(cr, w)) > toleranceLongueur(1e-8, std::max(grandeur(a), grandeur(b))))
+    // The bound 1e-8 decides, or the rounding of w (the difference of the
+    // lines' points) times |c| where that is larger.
+    if (std::fabs(scalaire(cr, w)) > seuilArrondi(1e-8, norme(cr) * std::max(grandeur(a), grandeur(b))))
         return echoue(f, n, raison::kDroitesNonCoplanaires);
     const V3 wv = vectoriel(w, v);
     double t;

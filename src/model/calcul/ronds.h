@@ -39,12 +39,12 @@ inline Tsphere sphereObjet(const TfigureKalmetra& f, int i) {
 }
 
 // M lies on the circle: in its plane and at its radius from its centre, both
-// within 1e-6, or within 1e-12 of the magnitude of the points and the radius
-// for a far circle (the rounding of its coordinates).
+// within 1e-6, or within the rounding of the coordinates and the radius
+// where that is larger (far circles).
 inline bool surCercle(const Tcercle& c, V3 m) {
-    const double tolerance = toleranceLongueur(1e-6, std::max({grandeur(m), grandeur(c.centre), c.rayon}));
-    return std::fabs(scalaire(c.normale, m) + c.d) <= tolerance &&
-           std::fabs(norme(m - c.centre) - c.rayon) <= tolerance;
+    const V3 w = m - c.centre;
+    const double tolerance = seuilArrondi(1e-6, std::max(grandeur(m), grandeur(c.centre)) + c.rayon);
+    return std::fabs(scalaire(c.normale, w)) <= tolerance && std::fabs(norme(w) - c.rayon) <= tolerance;
 }
 
 } // namespace km32::calcul

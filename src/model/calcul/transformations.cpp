@@ -161,11 +161,12 @@ void rotationPoints(TfigureKalmetra& f, int n, const Tparents& p) {
     directionObjet(f, p[1], p[3], va.x, va.y, va.z);
     directionObjet(f, p[1], p[4], vb.x, vb.y, vb.z);
     V3 a = vectoriel(va, u), b = vectoriel(vb, u);
-    // A point on a far axis is at a distance of rounding noise from it:
-    // 1e-12 of the magnitude of the points.
+    // |a| and |b| are the distances to the axis; a point on it is at a
+    // distance of the rounding of the points' coordinates (their
+    // differences, then the cross product), which 1e-10 passes up to 1e4.
     const double proche =
-        toleranceLongueur(1e-10, std::max({grandeur(pointObjet(f, p[1])), grandeur(pointObjet(f, p[3])),
-                                           grandeur(pointObjet(f, p[4]))}));
+        seuilArrondi(1e-10, std::max({grandeur(pointObjet(f, p[1])), grandeur(pointObjet(f, p[3])),
+                                      grandeur(pointObjet(f, p[4]))}));
     if (norme(a) < proche || norme(b) < proche || !unitaire(a) || !unitaire(b))
         return rendIndefini(f, n, raison::kAngleRotation);
     double angle = arcCosinus(scalaire(a, b));

@@ -75,11 +75,11 @@ double valeurPlan(double a, double b, double c, double d, const Tvecteur3& v) {
 }
 
 // The tolerance of the side tests of a plane (constant d) against the
-// vertices of source: eps, or 1e-12 of the magnitude of the vertices and of
-// the constant where that is larger (the rounding of far plane values).
+// vertices of source: eps, or the rounding of the plane values (that of the
+// magnitude of the vertices and of the constant) where that is larger.
 double toleranceDeCote(const TPolyedre& source, double d) {
     const double m = std::max(grandeurDesSommets(source), std::fabs(d));
-    return std::max(eps, 1e-12 * m);
+    return seuilArrondi(eps, m);
 }
 
 // The plane of the operand (k1, k2, k3) of object i (parent positions from 0).
@@ -164,10 +164,10 @@ bool repereRegulier(const TfigureKalmetra& f, int i, int kN, int kP, int& cotes,
     const double h = produitScalaire(P.x - O.x, P.y - O.y, P.z - O.z, axe.x, axe.y, axe.z);
     centre = {O.x + h * axe.x, O.y + h * axe.y, O.z + h * axe.z};
     u = {P.x - centre.x, P.y - centre.y, P.z - centre.z};
-    // Far points: 1e-12 of their magnitude, the rounding of the centre.
+    // eps, or the rounding of the centre (far points) where that is larger.
     const double grandeur = std::max(
         {std::fabs(O.x), std::fabs(O.y), std::fabs(O.z), std::fabs(P.x), std::fabs(P.y), std::fabs(P.z)});
-    if (norme3(u.x, u.y, u.z) < std::max(eps, 1e-12 * grandeur)) {
+    if (norme3(u.x, u.y, u.z) < seuilArrondi(eps, grandeur)) {
         raison = kRaisonPointSurAxe;
         return false;
     }
@@ -275,7 +275,7 @@ void intersectionDemiEspace(TfigureKalmetra& f, int i) {
     const Tvecteur3 Q = pointObjet(f, parentDepuisZero(f, i, 3));
     const double s = valeurPlan(a, b, c, d, Q);
     const double grandeur = std::max({std::fabs(Q.x), std::fabs(Q.y), std::fabs(Q.z), std::fabs(d)});
-    if (std::fabs(s) <= std::max(eps, 1e-12 * grandeur)) return indefini(f, i, kRaisonDemiEspaceIndefini);
+    if (std::fabs(s) <= seuilArrondi(eps, grandeur)) return indefini(f, i, kRaisonDemiEspaceIndefini);
     if (s > 0) {
         a = -a;
         b = -b;

@@ -14,7 +14,10 @@ namespace km32 {
 
 namespace {
 
-constexpr double eps = kEpsilonEnveloppe;
+// The tolerance of every distance and side test of the build in progress:
+// kEpsilonEnveloppe in the vertices' own units, set for the build by the
+// scale its vertices are taken at (EchelleDesSommets).
+thread_local double eps = kEpsilonEnveloppe;
 
 // The hull builder's working sets, on the stack for one build: the record
 // keeps only what the built polyhedron needs.
@@ -493,15 +496,17 @@ void enregistreFace(TPolyedre& p, Chantier& ch, FacesDeLEnveloppe& E, int m, int
 
 // Far vertices: the hull is built on the vertices scaled by a power of two,
 // which is exact (every side, ratio and exact orientation is kept), so that
-// the largest coordinate lies between 2^19 and 2^20: the tolerance eps is
-// then about 1e-12 of the vertices' magnitude, a thousand times the rounding
-// of such coordinates, and no product of two coordinates leaves the doubles'
-// range. The vertices and the plane constants are scaled back at the end,
-// whether the hull was built or not. Vertices below 2^20 are left as they
-// are, and so is the hull of an ordinary figure.
+// the largest coordinate lies between 2^19 and 2^20 and no product of two
+// coordinates leaves the doubles' range. The tolerance eps is scaled alike,
+// so that it stays 1e-6 in the figure's units, but never below the rounding
+// of coordinates of 2^20 (a few units in their last place), which it passes
+// up to vertices of about 1e9. The vertices and the plane constants are
+// scaled back at the end, whether the hull was built or not, and eps is put
+// back. Vertices below 2^20 are left as they are, and so is the hull of an
+// ordinary figure.
 class EchelleDesSommets {
   public:
-    explicit EchelleDesSommets(TPolyedre& p) : p_(p) {
+    explicit EchelleDesSommets(TPolyedre& p) : p_(p), epsAvant_(eps) {
         const double m = grandeurDesSommets(p);
         if (!std::isfinite(m)) {
             horsDesDoubles_ = true;
@@ -511,7 +516,9 @@ class EchelleDesSommets {
         exposant_ = std::ilogb(m) - 19;
         for (int v = 1; v <= p.nombreSommets; ++v)
             echelonne(sommet(p, v), -exposant_);
+        eps = std::max(std::ldexp(kEpsilonEnveloppe, -exposant_), arrondiDe(kGrandeurOrdinaire));
     }
+    ~EchelleDesSommets() { eps = epsAvant_; }
     EchelleDesSommets(const EchelleDesSommets&) = delete;
     EchelleDesSommets& operator=(const EchelleDesSommets&) = delete;
     // Whether a vertex is infinite or NaN: no hull can be built on it.
@@ -532,6 +539,7 @@ class EchelleDesSommets {
         v = {std::ldexp(v.x, e), std::ldexp(v.y, e), std::ldexp(v.z, e)};
     }
     TPolyedre& p_;
+    double epsAvant_;
     int exposant_ = 0;
     bool horsDesDoubles_ = false;
 };

@@ -36,10 +36,10 @@ constexpr uint16_t kRaisonSommetsConfondus = 509;
 constexpr uint16_t kRaisonHorsDesDoubles = 9982; // a vertex no double holds (infinite or NaN)
 
 // On failure nonDefini is set to 1 and raison to the reason; the record is
-// left as far as it was built. The tolerance is kEpsilonEnveloppe for
-// vertices whose coordinates stay below about 1e6, and about 1e-12 of the
-// largest coordinate beyond (the rounding of such coordinates): far
-// polyhedra get the faces they have at scale 1.
+// left as far as it was built. The tolerance is kEpsilonEnveloppe, or the
+// rounding of the largest coordinate (a few units in its last place) where
+// that is larger, from about 1e9: far polyhedra get the faces they have at
+// scale 1, and the rounding of their coordinates never decides.
 void enveloppeConvexe3D(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison);
 void enveloppeConvexePlane(TPolyedre& p, uint8_t& nonDefini, uint16_t& raison);
 

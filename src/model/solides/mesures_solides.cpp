@@ -26,10 +26,10 @@ double grandeur(const Tvecteur3& v) {
 }
 
 // A tolerance on lengths among coordinates of magnitude at most m: the
-// absolute one, or 1e-12 of m (a thousand times their rounding) where that
-// is larger, so that a point of a far solid's surface is on it.
+// absolute one, or the rounding of those coordinates where that is larger,
+// so that a point of a far solid's surface is on it.
 double tolerance(double absolue, double m) {
-    return std::max(absolue, 1e-12 * m);
+    return seuilArrondi(absolue, m);
 }
 
 // The faces a point must lie behind: the faces, and for a polygon its side

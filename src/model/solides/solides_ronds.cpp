@@ -122,20 +122,46 @@ double grandeur(const Tvecteur3& v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
 
-// A round solid or points far from the origin: the tests, whose tolerances
-// are meant for lengths near it, run on the solid and the points scaled by
-// a power of two (exact: every side and ratio is kept), so that the largest
-// coordinate lies between 2^19 and 2^20. The tolerances are then about 1e-12
-// of the magnitude (a thousand times its rounding), and no square of a
-// length leaves the doubles' range. 0 for an ordinary figure (or no double).
-int exposantLointain(const TDonneesSolideRond& s, double m) {
-    m = std::max({m, grandeur(s.base), grandeur(s.autreCentre), grandeur(s.sommet), s.R, s.h1});
-    if (!(m >= 1048576.0) || !std::isfinite(m)) return 0;
-    return std::ilogb(m) - 19;
-}
-
 Tvecteur3 echelonne(const Tvecteur3& v, int k) {
     return {std::ldexp(v.x, k), std::ldexp(v.y, k), std::ldexp(v.z, k)};
+}
+
+// The stated bounds of the tests, in the units the test runs in (2^k): a
+// bound on a length divided by 2^k, on a square by 2^2k, on a fourth power
+// by 2^4k, so that the scaling changes no answer. garde is the rounding of
+// the coordinates the test started from (their magnitude, in those units):
+// no bound on a length goes below it, so that rounding never decides.
+struct Tbornes {
+    double longueur = 1, aire = 1, quatre = 1, garde = 0;
+    Tbornes(int k, double grandeurCoordonnees)
+        : longueur(std::ldexp(1.0, -k)), aire(std::ldexp(1.0, -2 * k)), quatre(std::ldexp(1.0, -4 * k)),
+          garde(arrondiDe(grandeurCoordonnees)) {}
+    double surLongueur(double borne) const { return std::max(borne * longueur, garde); }
+};
+
+// The solid moved so that its base centre is the origin: the points tested
+// are taken relative to it too, so that a small solid far from the origin
+// is tested on its own small lengths, its rounding that of the points'
+// coordinates alone.
+TDonneesSolideRond solideRamene(const TDonneesSolideRond& s) {
+    TDonneesSolideRond e = s;
+    for (Tvecteur3* v :
+         {&e.autreCentre, &e.sommet, &e.pointBaseU, &e.pointBaseW, &e.pointPetiteBaseU, &e.pointPetiteBaseW})
+        *v = moins(*v, s.base);
+    e.base = {};
+    e.constanteBase = 0;
+    e.constanteU = 0;
+    e.constanteW = -scalaire(e.w, e.autreCentre);
+    return e;
+}
+
+// Lengths so large that their fourth powers would leave the doubles' range
+// are taken in units of 2^k (exact: every side and ratio is kept), k the
+// exponent that brings the largest to about 2^200; 0 for every other figure.
+int exposantLointain(const TDonneesSolideRond& s, double m) {
+    m = std::max({m, grandeur(s.autreCentre), grandeur(s.sommet), s.R, s.h1});
+    if (!(m >= 0x1p200) || !std::isfinite(m)) return 0;
+    return std::ilogb(m) - 200;
 }
 
 // The solid in units of 2^k: its lengths scaled, its directions and angle
@@ -152,61 +178,83 @@ TDonneesSolideRond solideEchelonne(const TDonneesSolideRond& s, int k) {
     return e;
 }
 
-bool pointDansSolideRondOrdinaire(const TDonneesSolideRond& s, double x, double y, double z);
-void coupeSegmentSolideRondOrdinaire(const TDonneesSolideRond& s, double& x1, double& y1, double& z1,
-                                     double& x2, double& y2, double& z2, bool& vide);
+bool pointDansSolideRondOrdinaire(const TDonneesSolideRond& s, const Tbornes& b, const Tvecteur3& X);
+void coupeSegmentSolideRondOrdinaire(const TDonneesSolideRond& s, const Tbornes& b, double& x1, double& y1,
+                                     double& z1, double& x2, double& y2, double& z2, bool& vide);
 
 } // namespace
 
 bool pointDansSolideRondModele(const TDonneesSolideRond& s, double x, double y, double z) {
-    const int k = exposantLointain(s, grandeur({x, y, z}));
-    if (k == 0) return pointDansSolideRondOrdinaire(s, x, y, z);
-    const Tvecteur3 p = echelonne({x, y, z}, -k);
-    return pointDansSolideRondOrdinaire(solideEchelonne(s, k), p.x, p.y, p.z);
+    const double m = std::max(grandeur({x, y, z}), grandeur(s.base));
+    const TDonneesSolideRond r = solideRamene(s);
+    const Tvecteur3 X = moins({x, y, z}, s.base);
+    const int k = exposantLointain(r, grandeur(X));
+    if (k == 0) return pointDansSolideRondOrdinaire(r, Tbornes(0, m), X);
+    return pointDansSolideRondOrdinaire(solideEchelonne(r, k), Tbornes(k, std::ldexp(m, -k)),
+                                        echelonne(X, -k));
 }
 
 void coupeSegmentSolideRond(const TDonneesSolideRond& s, double& x1, double& y1, double& z1, double& x2,
                             double& y2, double& z2, bool& vide) {
-    const int k = exposantLointain(s, std::max(grandeur({x1, y1, z1}), grandeur({x2, y2, z2})));
-    if (k == 0) return coupeSegmentSolideRondOrdinaire(s, x1, y1, z1, x2, y2, z2, vide);
-    Tvecteur3 p1 = echelonne({x1, y1, z1}, -k), p2 = echelonne({x2, y2, z2}, -k);
+    const double m = std::max({grandeur({x1, y1, z1}), grandeur({x2, y2, z2}), grandeur(s.base)});
+    const TDonneesSolideRond r = solideRamene(s);
+    Tvecteur3 p1 = moins({x1, y1, z1}, s.base), p2 = moins({x2, y2, z2}, s.base);
+    const int k = exposantLointain(r, std::max(grandeur(p1), grandeur(p2)));
+    p1 = echelonne(p1, -k);
+    p2 = echelonne(p2, -k);
+    const Tvecteur3 q1 = p1, q2 = p2;
     vide = true;
-    coupeSegmentSolideRondOrdinaire(solideEchelonne(s, k), p1.x, p1.y, p1.z, p2.x, p2.y, p2.z, vide);
+    coupeSegmentSolideRondOrdinaire(k ? solideEchelonne(r, k) : r, Tbornes(k, std::ldexp(m, -k)), p1.x, p1.y,
+                                    p1.z, p2.x, p2.y, p2.z, vide);
     if (vide) return;
-    p1 = echelonne(p1, k);
-    p2 = echelonne(p2, k);
-    x1 = p1.x, y1 = p1.y, z1 = p1.z;
-    x2 = p2.x, y2 = p2.y, z2 = p2.z;
+    // The ends found, back in the figure's units and place; an end the
+    // clipping did not move is kept as it was.
+    const auto bouge = [](const Tvecteur3& a, const Tvecteur3& b) {
+        return a.x != b.x || a.y != b.y || a.z != b.z;
+    };
+    if (bouge(p1, q1)) {
+        const Tvecteur3 a = plus(echelonne(p1, k), s.base);
+        x1 = a.x, y1 = a.y, z1 = a.z;
+    }
+    if (bouge(p2, q2)) {
+        const Tvecteur3 b = plus(echelonne(p2, k), s.base);
+        x2 = b.x, y2 = b.y, z2 = b.z;
+    }
 }
 
 namespace {
 
-bool pointDansSolideRondOrdinaire(const TDonneesSolideRond& s, double x, double y, double z) {
-    const Tvecteur3 X = {x, y, z};
-    const double niveau = scalaire(s.a, X) + s.constanteBase;
-    if (niveau > 1e-6 || niveau < -s.hauteur - 1e-6) return false;
-    const Tvecteur3 W = moins(X, s.base);
-    const double d2 = scalaire(W, W) - niveau * niveau;
-    if (s.cylindre) return d2 < (s.R + 1e-6) * (s.R + 1e-6);
+bool pointDansSolideRondOrdinaire(const TDonneesSolideRond& s, const Tbornes& b, const Tvecteur3& X) {
+    const double niveau = scalaire(s.a, moins(X, s.base));
+    const double marge = b.surLongueur(1e-6);
+    if (niveau > marge || niveau < -s.hauteur - marge) return false;
+    // The squared distance from the axis as |W x a|^2, no difference of
+    // squares.
+    const Tvecteur3 axial = vectoriel(moins(X, s.base), s.a);
+    const double d2 = scalaire(axial, axial);
+    if (s.cylindre) return d2 < (s.R + marge) * (s.R + marge);
     const double rayon = niveau / s.h1 + 1.000001;
-    return d2 < s.R2 * rayon * rayon;
+    const double R = std::sqrt(s.R2) * rayon + b.garde;
+    return d2 < R * R;
 }
 
-void coupeSegmentSolideRondOrdinaire(const TDonneesSolideRond& s, double& x1, double& y1, double& z1,
-                                     double& x2, double& y2, double& z2, bool& vide) {
+void coupeSegmentSolideRondOrdinaire(const TDonneesSolideRond& s, const Tbornes& b, double& x1, double& y1,
+                                     double& z1, double& x2, double& y2, double& z2, bool& vide) {
     vide = true;
     const Tvecteur3 P = {x1, y1, z1};
     const Tvecteur3 D = {x2 - x1, y2 - y1, z2 - z1};
     const double DD = scalaire(D, D);
-    if (DD < 1e-20) {
-        vide = !pointDansSolideRondOrdinaire(s, x1, y1, z1);
+    if (DD < 1e-20 * b.aire) {
+        vide = !pointDansSolideRondOrdinaire(s, b, P);
         return;
     }
     const double s0 = scalaire(s.a, P) + s.constanteBase;
     const double ds = scalaire(s.a, D);
+    // The rounding of the unit vectors of the record along D.
+    const double gardeD = arrondiDe(std::sqrt(DD));
     double tmin = 0, tmax = 1;
 
-    if (std::fabs(ds) >= 1e-6) {
+    if (std::fabs(ds) >= std::max(1e-6 * b.longueur, gardeD)) {
         // The slab -H <= s <= 0.
         const double tBase = -s0 / ds, tAutre = (-s.hauteur - s0) / ds;
         if (ds > 0) {
@@ -221,16 +269,21 @@ void coupeSegmentSolideRondOrdinaire(const TDonneesSolideRond& s, double& x1, do
         const double du = scalaire(s.u, D), dv = scalaire(s.w, D);
         if (s.cylindre) {
             const double a = du * du + dv * dv;
-            if (a >= 1e-10) {
-                const double b = uP * du + vP * dv;
-                const double disc = b * b - (uP * uP + vP * vP - s.R2) * a;
-                if (disc < 1e-10) return;
-                const double t1 = (-b - std::sqrt(disc)) / a, t2 = (-b + std::sqrt(disc)) / a;
+            if (a >= std::max(1e-10 * b.aire, gardeD * gardeD)) {
+                const double bb = uP * du + vP * dv, c = uP * uP + vP * vP - s.R2;
+                const double disc = bb * bb - c * a;
+                // The rounding of the terms, and of uP, vP (that of the
+                // coordinates).
+                const double garde = arrondiDe(bb * bb + std::fabs(c * a)) +
+                                     2 * b.garde * (std::fabs(bb) * std::sqrt(a) + a * std::hypot(uP, vP));
+                if (disc < std::max(1e-10 * b.quatre, garde)) return;
+                const double t1 = (-bb - std::sqrt(disc)) / a, t2 = (-bb + std::sqrt(disc)) / a;
                 if (t1 > tmax || t2 < tmin) return;
                 tmin = std::max(tmin, t1);
                 tmax = std::min(tmax, t2);
-            } else if (uP * uP + vP * vP > (s.R + 1e-6) * (s.R + 1e-6)) {
-                return;
+            } else {
+                const double marge = b.surLongueur(1e-6);
+                if (uP * uP + vP * vP > (s.R + marge) * (s.R + marge)) return;
             }
         } else {
             // Lateral surface k |Y + t Dv|^2 = (w0 + t ds)^2, Y from the apex.
@@ -241,12 +294,20 @@ void coupeSegmentSolideRondOrdinaire(const TDonneesSolideRond& s, double& x1, do
             const double Qb = (s.k * YDv - w0 * ds) / DvDv;
             const double Qc = (s.k * YY - w0 * w0) / DvDv;
             const double nY = std::sqrt(YY);
-            if (nY < 1e-6 || 1 - std::fabs(YDv) / (nY * std::sqrt(DvDv)) < 1e-8) {
+            if (nY < b.surLongueur(1e-6) || 1 - std::fabs(YDv) / (nY * std::sqrt(DvDv)) < 1e-8) {
                 // The segment's line passes through the apex.
                 if (Qa >= 1e-5) return;
             } else if (std::fabs(Qa) >= 1e-5) {
                 const double disc = Qb * Qb - Qa * Qc;
-                if (disc < 1e-8) return;
+                // The rounding of the terms, and of Y (that of the
+                // coordinates) through Qb and Qc.
+                const double nDv = std::sqrt(DvDv);
+                const double garde = arrondiDe(Qb * Qb + std::fabs(Qa * Qc)) +
+                                     2 * b.garde *
+                                         (std::fabs(Qa) * (s.k * nY + std::fabs(w0)) +
+                                          std::fabs(Qb) * (s.k * nDv + std::fabs(ds))) /
+                                         DvDv;
+                if (disc < std::max(1e-8, garde)) return;
                 const double t1 = (-Qb - std::sqrt(disc)) / Qa, t2 = (-Qb + std::sqrt(disc)) / Qa;
                 if (Qa > 0) {
                     if (t1 > tmax || std::max(tmin, t1) > t2) return;
@@ -273,41 +334,52 @@ void coupeSegmentSolideRondOrdinaire(const TDonneesSolideRond& s, double& x1, do
             }
             if (tmin > tmax) return;
         }
-        const Tvecteur3 A = combine(P, tmin, D), B = combine(P, tmax, D);
-        x1 = A.x, y1 = A.y, z1 = A.z;
-        x2 = B.x, y2 = B.y, z2 = B.z;
+        // An end the clipping does not move stays as it was.
+        if (tmin > 0) {
+            const Tvecteur3 A = combine(P, tmin, D);
+            x1 = A.x, y1 = A.y, z1 = A.z;
+        }
+        if (tmax < 1) {
+            const Tvecteur3 B = combine(P, tmax, D);
+            x2 = B.x, y2 = B.y, z2 = B.z;
+        }
         vide = false;
         return;
     }
 
     // The segment lies in a plane parallel to the bases.
-    if (s0 < -s.hauteur - 1e-6 || s0 > 1e-6) return;
+    const double marge = b.surLongueur(1e-6);
+    if (s0 < -s.hauteur - marge || s0 > marge) return;
     const double rho = s.cylindre ? s.R : s.R * (s0 / s.h1 + 1);
     // The disc of the solid in that plane, centred on the axis.
-    coupeSegmentABoule(combine(s.base, s0, s.a), rho, x1, y1, z1, x2, y2, z2, vide);
+    coupeSegmentABoule(combine(s.base, s0, s.a), rho, x1, y1, z1, x2, y2, z2, vide, 1e-4 * b.quatre, b.garde);
 }
 
 } // namespace
 
 void coupeSegmentABoule(const Tvecteur3& C, double r, double& x1, double& y1, double& z1, double& x2,
-                        double& y2, double& z2, bool& vide) {
+                        double& y2, double& z2, bool& vide, double borne, double garde) {
     vide = true;
     const Tvecteur3 P = {x1, y1, z1};
     const Tvecteur3 D = {x2 - x1, y2 - y1, z2 - z1};
     // |P + t D - C|^2 = r^2 with W = P - C: A t^2 + 2 B t + c = 0, and q its
     // discriminant divided by 4. Under the tolerance q says the line misses
-    // (or only touches) the ball: 0.0001, or 1e-12 of the terms of q (a
-    // thousand times their rounding) where that is larger.
+    // (or only touches) the ball: the bound (0.0001), or the rounding of q
+    // where that is larger: that of its terms, and that of W, whose
+    // coordinates carry the rounding of the points' (garde, or their own).
     Tvecteur3 W = moins(P, C), V = D;
     double B = scalaire(W, V), A = scalaire(V, V), c = scalaire(W, W) - r * r;
     double q = B * B - c * A;
-    double tolerance = std::max(0.0001, 1e-12 * (B * B + std::fabs(c * A)));
+    garde = std::max(garde, arrondiDe(std::max(grandeur(P), grandeur(C))));
+    double tolerance =
+        std::max(borne, arrondiDe(B * B + std::fabs(c * A)) +
+                            2 * garde * (std::fabs(B) * std::sqrt(A) + A * std::sqrt(scalaire(W, W))));
     int exposant = 0; // the roots of the equation solved are t / 2^exposant
     if (!std::isfinite(q) || !std::isfinite(tolerance)) {
         // Far points: the fourth powers of their lengths pass the largest
         // double. W and r scaled by one power of two and D by another
         // (exact) give an equation whose roots are t / 2^(kW - kD), and
-        // whose tolerance is the relative one. A segment or a ball longer
+        // whose tolerance is the rounding of its terms. A segment or a ball longer
         // than the doubles is kept out.
         const double mW = std::max({std::fabs(W.x), std::fabs(W.y), std::fabs(W.z), std::fabs(r)});
         const double mD = std::max({std::fabs(V.x), std::fabs(V.y), std::fabs(V.z)});
@@ -318,7 +390,7 @@ void coupeSegmentABoule(const Tvecteur3& C, double r, double& x1, double& y1, do
         const double rr = std::ldexp(r, -kW);
         B = scalaire(W, V), A = scalaire(V, V), c = scalaire(W, W) - rr * rr;
         q = B * B - c * A;
-        tolerance = 1e-12 * (B * B + std::fabs(c * A));
+        tolerance = arrondiDe(B * B + std::fabs(c * A));
         exposant = kW - kD;
     }
     if (q < tolerance || A == 0) return;

@@ -24,9 +24,12 @@ void coupeSegmentSolideRond(const TDonneesSolideRond& s, double& x1, double& y1,
 
 // Replaces the end points of the segment P1 P2 by the ends of its part
 // inside the ball of centre C and radius r (a disc when the segment lies in
-// a plane through C); vide as above.
+// a plane through C); vide as above. No part remains where the discriminant
+// of the crossing (a fourth power of lengths) is below borne, or below its
+// rounding, garde being the rounding the points' coordinates carry where
+// they were moved from far ones.
 void coupeSegmentABoule(const Tvecteur3& C, double r, double& x1, double& y1, double& z1, double& x2,
-                        double& y2, double& z2, bool& vide);
+                        double& y2, double& z2, bool& vide, double borne = 1e-4, double garde = 0);
 
 // The whole surface (bases and lateral surface) and the volume.
 double aireSolideRond(const TDonneesSolideRond& s);

@@ -62,8 +62,8 @@ void intervalleCacheSphere(const TDonneesSphere& sp, TsegmentCoupe& s) {
         // pass the largest double: the same crossings with W and the radius
         // scaled by one power of two, and D by another (exact; the roots are
         // those of the scaled equation times 2^(kW - kD)), the unit and the
-        // flatness bound scaled alike, the tolerances 1e-12 of the terms of
-        // the discriminants (a thousand times their rounding).
+        // flatness bound scaled alike, the tolerances the rounding of the
+        // terms of the discriminants (a few units in their last place).
         const double rs = v.R1 + 1;
         const Tvecteur3 W = moins(s.P, v.centre);
         const double mW = std::max({std::fabs(W.x), std::fabs(W.y), std::fabs(W.z), std::fabs(rs)});
@@ -78,8 +78,8 @@ void intervalleCacheSphere(const TDonneesSphere& sp, TsegmentCoupe& s) {
         exposant = kW - kD;
         un = std::ldexp(1.0, -kW);
         plat = std::ldexp(1e-9, -2 * kD);
-        tolerance = 1e-12 * (T.Bp * T.Bp + std::fabs((T.c0 - T.h * T.h) * T.Ap));
-        tolerance2 = 1e-12 * (T.B * T.B + std::fabs(T.DD * T.c0));
+        tolerance = arrondiDe(T.Bp * T.Bp + std::fabs((T.c0 - T.h * T.h) * T.Ap));
+        tolerance2 = arrondiDe(T.B * T.B + std::fabs(T.DD * T.c0));
         if (!std::isfinite(T.q) || !std::isfinite(T.q2())) return;
     }
     if (T.Ap <= plat || T.DD <= 0) return; // along the line of sight: seen as a point
@@ -167,7 +167,7 @@ void intervalleCacheCercle(const TDonneesCercle& c, TsegmentCoupe& s) {
     if (!std::isfinite(q)) {
         // A disc so large or so far that the fourth powers of the lengths
         // pass the largest double: W and the radius scaled by one power of
-        // two, U by another (exact), the tolerance relative to the terms.
+        // two, U by another (exact), the tolerance the rounding of the terms.
         const double mW = std::max({std::fabs(W.x), std::fabs(W.y), std::fabs(W.z), std::fabs(v.rayon)});
         const double mU = std::max({std::fabs(U.x), std::fabs(U.y), std::fabs(U.z)});
         if (!std::isfinite(mW) || !std::isfinite(mU) || mW == 0 || mU == 0) return;
@@ -180,7 +180,7 @@ void intervalleCacheCercle(const TDonneesCercle& c, TsegmentCoupe& s) {
         q = B * B - c0 * A;
         exposant = kW - kU;
         plat = std::ldexp(1e-9, -2 * kU);
-        tolerance = 1e-12 * (B * B + std::fabs(c0 * A));
+        tolerance = arrondiDe(B * B + std::fabs(c0 * A));
     }
     if (A <= plat) return;
     if (q < tolerance) return;
