@@ -280,10 +280,9 @@ class Comparaison {
             return false;
         for (int c = 0; c < 3; ++c)
             if (!memeObjet(oa.sourcesCouleur[c], ob.sourcesCouleur[c])) return false;
-        if (!compareStyle(i, oa, ob)) return false;
+        if (!compareStyle(i, j, oa, ob)) return false;
         if (titrePrototype(a_, oa.numeroPrototype) != titrePrototype(b_, ob.numeroPrototype)) return false;
-        if (oa.nature == kNaturePoint && texteEtiquetteObjet(a_, i) != texteEtiquetteObjet(b_, j))
-            return false;
+        if (oa.nature == kNaturePoint && !compareEtiquette(i, j, oa, ob)) return false;
         if (i >= kPremierUtilisateur &&
             a_.ensembleTrace.test(std::size_t(i)) != b_.ensembleTrace.test(std::size_t(j)))
             return false;
@@ -311,23 +310,29 @@ class Comparaison {
         return compareTableDeValeurs(i, j);
     }
 
-    // The style as the style line writes it: whether the colour could be
-    // computed is worked out again, the mark of an object traced is set
-    // while the trace mode runs (the selection itself is compared), and a
-    // colour taken from objects is their values, not a setting.
-    bool compareStyle(int i, const TObjetFigure& oa, const TObjetFigure& ob) const {
+    // The style as the style line writes it, word for word (the writer's
+    // own words): a bit that no word of the object's kind says (a point
+    // given "tireté", a segment "nom à gauche", the mark cell of the
+    // palette on a segment) is not a part of the text, and the figure read
+    // back is the same without it. Whether the colour could be computed is
+    // worked out again, the mark of an object traced is set while the
+    // trace mode runs (the selection itself is compared), and a colour
+    // taken from objects is their values, not a setting (the words name
+    // the objects).
+    bool compareStyle(int i, int j, const TObjetFigure& oa, const TObjetFigure& ob) const {
         const bool ecrit = (i >= kPremierElement && i <= kDernierAxe) || i >= kPremierUtilisateur;
         if (i == 1) return estDessine(oa.style) == estDessine(ob.style);
         if (!ecrit) return true;
-        const uint16_t masque = uint16_t(~(kStyleCouleurNonValide | kStyleTrace));
-        if ((oa.style.drapeaux & masque) != (ob.style.drapeaux & masque) ||
-            oa.style.courbe != ob.style.courbe)
-            return false;
-        const uint8_t ca[3] = {oa.style.rouge, oa.style.vert, oa.style.bleu};
-        const uint8_t cb[3] = {ob.style.rouge, ob.style.vert, ob.style.bleu};
-        for (int c = 0; c < 3; ++c)
-            if (oa.sourcesCouleur[c] == 0 && ca[c] != cb[c]) return false;
-        return true;
+        return motsDeStyleObjet(a_, i) == motsDeStyleObjet(b_, j);
+    }
+
+    // A point's label as its label line writes it: the text, and whether it
+    // is drawn large (the large-label bit of its style), which only a label
+    // shows and only its line says.
+    bool compareEtiquette(int i, int j, const TObjetFigure& oa, const TObjetFigure& ob) const {
+        const std::string etiquette = texteEtiquetteObjet(a_, i);
+        if (etiquette != texteEtiquetteObjet(b_, j)) return false;
+        return etiquette.empty() || avecMarquesNumeriques(oa.style) == avecMarquesNumeriques(ob.style);
     }
 
     bool compareTableDeValeurs(int i, int j) const {

@@ -329,29 +329,27 @@ std::string ecritLignePasClavier(const TfigureKalmetra& f, int i) {
     return ligne(2225, nomCoupe(f, i) + ";" + pas + ";" + troisieme, 3);
 }
 
-std::string ecritLigneStyleObjet(const TfigureKalmetra& f, int i) {
+MotsDeStyle motsDeStyleObjet(const TfigureKalmetra& f, int i) {
     const TObjetFigure& o = objet(f, i);
     const TstyleObjet& s = o.style;
-    if (styleVientDuPrototype(f, i)) return {};
     const TsourcesCouleur sources{o.sourcesCouleur[0], o.sourcesCouleur[1], o.sourcesCouleur[2]};
-    std::string mots;
+    MotsDeStyle m;
 
     const int8_t supplementaire = codeDeCouleur(s.rouge, s.vert, s.bleu);
     if (!estCouleurStandard(s, sources) || supplementaire != -1) {
         const uint8_t octets[3] = {s.rouge, s.vert, s.bleu};
-        std::string notation = phraseDeNumero(kPhraseCouleurRVB);
+        m.rvb = true;
         for (int k = 0; k < 3; ++k) {
-            if (k > 0) notation += ",";
-            notation += sources[std::size_t(k)] != 0 ? nomObjet(f, sources[std::size_t(k)])
-                                                     : std::to_string(octets[k]);
+            if (k > 0) m.composantesRVB += ",";
+            m.composantesRVB += sources[std::size_t(k)] != 0 ? nomObjet(f, sources[std::size_t(k)])
+                                                             : std::to_string(octets[k]);
         }
-        ajouteMot(mots, coupe(notation + ")", 80));
     } else if (const uint16_t mot = motDeCouleur(couleurDuStyle(s), i)) {
-        ajouteMot(mots, phraseDeNumero(mot));
+        m.mots.push_back(mot);
     }
 
     const uint8_t n = o.nature;
-    const auto mot = [&](uint16_t phrase) { ajouteMot(mots, phraseDeNumero(phrase)); };
+    const auto mot = [&](uint16_t phrase) { m.mots.push_back(phrase); };
     if (n == kNaturePoint) {
         // A style line may give both sides of a pair ("nom à droite, nom à
         // gauche"), and each word sets its own bit: both are written then,
@@ -409,7 +407,16 @@ std::string ecritLigneStyleObjet(const TfigureKalmetra& f, int i) {
     else if ((n == kNatureCercle || n == kNatureArcDeCercle || n == kNatureSphere) && pointsNonLies(s))
         mot(2477);
     if (!estDessine(s)) mot(2476);
+    return m;
+}
 
+std::string ecritLigneStyleObjet(const TfigureKalmetra& f, int i) {
+    if (styleVientDuPrototype(f, i)) return {};
+    const MotsDeStyle m = motsDeStyleObjet(f, i);
+    std::string mots;
+    if (m.rvb) ajouteMot(mots, coupe(phraseDeNumero(kPhraseCouleurRVB) + m.composantesRVB + ")", 80));
+    for (const uint16_t mot : m.mots)
+        ajouteMot(mots, phraseDeNumero(mot));
     if (mots.empty()) return {};
     const uint8_t indentation = (i >= 7 && i <= 10) ? 0 : 3;
     return ligne(2204, coupe(nomObjetNotation(f, i), 80) + ";" + mots, indentation);

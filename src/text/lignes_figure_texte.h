@@ -8,6 +8,7 @@
 // nothing to say gives the empty string (or no line).
 // ecritLigneObjetLibre and ecritLigneStyleObjet are declared in
 // model/services_texte.h.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,22 @@ std::string ecritLigneDoubleCadre(const TfigureKalmetra& f);
 std::string ecritLigneImpression(const TfigureKalmetra& f);
 std::string ecritLigneCopieAjustee(const TfigureKalmetra& f);
 std::string ecritLignePasClavier(const TfigureKalmetra& f, int i);
+
+// What the style line of object i says of its style, in the order it says
+// it: the colour as its RGB components (the names of the objects it comes
+// from, or the numbers) or as a colour word, then the words of the kind.
+// Words are phrase numbers, so that two styles compare the same in every
+// language. A style bit that no word of the object's kind says (a point
+// given "tireté", a segment "nom à gauche") leaves no trace here: the
+// save judges a figure read back by these words, so the writer and that
+// judgement are one table.
+struct MotsDeStyle {
+    bool rvb = false;
+    std::string composantesRVB;
+    std::vector<uint16_t> mots;
+    bool operator==(const MotsDeStyle&) const = default;
+};
+MotsDeStyle motsDeStyleObjet(const TfigureKalmetra& f, int i);
 // The value lines of a function defined by values: its points as "(x,y)"
 // pairs, a new line each time the pairs written pass 60 characters.
 std::vector<std::string> ecritLignesValeursFonction(const TfigureKalmetra& f, int i);

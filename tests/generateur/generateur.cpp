@@ -835,10 +835,19 @@ std::string Generateur::jeton(const std::string& j, int langue, Edition& e,
     }
     if (j == "k") return std::string(1, char('A' + entier(0, 25)));
     if (j == "style") {
-        std::vector<int> mots = {2444, 2446, 2450, 2454, 2458, 2459, 2476};
-        if (e.ligne == "P") mots.insert(mots.end(), {2461, 2462, 2472, 2473, 2474, 2475, 2495, 2496});
+        // Every word of the attribute lists on every kind of object: a word
+        // the writer never writes for a kind (a point dashed, a segment's
+        // name on the left, a circle thick and dashed) is taken by the line
+        // and must leave the figure saveable. The words that change
+        // nothing (2478 to 2491, 2497 to 2531) come one time in four.
+        std::vector<int> mots;
+        const bool sansEffet = entier(0, 3) == 0;
+        for (int n = 2443; n <= 2531; ++n) {
+            const bool effet = (n >= 2444 && n <= 2477) || (n >= 2492 && n <= 2496);
+            if (effet != sansEffet && !phrase(n).empty()) mots.push_back(n);
+        }
         std::string r;
-        for (int k = entier(1, 3); k > 0; --k) {
+        for (int k = entier(1, 4); k > 0; --k) {
             const std::string& m = phrase(mots[std::size_t(entier(0, int(mots.size()) - 1))]);
             if (r.find(m) == std::string::npos) r += (r.empty() ? "" : ", ") + m;
         }
@@ -905,12 +914,6 @@ bool Generateur::remplit(const Signature& s, int langue, Edition& e, const std::
         if (jetons[k].rfind("n:", 0) == 0) args[k] = jeton(jetons[k], langue, e, nouveaux);
     for (std::size_t k = 0; k < jetons.size(); ++k) {
         if (jetons[k].rfind("n:", 0) == 0 || jetons[k] == "-") continue;
-        if (jetons[k] == "style" && k > 0) {
-            const Objet* o = nullptr;
-            for (const Objet& x : objets_)
-                if (x.nom == args[k - 1]) o = &x;
-            e.ligne = o && o->genre == 'P' ? "P" : "";
-        }
         args[k] = jeton(jetons[k], langue, e, nouveaux);
         if (args[k].empty()) return false;
     }

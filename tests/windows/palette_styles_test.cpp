@@ -3,9 +3,13 @@
 // strip, the brush that restyles the object clicked in the figure, its
 // painting and its closing.
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "banc_fenetres.h"
 #include "drawing/designation.h"
+#include "drawing/selection.h"
 #include "host/fenetres/dialogue/fenetre_dialogue.h"
 #include "host/fenetres/palette_styles.h"
 #include "host/fenetres/rappels/choix_rappels.h"
@@ -193,6 +197,50 @@ TEST_F(PaletteStyles, TheBrushColoursTheObjectClickedInTheFigure) {
               (std::array<uint8_t, 3>{rouge.rouge, rouge.vert, rouge.bleu}));
     // The palette is still there for the next object.
     EXPECT_EQ(paletteStyles(), &s);
+}
+
+// Every cell of the palette, chosen by a click and brushed by clicks in the
+// figure onto a point, a segment and a circle (each takes the cells its
+// kind is designated for): the figure saves and its file opens into the
+// same text.
+TEST_F(PaletteStyles, EveryCellBrushedOntoEachKindLeavesTheFigureSaveable) {
+    const std::string texte = "A point de coordonnées (1,0,0) dans le repère Rxyz\r\n"
+                              "B point de coordonnées (0,1,0) dans le repère Rxyz\r\n"
+                              "s segment [AB]\r\n"
+                              "c cercle de centre o et de rayon 1 dans le plan oxy (unité Uxyz)\r\n";
+    TfigureKalmetra& f = figureDeTexte(texte);
+    const std::string fichier =
+        (std::filesystem::temp_directory_path() / ("km32-pinceau-" + std::to_string(::getpid()) + ".k3v"))
+            .string();
+    const p::Point a = ecran(pt("A")), b = ecran(pt("B"));
+    // The circle is clicked where it crosses the x-axis on the far side of A.
+    const p::Point surCercle = ecran({-1, 0, 0});
+    const struct {
+        p::Point ou;
+        const char* nom;
+    } cibles[] = {{a, "A"}, {{(a.x + b.x) / 2, (a.y + b.y) / 2}, "s"}, {surCercle, "c"}};
+    for (const auto& c : cibles)
+        ASSERT_EQ(objetSousSouris(f, c.ou.x, c.ou.y), numero(c.nom)) << c.nom;
+    for (int cellule = 0; cellule < kNombreCellulesStyle; ++cellule) {
+        if (cellule == 49 || cellule == 50) continue;
+        SCOPED_TRACE(testing::Message() << "cell " << cellule);
+        refaitFigure(texte);
+        TFenetreStyle& s = ouvre();
+        clicSur(s, s.cellules[std::size_t(cellule)]);
+        ASSERT_EQ(styleChoisiPalette(), s.codes[std::size_t(cellule)]);
+        for (const auto& c : cibles)
+            KMMouseDown(n, 1, 0, float(c.ou.x), float(c.ou.y));
+        ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
+        const uint32_t ecrit = KMTexteFigure(n);
+        const int16_t relue = KMCreeFigEtRenvoieNumero(0, fichier.c_str(), nullptr, "");
+        ASSERT_GT(relue, 0);
+        const uint32_t relu = KMTexteFigure(relue);
+        EXPECT_STREQ(KMContenuBloc(relu), KMContenuBloc(ecrit));
+        KMLibereBloc(relu);
+        KMLibereBloc(ecrit);
+        KMDetruitFigure(relue);
+    }
+    std::filesystem::remove(fichier);
 }
 
 TEST_F(PaletteStyles, PaintingDrawsTheCellsHeadingsAndTheSample) {

@@ -418,7 +418,9 @@ TEST_F(RelectureFigures, AnObjectOfABlocksInnerFigureIsNamedWithItsBlock) {
     // The inner figure's values are those of the construction's last use.
     valeurObjet(interne, numeroDe(interne, "M"), 1) += 1;
     EXPECT_TRUE(figuresEgales(a, *figureDeNumero(nb)));
-    objet(interne, numeroDe(interne, "M")).style.drapeaux ^= kStyleTirete;
+    // A style its line writes for a point (a bit no word of a point says,
+    // dashed, would be no difference).
+    objet(interne, numeroDe(interne, "M")).style.drapeaux ^= kStyleNomAGauche;
     DifferenceFigures d;
     EXPECT_FALSE(figuresEgales(a, *figureDeNumero(nb), &d));
     EXPECT_EQ(d.nom, "[Milieu] M");
