@@ -127,8 +127,13 @@ bool variableEntiere(const TfigureKalmetra& f, int k, double a, double b, double
 
 } // namespace
 
-bool bornesConnues(const TObjetFigure& o) {
-    return o.codeConstruction == construction::kEntierLibreIntervalle && o.raison == raison::kHorsLimites;
+bool bornesConnues(const TfigureKalmetra& f, int k) {
+    const TObjetFigure& o = objet(f, k);
+    if (o.codeConstruction == construction::kEntierLibreIntervalle) return o.raison == raison::kHorsLimites;
+    if (o.codeConstruction != construction::kReelLibreIntervalle || o.raison != raison::kHorsDesDoubles)
+        return false;
+    const double a = valeurDepuisZero(f, k, 1), b = valeurDepuisZero(f, k, 2);
+    return std::isfinite(a) && std::isfinite(b) && !std::isfinite(b - a);
 }
 
 double valeurDeLaPlace(const TfigureKalmetra& f, int k) {
@@ -137,8 +142,9 @@ double valeurDeLaPlace(const TfigureKalmetra& f, int k) {
 
 double valeurDeLaPlace(const TfigureKalmetra& f, int k, double place) {
     const double a = valeurDepuisZero(f, k, 1), b = valeurDepuisZero(f, k, 2);
-    const double x = a + (b - a) * place;
-    return objet(f, k).codeConstruction == construction::kEntierLibreIntervalle ? plusProche(x) : x;
+    if (objet(f, k).codeConstruction != construction::kEntierLibreIntervalle)
+        return valeurDeLaPlaceReelle(a, b, place);
+    return plusProche(a + (b - a) * place);
 }
 
 double echelleValeurLibre(const TfigureKalmetra& f, int k, double v) {
@@ -164,7 +170,7 @@ void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, doub
                        double& p3, uint16_t& erreur) {
     nomErreur1() = nomObjet(f, k);
     const TObjetFigure& o = objet(f, k);
-    if (o.nonDefini && !bornesConnues(o)) {
+    if (o.nonDefini && !bornesConnues(f, k)) {
         erreur = kErreurAffectationImpossible;
         return;
     }

@@ -31,11 +31,13 @@ void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, doub
 // gives a value the computation refuses (a random place in a wide interval
 // often does); its bounds were read all the same, so a new value is still
 // checked against them and can bring it back. Its value is then
-// valeurDeLaPlace below.
-bool bornesConnues(const TObjetFigure& o);
+// valeurDeLaPlace below. So is a real of an interval whose bounds are
+// finite but so far apart that its computation passes the doubles (9982):
+// its place is still taken from a value, which its line writes.
+bool bornesConnues(const TfigureKalmetra& f, int k);
 // The value the place of interval variable k stands for, also when that
 // value is refused (its stored value is then stale): a + (b - a) t, rounded
-// for an integer.
+// for an integer (valeurDeLaPlaceReelle for a real).
 double valeurDeLaPlace(const TfigureKalmetra& f, int k);
 // The value another place of k in its interval stands for.
 double valeurDeLaPlace(const TfigureKalmetra& f, int k, double place);

@@ -20,6 +20,7 @@
 #include "text/ecriture_figure.h"
 #include "text/execution_ligne.h"
 #include "text/lignes_figure_texte.h"
+#include "text/prototypes_texte.h"
 #include "text/reconnaissance.h"
 
 namespace km32 {
@@ -391,7 +392,7 @@ class Comparaison {
         if (pa.nombreDonnes != pb.nombreDonnes || pa.nombreVariables != pb.nombreVariables ||
             pa.codeResultat != pb.codeResultat || pa.natures != pb.natures ||
             pa.phraseModele != pb.phraseModele || pa.aCommentaire != pb.aCommentaire ||
-            lignesDe(pa.commentaire) != lignesDe(pb.commentaire))
+            lignesDe(commentaireEcrit(pa.commentaire)) != lignesDe(commentaireEcrit(pb.commentaire)))
             return false;
         for (int k = 1; k <= pa.nombreDonnes + 1 && k < int(pa.invites.size()); ++k)
             if (pa.invites[std::size_t(k)] != pb.invites[std::size_t(k)]) return false;
@@ -431,10 +432,14 @@ class Comparaison {
         using P = const Appariement&;
         static constexpr Reglage kReglages[] = {
             {2207, [](F a, F b, P) { return a.versionTexte == b.versionTexte; }},
-            // The zoom is written as a text that reads back as the same
-            // double: at 1e-150 a difference within the written precision of
-            // the other settings would be another picture.
-            {2205, [](F a, F b, P) { return a.uniteSurPetiteDimension == b.uniteSurPetiteDimension; }},
+            // The zoom as its line writes it: eleven decimals where they
+            // hold it within a precision no picture shows, an exponent with
+            // the digits that do elsewhere (at 1e-150 a difference within
+            // eleven decimals would be another picture).
+            {2205,
+             [](F a, F b, P) {
+                 return texteDuZoom(a.uniteSurPetiteDimension) == texteDuZoom(b.uniteSurPetiteDimension);
+             }},
             // The view's angles, position and projection and the frame are
             // written rounded (angles to a millionth of a degree, fractions
             // and coefficients to four decimals, the frame to ten

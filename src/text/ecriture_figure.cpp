@@ -176,10 +176,10 @@ void ecritRenommagesIntegres(Ecriture& e) {
 
 void ecritVue(Ecriture& e) {
     const TfigureKalmetra& f = e.f;
-    // The zoom as the double it is: plain decimals as an expression reads
-    // them, or with an exponent when they would be long (a figure near
-    // 1e150 or 1e-150), which the zoom line reads as well.
-    e.ligne(2205, texteDeReelEcrit(f.uniteSurPetiteDimension));
+    // The zoom in eleven decimals, or with an exponent where they would
+    // lose it (a figure near 1e150 or 1e-150), which the zoom line reads as
+    // well.
+    e.ligne(2205, texteDuZoom(f.uniteSurPetiteDimension));
     e.ajouteTexte(ecritLigneRotations(f));
     if (std::fabs(f.fractionsCentre[0] - 0.5) > 0.01 || std::fabs(f.fractionsCentre[1] - 0.5) > 0.01)
         e.ajouteTexte(ecritLignePosition(f));

@@ -197,7 +197,10 @@ uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texteEntier
         case kDescriptionInterface: {
             if (p < utile.size()) ++p;
             if (p < utile.size() && utile[p] == '\n') ++p;
-            f.texteCommentaire = std::make_unique<std::string>(utile.substr(p));
+            // Nothing after the heading gives no comment, as a comment
+            // heading right above the end line does: the writer writes no
+            // empty comment section, which would read back as none.
+            if (p < utile.size()) f.texteCommentaire = std::make_unique<std::string>(utile.substr(p));
             section = true;
             erreur = resultat;
             break;

@@ -1,5 +1,6 @@
 #include "text/lignes_figure_texte.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -95,6 +96,58 @@ std::string texteAngleEnDegres(double angle) {
     // each reading (1.000001 degrees reads back just under it).
     if (std::fabs(degres - entier) < 0.000001 && entier * std::numbers::pi / 180 == angle) degres = entier;
     return coupe(texteDeReel(degres), 80);
+}
+
+namespace {
+
+// The zoom the zoom line gives for texte (which holds no blank): its
+// number as it stands, 0 when it is none.
+double zoomLu(const std::string& texte) {
+    bool ok = false;
+    const double x = reelDeTexteVerifie(texte, ok);
+    return ok ? x : 0;
+}
+
+bool tientLeZoom(const std::string& texte, double zoom) {
+    const double lu = zoomLu(texte);
+    return lu == zoomDansLesBornes(lu) && std::fabs(lu - zoom) <= kPrecisionZoom * zoom;
+}
+
+// The first of the forms that holds the zoom: eleven decimals (within the
+// characters a free value's text takes before it takes an exponent: a zoom
+// near 1e150 has 151 digits), else an exponent with as few digits as hold
+// it, else every digit.
+std::string texteCourtDuZoom(double zoom) {
+    const std::string onze = texteDeReel(zoom);
+    if (onze.size() <= kLongueurMaxValeursEcrites && tientLeZoom(onze, zoom)) return onze;
+    for (int chiffres = 0; chiffres <= 17; ++chiffres) {
+        char tampon[64];
+        const auto r =
+            std::to_chars(tampon, tampon + sizeof tampon, zoom, std::chars_format::scientific, chiffres);
+        std::string texte(tampon, r.ptr);
+        // "1.50000e-151" is "1.5e-151".
+        const std::size_t e = texte.find('e');
+        std::size_t fin = e;
+        while (fin > 0 && texte[fin - 1] == '0' && texte.find('.') < fin - 1)
+            --fin;
+        if (fin > 0 && texte[fin - 1] == '.') --fin;
+        texte.erase(fin, e - fin);
+        if (tientLeZoom(texte, zoom)) return texte;
+    }
+    return texteDeReelReluCompact(zoom);
+}
+
+} // namespace
+
+std::string texteDuZoom(double zoom) {
+    if (!std::isfinite(zoom) || zoom <= 0) return texteDeReelEcrit(zoom);
+    // The text of the zoom it reads back as must be the same text: where a
+    // zoom at the edge of what eleven decimals hold reads back as one they
+    // hold no longer (or the reverse), every digit is written, and reads
+    // back as the zoom itself.
+    const std::string texte = texteCourtDuZoom(zoom);
+    if (texteCourtDuZoom(zoomLu(texte)) == texte) return texte;
+    return texteDeReelReluCompact(zoom);
 }
 
 std::string ecritLigneRotations(const TfigureKalmetra& f) {
@@ -194,14 +247,13 @@ std::string texteDeLaPlace(const TfigureKalmetra& f, int i, double v, double t) 
 // precision of its interval (one of [0,1e-30]), followed through the place
 // its reading gives.
 std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v) {
-    const double a = valeurDepuisZero(f, i, 1), b = valeurDepuisZero(f, i, 2);
     double t = valeurDepuisZero(f, i, 3);
     std::string texte = texteDeLaPlace(f, i, v, t);
     if (!texte.empty()) return texte;
     for (const std::string& essai : {texteDeReel(v), texteDeReelEcrit(v)}) {
         double place = 0;
         if (essai.size() <= kLongueurMaxValeursEcrites && placeDuTexte(f, i, essai, place) &&
-            a + (b - a) * place == v)
+            valeurDeLaPlace(f, i, place) == v)
             return essai;
     }
     for (int k = 0; k < 4; ++k) {
@@ -213,7 +265,7 @@ std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v)
         // The figure read back holds the place of that text, and the value
         // of that place.
         if (!placeDuTexte(f, i, texte, t)) return texte;
-        v = a + (b - a) * t;
+        v = valeurDeLaPlace(f, i, t);
         const std::string relu = texteDeLaPlace(f, i, v, t);
         if (!relu.empty()) return relu;
     }
@@ -241,9 +293,13 @@ std::string ecritLigneObjetLibre(const TfigureKalmetra& f, int i) {
         // An integer whose place gives a refused value keeps a stale value:
         // the line gives what the place stands for, which reads back to the
         // same place.
-        const double v = variableIntervalle && objet(f, i).nonDefini && bornesConnues(objet(f, i))
-                             ? valeurDeLaPlace(f, i)
-                             : valeurDepuisZero(f, i, decalage);
+        double v = variableIntervalle && objet(f, i).nonDefini && bornesConnues(f, i)
+                       ? valeurDeLaPlace(f, i)
+                       : valeurDepuisZero(f, i, decalage);
+        // An undefined variable whose bounds are not known left a value no
+        // number writes: its line is passed over by the reader, who keeps
+        // the variable as it was, and a number reads where "Inf" would not.
+        if (variableIntervalle && !std::isfinite(v)) v = 0;
         // A free value is what its line writes: every digit it needs (the
         // shortest text that reads back as the same double), so that the
         // figure read back holds the same free values and computes the same
@@ -274,13 +330,12 @@ std::string ecritLignePasClavier(const TfigureKalmetra& f, int i) {
         // is the step as well.
         return std::fabs(x - valeurDepuisZero(f, i, o.nombreValeurs - 1)) > 0.1 * std::fabs(x);
     };
-    // A step changed since its formula was given is written by its value;
-    // with every digit when eleven decimals would give another step.
-    if (ecarte(pas)) {
-        const double v = valeurDepuisZero(f, i, o.nombreValeurs - 1);
-        pas = texteDeReel(v);
-        if (ecarte(pas)) pas = texteDeReelRelu(v);
-    }
+    // A step changed since its formula was given (a key doubles or halves
+    // it) is written by its value, as a free value is: eleven decimals when
+    // they read back as that very step, else every digit it needs, so that
+    // after a reopening the next key press gives what it gives now (0.1
+    // halved eleven times is 0.000048828125, which eleven decimals round).
+    if (ecarte(pas)) pas = texteDeReelRelu(valeurDepuisZero(f, i, o.nombreValeurs - 1));
 
     const char* defaut = "1";
     switch (code) {

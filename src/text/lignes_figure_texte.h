@@ -19,6 +19,19 @@ namespace km32 {
 // Degrees of an angle in radians, the integer when within 1e-6 of one.
 std::string texteAngleEnDegres(double angle);
 
+// How far, relative to a zoom, the zoom its written text reads back as may
+// lie: at 1e-9 of it no point of the largest picture (16384 pixels a side)
+// moves by a ten-thousandth of a pixel.
+constexpr double kPrecisionZoom = 1e-9;
+// The value of the zoom line: eleven decimals where they read back as a
+// zoom within kPrecisionZoom of the zoom (the '<' key's 0.95238095238) in
+// at most 120 characters, else the exponent form with the fewest digits
+// that does (a figure near 1e150, or near 1e-150, keeps its scale:
+// "1.2345678e-151"). Either reads
+// back as a zoom that writes the same text; two figures whose zooms write
+// the same text are drawn alike.
+std::string texteDuZoom(double zoom);
+
 std::string ecritLigneRotations(const TfigureKalmetra& f);
 std::string ecritLignePosition(const TfigureKalmetra& f);
 std::string ecritLigneProjection(const TfigureKalmetra& f);

@@ -222,7 +222,56 @@ std::string argumentsDePrototype(const ContexteDefinition& c) {
     return r;
 }
 
+std::string commentaireEcrit(std::string_view commentaire) {
+    const std::string texte = avecRetoursCRLF(commentaire);
+    // The end line of a figure in each language: the reader of a figure
+    // ends it at a line that begins with it, so no piece of a wrapped line
+    // begins with one.
+    std::vector<std::string> fins;
+    {
+        uint16_t& appliquee = TQTableDesVariablesPartagees()->langueAppliquee;
+        GardeValeur<uint16_t> garde(appliquee, appliquee);
+        for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
+            appliquee = langue;
+            fins.push_back(coupe(phraseDeNumero(kPhraseFinFigure), 80));
+        }
+    }
+    const auto commenceParUneFin = [&](std::string_view reste) {
+        reste.remove_prefix(std::min(reste.size(), reste.find_first_not_of(" \t")));
+        return std::any_of(fins.begin(), fins.end(),
+                           [&](const std::string& fin) { return !fin.empty() && reste.starts_with(fin); });
+    };
+    constexpr std::size_t n = kLongueurMaxLignePrototype;
+    std::string r;
+    for (std::size_t debut = 0; debut <= texte.size();) {
+        std::size_t fin = texte.find("\r\n", debut);
+        if (fin == std::string::npos) fin = texte.size();
+        std::string_view ligne = std::string_view(texte).substr(debut, fin - debut);
+        while (ligne.size() > n) {
+            // At the last blank that leaves a piece within the line's
+            // limit, the blank becoming the line break; a line without one
+            // is cut at the limit.
+            std::size_t coupure = 0, saut = 0;
+            for (std::size_t k = n; k > 0 && coupure == 0; --k)
+                if (ligne[k] == ' ' && !commenceParUneFin(ligne.substr(k + 1))) coupure = k, saut = 1;
+            for (std::size_t k = n; k > 0 && coupure == 0; --k)
+                if (!commenceParUneFin(ligne.substr(k))) coupure = k;
+            if (coupure == 0) coupure = n;
+            r.append(ligne.substr(0, coupure)).append("\r\n");
+            ligne.remove_prefix(coupure + saut);
+        }
+        r.append(ligne);
+        if (fin == texte.size()) break;
+        r.append("\r\n");
+        debut = fin + 2;
+    }
+    return r;
+}
+
 namespace {
+
+// "Gommer #1": hides the objects listed.
+constexpr uint16_t kPhraseGommer = 2290;
 
 // How the lines of a block's inner figure are written: as the figure's
 // lines, without their indentation, also without their optional blanks
@@ -294,6 +343,12 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
                 else
                     ajouteLigne(l);
             });
+        // A result hidden inside the block ("Gommer M") without a style
+        // line is hidden again by the same line: a style line would give
+        // the instances its style, which the block does not.
+        if (!p.aLigneStyle && dernier > kObjetsPredefinis && estObjetDessinable(objet(g, dernier)) &&
+            !estDessine(objet(g, dernier).style))
+            ajouteStyle(dernier, ligneRelisible(kPhraseGommer, nomObjetNotation(g, dernier), 0));
         // Then the lines that name objects of the block: loop steering,
         // blocked and active free objects, traces, limited drawings,
         // protections, glued points and labels, one after the other.
@@ -320,7 +375,7 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
     for (int k = 1; k <= p.nombreDonnes + 1 && k <= 10; ++k)
         ajoute(inviteDeLigne(p.invites[std::size_t(k)]));
     // The comment as read, its lines ended by CR LF as every other line.
-    if (p.aCommentaire) texte += avecRetoursCRLF(p.commentaire) + fin;
+    if (p.aCommentaire) texte += commentaireEcrit(p.commentaire) + fin;
     ajoute(ligneDePhraseAvecParametres(kPhraseFinPrototype, titre, 0));
     return texte;
 }
@@ -377,7 +432,7 @@ DefautBloc defautDuBloc(const TPrototype& p, const std::string& bloc) {
     for (int k = 1; k <= p.nombreDonnes + 1 && k <= 10; ++k)
         if (inviteDeLigne(p.invites[std::size_t(k)]).find(fin) != std::string::npos)
             return DefautBloc::FinDansUnTexte;
-    return defautDesLignes(bloc, p.aCommentaire ? avecRetoursCRLF(p.commentaire) : std::string());
+    return defautDesLignes(bloc, p.aCommentaire ? commentaireEcrit(p.commentaire) : std::string());
 }
 
 // The block of p as the writer writes it: in the first form its reader

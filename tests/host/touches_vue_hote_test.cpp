@@ -261,25 +261,30 @@ TEST_F(ToucheVueHote, AZoomFromATextIsKeptWithinTheBoundsThatTheKeysKeep) {
     std::filesystem::remove(fichier);
 }
 
-// The zoom line is written so that it reads back as the same double: a zoom
-// the keys made (0.1 times 1.05 ten times, whose eleven decimals would lose
-// its last digits) and zooms far from 1, from a file's text to the text
-// written and read again.
+// The zoom line is written as a real of the figure text is, in eleven
+// decimals, where they read back as a zoom within a billionth of it (no
+// picture tells the two apart): 0.1 times 1.05 ten times is written
+// 0.16288946268. A zoom they would lose (a figure near 1e150 or 1e-150, the
+// least) is written with an exponent and as many digits as keep it within
+// that. The zoom read back writes the same text.
 TEST_F(ToucheVueHote, TheZoomLineWritesWhatReadsBackAsTheSameZoom) {
     const struct {
         const char* quoi;
         const char* valeur; // the zoom line's value; the '>' key pressed ten times after it
+        const char* ecrit;  // the zoom written; empty: with an exponent
     } cas[] = {
-        {"0.1 and the keys", "0.1"},
-        {"a figure near 1e150", "1.2345678901234567e-151"},
-        {"a figure near 1e-150", "9.87654321e149"},
-        {"the least", "1e-152"},
-        {"the most, less ten steps", "6e151"},
-        {"long decimals", "0.000000000000000000000000000000000000000000000000012345678901234567"},
+        {"0.1 and the keys", "0.1", "0.16288946268"},
+        {"a figure near 1e150", "1.2345678901234567e-151", ""},
+        {"a figure near 1e-150", "9.87654321e149", ""},
+        {"the least", "1e-152", ""},
+        {"the most, less ten steps", "6e151", ""},
+        {"long decimals", "0.000000000000000000000000000000000000000000000000012345678901234567", ""},
     };
+    std::string debut = phraseDeNumero(2205);
+    debut.erase(debut.find("#1"));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
-        ligne(windows1252DeUtf8("Uxyz par rapport Ã  la petite dimension de la fenÃªtre: ") + c.valeur);
+        ligne(windows1252DeUtf8("Uxyz par rapport à la petite dimension de la fenêtre: ") + c.valeur);
         ASSERT_EQ(KMLigneEnErreur(n), 0);
         for (int k = 0; k < 10; ++k)
             ASSERT_EQ(caractereHote('>'), 1);
@@ -290,10 +295,19 @@ TEST_F(ToucheVueHote, TheZoomLineWritesWhatReadsBackAsTheSameZoom) {
             attendu *= 1.05;
         EXPECT_EQ(zoom, attendu);
         const std::string ecrit = texte();
+        const std::size_t p = ecrit.find("\r\n" + debut);
+        ASSERT_NE(p, std::string::npos);
+        const std::size_t q = p + 2 + debut.size();
+        const std::string valeur = ecrit.substr(q, ecrit.find("\r\n", q) - q);
+        if (*c.ecrit != '\0')
+            EXPECT_EQ(valeur, c.ecrit);
+        else
+            EXPECT_NE(valeur.find('e'), std::string::npos) << valeur;
         const int16_t m = KMCreeFigEtRenvoieNumero(hote, nullptr, ecrit.c_str(), nullptr);
         ASSERT_GT(m, 0);
         EXPECT_EQ(KMLigneEnErreur(m), 0);
-        EXPECT_EQ(figureDeNumero(m)->uniteSurPetiteDimension, zoom);
+        EXPECT_NEAR(figureDeNumero(m)->uniteSurPetiteDimension, zoom, 1e-9 * zoom);
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(m)), ecrit);
         EXPECT_EQ(KMVerifieTexteFigure(n), 0);
         KMDetruitFigure(m);
     }

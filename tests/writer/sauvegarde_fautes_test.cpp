@@ -758,16 +758,20 @@ TEST_F(SauvegardeFautes, APromptCutAtABlankSavesInEveryLanguage) {
     KMappliqueLangue(1);
 }
 
-// A comment is not held to the 250 characters of a line, and a file may end
-// its lines in LF alone: such a block of a few hundred characters saves in
-// each language, its comment written with CR LF and nothing of it lost.
+// A comment is read whole, a line of it longer than 250 characters too, and
+// a file may end its lines in LF alone: such a block of a few hundred
+// characters saves in each language, its comment written with CR LF and a
+// long line wrapped at its last blank within 250 characters (cut there when
+// it has none), so that no line of the file passes what the reader takes of
+// a line; nothing of it is lost.
 TEST_F(SauvegardeFautes, ABlockWithALongCommentOrOneOfLFLinesSavesInEveryLanguage) {
     const std::string longue = "Aide: " + std::string(300, 'x');
+    const std::string enrobee = "Aide:\r\n" + std::string(250, 'x') + "\r\n" + std::string(50, 'x');
     struct Cas {
         std::string nom, commentaire, ligne, ecrit;
     };
     const Cas cas[] = {
-        {"longue", "Aide du milieu\r\n" + longue + "\r\n", "\r\n", "Aide du milieu\r\n" + longue + "\r\n"},
+        {"longue", "Aide du milieu\r\n" + longue + "\r\n", "\r\n", "Aide du milieu\r\n" + enrobee + "\r\n"},
         {"lf", "Aide du milieu\nsur deux lignes\n", "\n", "Aide du milieu\r\nsur deux lignes\r\n"},
         {"cr", "Aide du milieu\rsur deux lignes\r", "\r", "Aide du milieu\r\nsur deux lignes\r\n"},
     };

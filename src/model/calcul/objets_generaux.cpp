@@ -434,17 +434,27 @@ namespace {
 // (a line's value, a target) is then the value the variable takes, and a
 // value the variable holds, written with every digit, reads back as itself.
 double placeDeLaValeur(double a, double b, double x, double p) {
-    if (a + (b - a) * p == x) return p;
+    if (valeurDeLaPlaceReelle(a, b, p) == x) return p;
     double bas = p, haut = p;
     for (int k = 0; k < 8; ++k) {
         bas = std::nextafter(bas, -HUGE_VAL), haut = std::nextafter(haut, HUGE_VAL);
         for (const double t : {bas, haut})
-            if (t >= 0 && t <= 1 && a + (b - a) * t == x) return t;
+            if (t >= 0 && t <= 1 && valeurDeLaPlaceReelle(a, b, t) == x) return t;
     }
     return p;
 }
 
+// b - a passes the doubles while both bounds are finite.
+bool largeurHorsDesDoubles(double a, double b) {
+    return std::isfinite(a) && std::isfinite(b) && !std::isfinite(b - a);
+}
+
 } // namespace
+
+double valeurDeLaPlaceReelle(double a, double b, double t) {
+    if (!largeurHorsDesDoubles(a, b)) return a + (b - a) * t;
+    return 2 * (a / 2 + (b / 2 - a / 2) * t);
+}
 
 bool placeDeVariableReelle(double a, double b, double x, bool boucle, double& p) {
     const double d = b - a;
@@ -461,7 +471,7 @@ bool placeDeVariableReelle(double a, double b, double x, bool boucle, double& p)
         p = 0;
         return true;
     }
-    double q = (x - a) / d;
+    double q = largeurHorsDesDoubles(a, b) ? (x / 2 - a / 2) / (b / 2 - a / 2) : (x - a) / d;
     if (boucle) {
         q -= std::trunc(q);
         if (q < 0) q = q < -1e-10 ? q + 1 : 0;

@@ -27,5 +27,11 @@ void calculeSolide(TfigureKalmetra& f, int n);
 // place so, whatever set it (a drawing at random, a drag, a key, a line),
 // so that the place comes back from the text as it was.
 bool placeDeVariableReelle(double a, double b, double x, bool boucle, double& p);
+// The value a + (b - a) t that the place t of a real free in [a, b] stands
+// for. Bounds so far apart that b - a passes the doubles (-9e307 and 9e307)
+// make the variable's own computation infinite, and the variable undefined;
+// its place still stands for a value, worked out here from the halves of
+// the bounds, so that the place can be written and read back.
+double valeurDeLaPlaceReelle(double a, double b, double t);
 
 } // namespace km32

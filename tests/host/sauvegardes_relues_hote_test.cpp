@@ -1,0 +1,309 @@
+// Figures that a host builds by ordinary roads (a text, a host line, a key,
+// a value given through KMAffecteScalaire) and then saves in each of the
+// three languages: every save is written, every line of the file is within
+// the reader's 250 characters, and the file opens whole by its name into a
+// figure that writes the same text and is the same figure. Each row also
+// checks the state its road set, against a value worked out in the test.
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "banc_hote.h"
+#include "drawing/clavier.h"
+#include "fichier_essai.h"
+#include "model/calcul/raisons.h"
+#include "model/objets_figure.h"
+#include "model/prototypes/prototypes.h"
+#include "model/style.h"
+#include "phrases/phrase.h"
+#include "platform/boites.h"
+#include "platform/hasard.h"
+#include "text/comparaison_figures.h"
+#include "text/ecriture_figure.h"
+#include "text/lignes_figure_texte.h"
+
+namespace km32::essais {
+namespace {
+
+// A sentence of the comment 300 characters long, in words.
+std::string longueLigne() {
+    std::string l;
+    for (int k = 0; l.size() < 300; ++k)
+        l += (k > 0 ? " " : "") + std::string("mot") + std::to_string(k);
+    return l;
+}
+
+int numeroDe(const TfigureKalmetra& f, const char* nom) {
+    return numeroObjetDeNotation(f, nom);
+}
+
+// The value of the zoom line of a written text, the line found by its
+// phrase in the language applied.
+std::string valeurDuZoom(const std::string& texte) {
+    std::string debut = phraseDeNumero(2205);
+    debut.erase(debut.find("#1"));
+    const std::size_t p = texte.find("\r\n" + debut);
+    if (p == std::string::npos) return {};
+    const std::size_t q = p + 2 + debut.size();
+    return texte.substr(q, texte.find("\r\n", q) - q);
+}
+
+// One road: the figure's text (French, Windows-1252), what the host does
+// then, and what the saved and reopened figure must hold (a and b: the
+// figure saved and the one reopened from its file).
+struct Route {
+    const char* nom;
+    const char* texte;
+    std::function<void(int16_t)> agit;
+    std::function<void(const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string& fichier)>
+        verifie;
+};
+
+class SauvegardesRelues : public BancHote {
+  protected:
+    void SetUp() override {
+        BancHote::SetUp();
+        dossier = std::filesystem::temp_directory_path() / ("km32-relues-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dossier);
+        std::filesystem::create_directories(dossier);
+    }
+    void TearDown() override {
+        KMappliqueLangue(1);
+        std::filesystem::remove_all(dossier);
+        BancHote::TearDown();
+    }
+    // Each road in each language: built, saved, opened again and compared.
+    void parcourt(const Route& r) {
+        for (const int16_t langue : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(r.nom) + ", language " + std::to_string(langue));
+            KMappliqueLangue(1);
+            platform::initialiseHasard(11);
+            const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, r.texte, nullptr);
+            ASSERT_GT(n, 0);
+            ASSERT_EQ(KMLigneEnErreur(n), 0);
+            if (r.agit) r.agit(n);
+            KMappliqueLangue(langue);
+            const std::string ecrit = ecritTexteFigure(*figureDeNumero(n));
+            EXPECT_EQ(KMVerifieTexteFigure(n), 0) << ecrit;
+            const std::string fichier = (dossier / ("route" + std::to_string(langue) + ".k3v")).string();
+            platform::boitesDemandees().clear();
+            ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0)
+                << (platform::boitesDemandees().empty() ? ecrit : platform::boitesDemandees().front().texte);
+            const std::string contenu = contenuFichier(fichier);
+            for (std::size_t debut = 0; debut <= contenu.size();) {
+                const std::size_t fin = std::min(contenu.find("\r\n", debut), contenu.size());
+                EXPECT_LE(fin - debut, 250u) << contenu.substr(debut, fin - debut);
+                debut = fin + 2;
+            }
+            const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
+            ASSERT_GT(m, 0);
+            EXPECT_EQ(KMLigneEnErreur(m), 0) << contenu;
+            const TfigureKalmetra& a = *figureDeNumero(n);
+            const TfigureKalmetra& b = *figureDeNumero(m);
+            EXPECT_EQ(ecritTexteFigure(b), contenu);
+            EXPECT_TRUE(figuresEgales(a, b)) << contenu;
+            if (r.verifie) r.verifie(a, b, contenu);
+            KMDetruitFigure(m);
+            KMDetruitFigure(n);
+        }
+    }
+    void appuie(int16_t n, char c) {
+        KMKeyPress(n, uint8_t(c));
+        platform::distribueJusquAuRepos();
+    }
+    std::filesystem::path dossier;
+};
+
+// The block of the midpoint whose result is hidden inside it, used once.
+const char* const kBlocGomme = "Figure Kalmetra\r\n"
+                               "D\xE9"
+                               "but de [Milieu]\r\n"
+                               "A point donn\xE9\r\n"
+                               "B point donn\xE9\r\n"
+                               "M milieu du segment [AB]\r\n"
+                               "Gommer M\r\n"
+                               "Description de l'interface\r\n"
+                               "M milieu de AB\r\n"
+                               "Premier point:\r\n"
+                               "Second point:\r\n"
+                               "Milieu:\r\n"
+                               "Fin de [Milieu]\r\n"
+                               "P point de coordonn\xE9"
+                               "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+                               "Q point de coordonn\xE9"
+                               "es (3,2,1) dans le rep\xE8re Rxyz\r\n"
+                               "I milieu de PQ\r\n"
+                               "Fin de la figure";
+
+const std::string kBlocCommentaireLong = std::string("Figure Kalmetra\r\n"
+                                                     "D\xE9"
+                                                     "but de [Milieu]\r\n"
+                                                     "A point donn\xE9\r\n"
+                                                     "B point donn\xE9\r\n"
+                                                     "M milieu du segment [AB]\r\n"
+                                                     "Description de l'interface\r\n"
+                                                     "M milieu de AB\r\n"
+                                                     "Premier point:\r\n"
+                                                     "Second point:\r\n"
+                                                     "Milieu:\r\n") +
+                                         "Avant.\r\n" + longueLigne() +
+                                         "\r\n"
+                                         "Fin de [Milieu]\r\n"
+                                         "Fin de la figure";
+
+// The interface line outside a block begins the comment section.
+const char* const kInterfaceSeule = "Figure Kalmetra\r\n"
+                                    "A point de coordonn\xE9"
+                                    "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+                                    "Description de l'interface\r\n"
+                                    "Fin de la figure";
+const char* const kInterfaceSuivie = "Figure Kalmetra\r\n"
+                                     "A point de coordonn\xE9"
+                                     "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+                                     "Description de l'interface\r\n"
+                                     "Une remarque.\r\n"
+                                     "Fin de la figure";
+
+// Bounds 1.8e308 apart: a + (b - a) t passes the doubles.
+const char* const kReelTropLarge = "Figure Kalmetra\r\n"
+                                   "a r\xE9"
+                                   "el libre\r\n"
+                                   "Objet libre a, param\xE8tre: -9e307\r\n"
+                                   "b r\xE9"
+                                   "el libre\r\n"
+                                   "Objet libre b, param\xE8tre: 9e307\r\n"
+                                   "x r\xE9"
+                                   "el libre de [a,b]\r\n"
+                                   "Fin de la figure";
+
+const char* const kPasActif = "Figure Kalmetra\r\n"
+                              "x r\xE9"
+                              "el libre de [-10,10]\r\n"
+                              "Objet libre actif au clavier: x\r\n"
+                              "Fin de la figure";
+
+const char* const kZoomUn = "Figure Kalmetra\r\n"
+                            "Uxyz par rapport \xE0 la petite dimension de la fen\xEAtre: 1\r\n"
+                            "A point de coordonn\xE9"
+                            "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+                            "Fin de la figure";
+const char* const kZoomLoin =
+    "Figure Kalmetra\r\n"
+    "Uxyz par rapport \xE0 la petite dimension de la fen\xEAtre: 1.2345678901234567e-151\r\n"
+    "A point libre dans l'espace\r\n"
+    "Objet libre A, param\xE8tres: 1e150, 2e150, 3e150\r\n"
+    "Fin de la figure";
+
+TEST_F(SauvegardesRelues, AFigureAnOrdinaryRoadBuildsSavesAndOpensAsItselfInEachLanguage) {
+    const Route routes[] = {
+        // The result of a block hidden by a line of the block: the block
+        // hides it again, and its use stays drawn, as no style line gives
+        // it the result's style.
+        {"AResultHiddenInsideItsBlock", kBlocGomme, nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 const TPrototype* p = prototypeDe(*f, 1);
+                 ASSERT_TRUE(p && p->figureInterne);
+                 const TfigureKalmetra& g = *p->figureInterne;
+                 EXPECT_FALSE(estDessine(objet(g, g.nombreObjets).style));
+                 EXPECT_TRUE(estDessine(objet(*f, numeroDe(*f, "I")).style));
+             }
+         }},
+        // A comment line longer than the reader's lines, wrapped at a blank:
+        // the words come back in their order, each line within 250.
+        {"ABlockCommentWithALongLine", kBlocCommentaireLong.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             const TPrototype* p = prototypeDe(b, 1);
+             ASSERT_TRUE(p && p->aCommentaire);
+             std::string mots = p->commentaire;
+             for (std::size_t k = mots.find("\r\n"); k != std::string::npos; k = mots.find("\r\n"))
+                 mots.replace(k, 2, " ");
+             EXPECT_EQ(mots, "Avant. " + longueLigne());
+             EXPECT_EQ(prototypeDe(a, 1)->commentaire, "Avant.\r\n" + longueLigne());
+         }},
+        // The interface line outside a block with nothing after it is an
+        // empty comment section: no comment; with lines after it, they are
+        // the comment.
+        {"AnInterfaceLineOutsideABlock", kInterfaceSeule, nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             EXPECT_FALSE(a.texteCommentaire);
+             EXPECT_FALSE(b.texteCommentaire);
+         }},
+        {"AnInterfaceLineOutsideABlockFollowedByARemark", kInterfaceSuivie, nullptr,
+         [](const TfigureKalmetra&, const TfigureKalmetra& b, const std::string&) {
+             ASSERT_TRUE(b.texteCommentaire);
+             EXPECT_EQ(*b.texteCommentaire, "Une remarque.");
+         }},
+        // Undefined (9982), yet its place in the interval comes back: the
+        // same value given to b then defines x alike in both figures, at
+        // the place it had.
+        {"ARealOfAnIntervalWiderThanTheDoubles", kReelTropLarge, nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string& texte) {
+             EXPECT_EQ(texte.find("Inf"), std::string::npos);
+             const int xa = numeroDe(a, "x"), xb = numeroDe(b, "x");
+             for (const auto& [f, x] : {std::pair{&a, xa}, std::pair{&b, xb}}) {
+                 EXPECT_TRUE(objet(*f, x).nonDefini);
+                 EXPECT_EQ(objet(*f, x).raison, raison::kHorsDesDoubles);
+             }
+             const double t = valeurObjet(a, xa, 4);
+             EXPECT_EQ(valeurObjet(b, xb, 4), t);
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 ASSERT_EQ(KMAffecteScalaire(int16_t(f->numeroFigure), "b", 9e306), 0);
+                 const int x = numeroDe(*f, "x");
+                 EXPECT_FALSE(objet(*f, x).nonDefini);
+                 EXPECT_EQ(valeurObjet(*f, x, 1), -9e307 + (9e306 + 9e307) * t);
+             }
+         }},
+        // A step halved eleven times by the '-' key (0.1 / 2048 =
+        // 0.000048828125, which eleven decimals round) comes back whole:
+        // a key press then moves x by the same step in both figures.
+        {"AKeyStepHalvedElevenTimes", kPasActif,
+         [](int16_t n) {
+             for (int k = 0; k < 11; ++k)
+                 ASSERT_TRUE(multiplieObjetLibreActif(*figureDeNumero(n), 0.5));
+         },
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             const double attendu = std::ldexp(0.1, -11);
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 const int x = numeroDe(*f, "x");
+                 EXPECT_EQ(valeurObjet(*f, x, objet(*f, x).nombreValeurs), attendu);
+             }
+         }},
+    };
+    for (const Route& r : routes)
+        parcourt(r);
+}
+
+// The zoom line as the writer of a real writes it: one '<' from a zoom of 1
+// gives 1 / 1.05, written in eleven decimals; a figure near 1e150 keeps its
+// scale with an exponent. Each reads back as a zoom within a billionth of
+// it, which writes the same text.
+TEST_F(SauvegardesRelues, TheZoomLineIsWrittenInElevenDecimalsWhereTheyHoldIt) {
+    const struct {
+        const char* nom;
+        const char* texte;
+        double zoom;       // after one '<'
+        const char* ecrit; // the zoom line's value; empty: an exponent form
+    } cas[] = {
+        {"OneAngleBracketFromOne", kZoomUn, 1 / 1.05, "0.95238095238"},
+        {"AFigureNear1e150", kZoomLoin, 1.2345678901234567e-151 / 1.05, ""},
+    };
+    for (const auto& c : cas) {
+        const Route r{c.nom, c.texte, [this](int16_t n) { appuie(n, '<'); },
+                      [&](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string& texte) {
+                          EXPECT_NEAR(a.uniteSurPetiteDimension, c.zoom, 1e-15 * c.zoom);
+                          EXPECT_NEAR(b.uniteSurPetiteDimension, c.zoom, kPrecisionZoom * c.zoom);
+                          const std::string valeur = valeurDuZoom(texte);
+                          if (*c.ecrit != '\0')
+                              EXPECT_EQ(valeur, c.ecrit);
+                          else
+                              EXPECT_NE(valeur.find('e'), std::string::npos) << valeur;
+                      }};
+        parcourt(r);
+    }
+}
+
+} // namespace
+} // namespace km32::essais
