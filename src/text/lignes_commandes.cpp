@@ -17,6 +17,7 @@
 #include "model/expression_erreurs.h"
 #include "model/objets_figure.h"
 #include "model/procedures_texte.h"
+#include "model/renumerotation.h"
 #include "model/services_hote.h"
 #include "model/services_texte.h"
 #include "model/style.h"
@@ -401,11 +402,19 @@ void executeCommandes(TfigureKalmetra& f, TLigneFigure& l) {
         l.erreur = kLigneDifferee;
         return;
     }
+    // A run may move the commands (an iteration puts itself after its
+    // copies): the list follows them from one round to the next, so that
+    // each round runs the same commands, not those that took their numbers.
+    std::vector<uint8_t> commandes(liste.begin() + 1, liste.begin() + 1 + nombre);
+    const SuiviDesNumeros suivi(f, [&commandes](const TRenumerotation& r) {
+        for (uint8_t& x : commandes)
+            x = r(x);
+    });
     for (int k = 0; k < int(fois); ++k) {
         if (parTouche) {
             executeCommandesDeLaTouche(f, touche);
         } else {
-            executeListeDeCommandes(f, std::vector<uint8_t>(liste.begin() + 1, liste.begin() + 1 + nombre));
+            executeListeDeCommandes(f, commandes);
         }
     }
 }
