@@ -110,6 +110,21 @@ TEST_F(IterationHote, ThePressedCommandNamesItsCopiesAndStandsAfterThem) {
              p::avance(250);
          },
          "b2, T2, L2", "b1", "b2", 1.2},
+        {"a host line that runs the key's commands twice",
+         [&] { ligneUtf8("Exécuter 2 fois la ou les commandes associées à la touche K"); }, "b2, T2, L2",
+         "b1", "b2", 1.2},
+        // The first run moves K after its copies: the second runs K again,
+        // not the object that took K's number.
+        {"a host line that runs the command twice by its name",
+         [&] { ligneUtf8("Exécuter 2 fois les commandes K"); }, "b2, T2, L2", "b1", "b2", 1.2},
+        // The repetition is switched on in the first round and off in the
+        // second: no tick runs K again.
+        {"a host line that runs the command and its repetition twice",
+         [&] {
+             ligneUtf8("Exécuter 2 fois les commandes K, r");
+             p::avance(1000);
+         },
+         "b2, T2, L2", "b1", "b2", 1.2},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
