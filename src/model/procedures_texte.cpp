@@ -106,7 +106,7 @@ void coupeAuSeparateur(std::string& texte, std::size_t longueurMax, std::string&
         return;
     }
     partie = coupe(std::string_view(texte).substr(0, p), longueurMax);
-    texte = coupe(std::string_view(texte).substr(p + 1), longueurMax);
+    texte.erase(0, p + 1);
 }
 
 namespace {

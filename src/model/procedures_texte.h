@@ -29,7 +29,9 @@ void remplaceChaine80(std::string& texte, std::string_view motif, std::string_vi
 // Cuts an object name (a letter and up to three digits, ' or ") from the
 // front of the text once blanks and commas are removed.
 void extraitNomEnTete(std::string& texte, std::size_t longueurMax, std::string& nom);
-// The part before the first ";" goes to partie; the text keeps what follows.
+// The part before the first ";" goes to partie; the text keeps all that
+// follows, uncut: the answers of a dialog, joined, may run past 255
+// characters, and each must be read whole.
 void coupeAuSeparateur(std::string& texte, std::size_t longueurMax, std::string& partie);
 void oteCaracteres(std::string& texte, std::size_t longueurMax, const TensembleCaracteres& ensemble);
 void oteCaracteres80(std::string& texte, const TensembleCaracteres& ensemble);

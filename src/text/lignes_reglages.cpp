@@ -176,6 +176,9 @@ void valeursDeFonction(TfigureKalmetra& f, TLigneFigure& l) {
         otePointsDeTexte(f, emplacement, l.arguments[2], l.erreur);
     if (l.erreur != 0) {
         if (avant) *table = *avant;
+        // A table of 500 points is full: the refusal names the table
+        // (535), not the figure's objects, values or expressions.
+        if (l.erreur == kStructureSaturee) etatErreurs().limiteAtteinte = kStructureSaturee;
         afficheErreurDeNumero(l.erreur);
         return;
     }
@@ -434,21 +437,52 @@ uint16_t longueurNouveauxNoms(const TfigureKalmetra& f, const TListeObjets& list
     return 0;
 }
 
+// A name that no object bears but a vector does (i for vec(i)) is told to
+// be written vec(), as its creation line would be; any other error stays.
+uint16_t raisonNomInconnu(const TfigureKalmetra& f, uint16_t erreur) {
+    if (erreur != kErreurNomInconnu) return erreur;
+    const std::string nom = nomErreur1();
+    const int v = nom.empty() ? 0 : numeroObjetDeNotation(f, "vec(" + nom + ")");
+    return v != 0 && objet(f, v).nature == kNatureVecteur ? kErreurEcrireVec : erreur;
+}
+
 // The reason why an object of the rename's list is not read, with none of
-// its items skipped (0 when each is read): a vector named without "vec()"
-// is told so, as its creation line would be.
+// its items skipped (0 when each is read).
 uint16_t raisonObjetNonRenommable(const TfigureKalmetra& f, const std::string& objets, uint8_t modeLecture) {
     const GardeValeur<uint8_t> sansSaut(etatOperandes().texteHote, 0);
     TListeObjets liste{};
     uint8_t nombre = 0;
     uint16_t erreur = 0;
     litListeObjetsRenommables(f, objets, modeLecture, liste, nombre, erreur);
-    if (erreur == kErreurNomInconnu) {
-        const std::string nom = nomErreur1();
-        const int v = nom.empty() ? 0 : numeroObjetDeNotation(f, "vec(" + nom + ")");
-        if (v != 0 && objet(f, v).nature == kNatureVecteur) erreur = kErreurEcrireVec;
+    return estRefus(erreur) ? raisonNomInconnu(f, erreur) : 0;
+}
+
+// The reasons a rename is refused before any name changes, judged in one
+// order whatever the road (a figure's line, a host's line, the dialog): an
+// object of the list that is not read (667, 537, a vector without vec()
+// 584), lists of unequal length (602), a name too long for its object (637),
+// a word of the lines in a name (9952). The list read goes into liste and
+// nombre, the dialog's answer line at fault into ligne (1 the objects, 2 the
+// names); 0 when none of these.
+uint16_t raisonAvantRenommage(const TfigureKalmetra& f, uint8_t modeLecture, const std::string& objets,
+                              const std::vector<std::string>& nouveaux, TListeObjets& liste, uint8_t& nombre,
+                              uint8_t& ligne) {
+    uint16_t erreur = 0;
+    ligne = 1;
+    litListeObjetsRenommables(f, objets, modeLecture, liste, nombre, erreur);
+    if (estRefus(erreur)) return raisonNomInconnu(f, erreur);
+    // A host's line skips the objects it cannot find; when the lists then
+    // differ, the object skipped is the reason, not the count.
+    if (nouveaux.size() != nombre) {
+        if (const uint16_t e = raisonObjetNonRenommable(f, objets, modeLecture)) return e;
+        ligne = 2;
+        return kErreurListesInegales;
     }
-    return estRefus(erreur) ? erreur : 0;
+    ligne = 2;
+    if (const uint16_t e = longueurNouveauxNoms(f, liste, nouveaux)) return e;
+    for (const std::string& nom : nouveaux)
+        if (const uint16_t e = motDesLignesDansNom(nom)) return e;
+    return 0;
 }
 
 } // namespace
@@ -467,21 +501,15 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
         if (f.dialogue) f.dialogue->ligneErreur = ligne;
         return e;
     };
-    litListeObjetsRenommables(f, objets, modeLecture, liste, nombre, erreur);
-    if (estRefus(erreur)) return refuse(erreur, 1);
     const std::vector<std::string> nouveaux = nouveauxNoms(noms);
-    // A host's line skips the objects it cannot find; when the lists then
-    // differ, the object skipped is the reason, not the count.
-    if (nouveaux.size() != nombre) {
-        if (const uint16_t e = raisonObjetNonRenommable(f, objets, modeLecture)) return refuse(e, 1);
-        return refuse(kErreurListesInegales, 2);
-    }
-    if (const uint16_t e = longueurNouveauxNoms(f, liste, nouveaux)) return refuse(e, 2);
-    // The dialog takes what the typed line takes.
+    uint8_t ligneFautive = 0;
+    if (const uint16_t e =
+            raisonAvantRenommage(f, modeLecture, objets, nouveaux, liste, nombre, ligneFautive))
+        return refuse(e, ligneFautive);
+    // The dialog takes only what the typed line takes: answers that the
+    // line would read otherwise (a remark sign cutting it) are refused.
     if (modeLecture == kModeLectureDialogue && !renommageLuCommeLaLigne(objets, noms))
         return refuse(kPhraseIncorrecte, 2);
-    for (const std::string& nom : nouveaux)
-        if (const uint16_t e = motDesLignesDansNom(nom)) return refuse(e, 2);
     const std::vector<std::string> lecturesAvant = lecturesDesExpressions(f);
     const std::string texteAvant = textesEnLecture() == 0 ? ecritTexteFigure(f) : std::string();
     // The length of each object's longest line before the rename, for the
@@ -571,17 +599,9 @@ uint16_t raisonRenommageLuCommeTest(const TfigureKalmetra& f, uint8_t modeLectur
     const std::vector<std::string> nouveaux =
         nouveauxNoms(p == std::string::npos ? std::string() : texte.substr(p + 1));
     TListeObjets liste{};
-    uint8_t nombre = 0;
-    uint16_t erreur = 0;
-    {
-        const GardeValeur<uint8_t> sansSaut(etatOperandes().texteHote, 0);
-        litListeObjetsRenommables(f, objets, modeLecture, liste, nombre, erreur);
-    }
-    if (!estRefus(erreur) && nouveaux.size() == nombre) erreur = longueurNouveauxNoms(f, liste, nouveaux);
-    for (std::size_t k = 0; !estRefus(erreur) && k < nouveaux.size(); ++k)
-        erreur = motDesLignesDansNom(nouveaux[k]);
-    if (!estRefus(erreur)) return 0;
-    afficheErreurDeNumero(erreur);
+    uint8_t nombre = 0, ligne = 0;
+    const uint16_t erreur = raisonAvantRenommage(f, modeLecture, objets, nouveaux, liste, nombre, ligne);
+    if (erreur != 0) afficheErreurDeNumero(erreur);
     return erreur;
 }
 

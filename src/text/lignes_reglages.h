@@ -30,8 +30,10 @@ constexpr uint16_t kLigneRenommer = 2276;
 void executeLigneDeReglage(TfigureKalmetra& f, TLigneFigure& ligne);
 
 // Renaming: "objects;new names" (the rename line and the dialog's command).
-// 667 for an object that may not be renamed, 602 for lists of unequal
-// length, 9952 for a name holding a word that makes a line a test
+// Judged in one order on every road: 667 for an object that may not be
+// renamed, 537 for a name no object bears (584 when a vector bears it
+// within vec()), 602 for lists of unequal length, 637 for a name too long
+// for its object, 9952 for a name holding a word that makes a line a test
 // sentence, 616 for dialog answers that the typed line would not read so,
 // the names check of the figure, and 9954 naming the first line that the
 // figure written with the new names would not read back as the same
@@ -39,9 +41,10 @@ void executeLigneDeReglage(TfigureKalmetra& f, TLigneFigure& ligne);
 // them); 0 when done. On failure the caller puts the figure back.
 uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte);
 // Why a rename line is refused when a new name holds "Teste" or "Test:",
-// which makes the line a test line that no test pattern reads: the first
-// object that cannot be renamed, a name too long for its object (637) or the
-// word in the name (9952), shown and returned; 0 when none of these.
+// which makes the line a test line that no test pattern reads: the reason
+// renommeObjets gives first (an object of the list not read, lists of
+// unequal length, a name too long for its object (637) or the word in the
+// name (9952)), shown and returned; 0 when none of these.
 // Nothing is changed.
 uint16_t raisonRenommageLuCommeTest(const TfigureKalmetra& f, uint8_t modeLecture, const std::string& texte);
 // The rename under a figure snapshot: on failure the figure is as before.

@@ -244,14 +244,15 @@ TEST_F(ValeursDeFigure, TextsOfRemovals) {
 
 // A value line that fails on a point adds none of its points (the line is
 // refused whole, its reason named); a line about a function not given by
-// values changes no table; an unclosed point is no sentence.
+// values changes no table; an unclosed point is refused by the points
+// reader (563).
 TEST_F(ValeursDeFigure, AFailingValueLineAddsNoneOfItsPoints) {
     ASSERT_EQ(litFigure({"g fonction définie par valeurs (avec interpolation)", "f fonction: x|->x",
                          "Valeurs pour g: (0,1)"}),
               0);
     struct Cas {
         const char* ligne;
-        const char* message; // "" when the line is no sentence (616, no box of its own)
+        const char* message; // "": an unclosed point, whose reason is checked by its number (563)
     };
     const Cas cas[] = {
         {"Valeurs pour f: (1,2)", "f n'est pas définie par valeurs."},
@@ -268,7 +269,7 @@ TEST_F(ValeursDeFigure, AFailingValueLineAddsNoneOfItsPoints) {
             EXPECT_NE(dernierMessage().find(windows1252DeUtf8(c.message)), std::string::npos)
                 << c.ligne << dernierMessage();
         else
-            EXPECT_EQ(r, 616) << c.ligne;
+            EXPECT_EQ(r, 563) << c.ligne;
         EXPECT_EQ(tableDeValeursDeObjet(f, numero("g"))->nombrePoints, 1) << c.ligne;
     }
     EXPECT_EQ(tableDeValeursDeObjet(f, numero("g"))->y[1], 1);

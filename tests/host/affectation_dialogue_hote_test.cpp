@@ -139,34 +139,76 @@ TEST_P(AffectationDialogueHote, AValueOfMoreThan80DigitsIsReadWholeAndSaves) {
 
 // The point dialog (70) reads coordinates of more than 80 digits whole as
 // well: 1 followed by 100 zeros gives 1e100 (its first 80 digits would give
-// 1e79), which is written, saved and read back.
+// 1e79), which is written, saved and read back. The answers joined pass 255
+// characters when a coordinate has 250 digits: each is still read whole
+// (their first 255 characters would give 1e248).
 TEST_P(AffectationDialogueHote, CoordinatesOfMoreThan80DigitsAreReadWholeAndSave) {
     const std::string centZeros = "1" + std::string(100, '0');
+    const std::string unE250 = "1" + std::string(250, '0'), deuxE250 = "2" + std::string(250, '0');
+    struct Cas {
+        std::string x, y, z;
+        double attendu[3];
+    };
+    const Cas cas[] = {
+        {centZeros, "-" + centZeros, "2", {1e100, -1e100, 2}},
+        {"0", "0", unE250, {0, 0, 1e250}},
+        {unE250, "-" + unE250, deuxE250, {1e250, -1e250, 2e250}},
+    };
     const std::string fichier =
         ::testing::TempDir() + "affectation_point_longue_" + std::to_string(::getpid()) + ".k3v";
-    commande(70);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.attendu[2]);
+        commande(70);
+        ASSERT_NE(fenetreDialogue(), nullptr);
+        remplit(1, "P");
+        remplit(2, c.x);
+        remplit(3, c.y);
+        remplit(4, c.z);
+        p::boitesDemandees().clear();
+        valide();
+        ASSERT_EQ(fenetreDialogue(), nullptr) << derniereBoite();
+        const TfigureKalmetra& f = *figureDeNumero(n);
+        const int point = numeroObjetDeNomEtType(f, "P", kNaturePoint);
+        ASSERT_GT(point, 0);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(valeurObjet(f, point, k + 1), c.attendu[k]) << k;
+        EXPECT_EQ(KMVerifieTexteFigure(n), 0) << texte();
+        ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << texteDeBloc(KMTexteErreurSauvegarde());
+        const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
+        ASSERT_GT(m, 0);
+        EXPECT_EQ(KMLigneEnErreur(m), 0);
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(m)), texte());
+        KMDetruitFigure(m);
+        std::remove(fichier.c_str());
+    }
+}
+
+// A construction dialog joins its answers the same way: four answers of 80
+// characters (a key rotation, 145) pass 255 characters together and are read
+// whole, so the construction is refused for the line it would need, more
+// than 250 characters long, not for a syntax error in an answer cut short.
+// The dialog stays open and the figure as it was.
+TEST_P(AffectationDialogueHote, AConstructionWhoseAnswersPass255CharactersIsRefusedForItsLine) {
+    constexpr uint16_t kLigneTropLongue = 9971;
+    const auto longue = [](std::string v) {
+        while (v.size() + 2 <= 80)
+            v += "+0";
+        return v;
+    };
+    const std::string avant = texte();
+    commande(145);
     ASSERT_NE(fenetreDialogue(), nullptr);
-    remplit(1, "P");
-    remplit(2, centZeros);
-    remplit(3, "-" + centZeros);
-    remplit(4, "2");
+    const std::string nom = fenetreDialogue()->champs[6].texte;
+    remplit(1, longue("1"));
+    remplit(2, longue("0"));
+    remplit(3, longue("0"));
+    remplit(4, longue("90"));
+    remplit(5, "a");
     p::boitesDemandees().clear();
     valide();
-    ASSERT_EQ(fenetreDialogue(), nullptr) << derniereBoite();
-    const double attendu[3] = {1e100, -1e100, 2};
-    const TfigureKalmetra& f = *figureDeNumero(n);
-    const int point = numeroObjetDeNomEtType(f, "P", kNaturePoint);
-    ASSERT_GT(point, 0);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(valeurObjet(f, point, k + 1), attendu[k]) << k;
-    EXPECT_EQ(KMVerifieTexteFigure(n), 0) << texte();
-    ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << texteDeBloc(KMTexteErreurSauvegarde());
-    const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
-    ASSERT_GT(m, 0);
-    EXPECT_EQ(KMLigneEnErreur(m), 0);
-    EXPECT_EQ(texteDeBloc(KMTexteFigure(m)), texte());
-    KMDetruitFigure(m);
-    std::remove(fichier.c_str());
+    ASSERT_NE(fenetreDialogue(), nullptr);
+    EXPECT_EQ(derniereBoite(), phrase(kLigneTropLongue, nom));
+    EXPECT_EQ(texte(), avant);
 }
 
 // "Sélection trace" (84) offers the point given by its coordinates, and the

@@ -909,10 +909,10 @@ TEST_F(DialogueConstruction, ARefusedRenameFocusesTheFaultyLine) {
         {"A B", "E", 1, 602, 2},
         {"Z", "E", 1, 537, 1},
         {"A", "E F", 2, 602, 2},
-        // What the typed rename line refuses: a name that makes the line a
-        // test sentence.
-        {"ox", "teste", 1, 616, 2},
-        {"ox", "XTeste1", 1, 616, 2},
+        // What the typed rename line refuses, for the reason the line
+        // gives: a name holding the word that makes a line a test sentence.
+        {"ox", "teste", 1, 9952, 2},
+        {"ox", "XTeste1", 1, 9952, 2},
         // A built-in named as a run of the user points.
         {"o", "AB", 1, 9953, 2},
         // A name too long for the axis, refused for its length before the
@@ -941,8 +941,8 @@ TEST_F(DialogueConstruction, ARefusedRenameFocusesTheFaultyLine) {
         EXPECT_EQ(ecritTexteFigure(fig()), avant);
     }
     // In English and in German the dialog reads its answers as the typed
-    // line of that language does: a test word is refused, a plain name is
-    // taken.
+    // line of that language does: a test word is refused for the reason the
+    // line gives, a plain name is taken.
     for (const int16_t langue : {int16_t(2), int16_t(3)}) {
         SCOPED_TRACE(langue);
         KMappliqueLangue(langue);
@@ -955,8 +955,9 @@ TEST_F(DialogueConstruction, ARefusedRenameFocusesTheFaultyLine) {
             touche(p::VK_RETURN);
             ASSERT_NE(fenetreDialogue(), nullptr) << nom;
             ASSERT_FALSE(p::boitesDemandees().empty());
-            const std::string phrase = phraseDeNumero(616);
-            EXPECT_EQ(p::boitesDemandees().back().texte.substr(0, phrase.size()), phrase);
+            const std::string phrase = phraseDeNumero(9952);
+            const std::string debut = phrase.substr(0, phrase.find('#'));
+            EXPECT_EQ(p::boitesDemandees().back().texte.substr(0, debut.size()), debut);
             touche(p::VK_ESCAPE);
         }
         ouvre(90);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "banc_hote.h"
+#include "base/texte.h"
+#include "etats_figure_banc.h"
 #include "model/expression_erreurs.h"
 #include "phrases/phrase.h"
 #include "platform/boites.h"
@@ -32,6 +34,10 @@ struct Langue {
     std::string polygone;     // the convex polygon T of vertices ABC, after its name
     std::string dansPolygone; // a free point in T, after its name
     std::string affichage;    // a text display, after its name
+    std::string parValeurs;   // a function defined by values with interpolation, after its name
+    std::string valeurs;      // the points of g, before them
+    std::string supprime;     // the images of g removed, before the values
+    std::string segment;      // the segment of P and Q, unnamed
 };
 
 const Langue kLangues[] = {
@@ -43,15 +49,22 @@ const Langue kLangues[] = {
      "el libre",
      "Affecter la variable num\xE9rique h, valeur: ", "fonction: ",
      "graphe de g sur [0,1] x [0,1] (2 x 2 points, rep\xE8re Rxyz)", "polygone convexe de sommets ABC",
-     "point libre dans le polygone T", "affichage du texte: je teste"},
+     "point libre dans le polygone T", "affichage du texte: je teste",
+     "fonction d\xE9"
+     "finie par valeurs (avec interpolation)",
+     "Valeurs pour g: ", "Supprimer pour g les images de: ", "Segment [PQ]"},
     {2, "Kalmetra figure (English)", "point with coordinates (#C) in coordinate system Rxyz", "Rename #O: #N",
      "free real", "Affect free numeric variable h, value: ", "function: ",
      "graph of g on [0,1] x [0,1] (2 x 2 points, coordinate system Rxyz)", "convex polygon with vertices ABC",
-     "free point in polygon T", "display of text: Test: me"},
+     "free point in polygon T", "display of text: Test: me",
+     "function defined by values (with interpolation)",
+     "Values for g: ", "Suppress for g images of: ", "Segment [PQ]"},
     {3, "Kalmetra Figur (Deutsch)", "Punkt mit den Koordinaten (#C) im Koordinatensystem Rxyz",
      "#O umbenennen: #N", "freie reelle Zahl", "Die numerische Variable h zuweisen, Wert: ", "Funktion: ",
      "Graph von g auf [0,1] x [0,1] (2 x 2 Punkte, Koordinatensystem Rxyz)", "konvexes Vieleck mit Ecken ABC",
-     "freier Punkt auf dem Vieleck T", "Anzeige des Textes: Test: mich"},
+     "freier Punkt auf dem Vieleck T", "Anzeige des Textes: Test: mich",
+     "Funktion durch ihre Werte bestimmt (mit Interpolation)",
+     "Werte f\xFCr g: ", "L\xF6schen f\xFCr g die Bilder von: ", "Strecke [PQ]"},
 };
 
 std::string remplace(std::string t, const std::string& marque, const std::string& par) {
@@ -125,7 +138,8 @@ TEST_F(RaisonsRefus, ARefusedRenameNamesItsOwnFault) {
 }
 
 // The table that is full is named: 535 "Structure saturée" for the 101st
-// function, the 51st mesh and the 101st point in a polygon; a creation read
+// function, the 51st mesh, the 101st point in a polygon and the 501st point
+// of a function defined by values; a creation read
 // as a test line in a figure of 250 objects is refused as the figure is
 // full (9995), not as a bare "Phrase incorrecte.".
 TEST_F(RaisonsRefus, AFullTableIsNamed) {
@@ -160,6 +174,17 @@ TEST_F(RaisonsRefus, AFullTableIsNamed) {
             cas[3].lignes.push_back("n" + std::to_string(k) + " = " + std::to_string(k));
         cas[3].refusee = "T " + l.affichage;
         cas[3].titre = kFigurePleine;
+        // A function defined by values holds 500 points: a 501st, after,
+        // before or between them, is refused as the table is full.
+        std::vector<std::string> table = {l.entete, "g " + l.parValeurs};
+        for (int k = 0; k < 25; ++k) {
+            std::string points;
+            for (int i = 20 * k + 1; i <= 20 * k + 20; ++i)
+                points += " (" + std::to_string(i) + ",1)";
+            table.push_back(l.valeurs + points.substr(1));
+        }
+        for (const char* point : {"(501,1)", "(0,1)", "(250.5,2)"})
+            cas.push_back({table, l.valeurs + point, kStructureSaturee});
         for (const Cas& c : cas) {
             const int16_t n =
                 KMCreeFigEtRenvoieNumero(hote, nullptr, texteDeLignes(c.lignes).c_str(), nullptr);
@@ -200,6 +225,108 @@ TEST_F(RaisonsRefus, AnAssignedValueIsReadWhole) {
         EXPECT_EQ(KMValeurScalaireDouble(relu, "h"), 1e200);
         KMDetruitFigure(relu);
         KMDetruitFigure(n);
+    }
+}
+
+// A line of values names what is wrong with its points as the points
+// reader words it: an unclosed point, an item that is no point or a point
+// without its comma 563, empty parentheses 539, a value that does not read
+// 624 naming the point; the removal of images passes on the error of its
+// expression (665 for an unclosed one). The table keeps its points.
+TEST_F(RaisonsRefus, AValueLineNamesWhatIsWrongWithItsPoints) {
+    constexpr uint16_t kSyntaxe = 563, kDonneeManquante = 539, kValeurIncorrecte = 624, kParenthesage = 665;
+    struct Cas {
+        std::string points;
+        bool suppression;
+        uint16_t erreur;
+        std::string nom1;
+    };
+    const Cas cas[] = {
+        {"(1,2", false, kSyntaxe, ""},
+        {"(5,5) (6,6", false, kSyntaxe, ""},
+        {"(5,5) 6,6)", false, kSyntaxe, ""},
+        {"(1;2)", false, kSyntaxe, ""},
+        {"(5,5) (6)", false, kSyntaxe, ""},
+        {"()", false, kDonneeManquante, ""},
+        {"(5,5) (zz,2)", false, kValeurIncorrecte, "zz,2"},
+        {"(1", true, kParenthesage, ""},
+    };
+    for (const Langue& l : kLangues) {
+        KMappliqueLangue(l.numero);
+        const std::string texte = texteDeLignes({l.entete, "g " + l.parValeurs, l.valeurs + "(1,1) (2,4)"});
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMLigneEnErreur(n), 0) << texte;
+        for (const Cas& c : cas) {
+            const std::string ligne = (c.suppression ? l.supprime : l.valeurs) + c.points;
+            const std::vector<platform::DemandeBoite> boites = refuse(n, ligne);
+            ASSERT_FALSE(boites.empty()) << ligne;
+            EXPECT_EQ(boites.front().texte, texteErreur(c.erreur, c.nom1)) << ligne;
+            EXPECT_EQ(boites.back().texte, ligne);
+        }
+        KMDetruitFigure(n);
+    }
+}
+
+using RaisonsRefusDeuxRoutes = BancEtatsFigure;
+
+// A rename is refused for one reason whether it is typed as a line or
+// answered in the rename dialog (command 90), in each language: the name
+// another object bears (538), a vector named without vec() (584), a name
+// that no object bears (537), an object whose name cannot change (667),
+// lists of unequal length (602), a name too long (637), the word of the test
+// lines (9952), a line that would read otherwise (9954: CT1 would read
+// ET1). The dialog says it
+// in one box and stays open on the answer at fault; nothing changes.
+TEST_F(RaisonsRefusDeuxRoutes, ARenameIsRefusedForTheSameReasonOnTheLineAndInTheDialog) {
+    struct Cas {
+        std::string objets, noms;
+        uint16_t erreur;
+        std::string nom1;
+        int ligne; // the dialog's answer at fault: 1 the objects, 2 the names
+    };
+    const Cas cas[] = {
+        {"P", "Q", 538, "Q", 2},         {"i", "X", 584, "i", 1},           {"u", "X", 584, "u", 1},
+        {"Z", "X", 537, "Z", 1},         {"[PQ]", "X", 667, "[PQ]", 1},     {"P", "X Y", 602, "", 2},
+        {"A", "Teste", 637, "Teste", 2}, {"ox", "Teste", 9952, "Teste", 2}, {"C", "E", 9954, "r = ET1", 2},
+    };
+    bool premiere = true;
+    for (const Langue& l : kLangues) {
+        KMappliqueLangue(l.numero);
+        const std::string texte = utf8DeWindows1252(texteDeLignes(
+            {l.entete, point(l, "P", "1,2,3"), point(l, "Q", "1,0,3"), point(l, "R", "0,2,3"), "d = QR",
+             "vec(u) = vec(P,Q)", point(l, "A", "1,2,5"), l.segment, "C = 2", "T1 = 3", "r = CT1"}));
+        for (const Cas& c : cas) {
+            const std::string ligne = renomme(l, c.objets, c.noms);
+            SCOPED_TRACE(ligne);
+            if (premiere)
+                figureDeTexte(texte);
+            else
+                refaitFigure(texte);
+            premiere = false;
+            const std::string attendu = texteErreur(c.erreur, c.nom1);
+            const std::string avant = BancEtatsFigure::texte();
+
+            platform::boitesDemandees().clear();
+            KMExecuteLigneFig(n, ligne.c_str());
+            ASSERT_FALSE(platform::boitesDemandees().empty());
+            EXPECT_EQ(platform::boitesDemandees().front().texte, attendu);
+            EXPECT_EQ(BancEtatsFigure::texte(), avant);
+
+            commande(90);
+            ASSERT_NE(fenetreDialogue(), nullptr);
+            remplit(1, c.objets);
+            remplit(2, c.noms);
+            platform::boitesDemandees().clear();
+            valide();
+            ASSERT_NE(fenetreDialogue(), nullptr);
+            ASSERT_EQ(platform::boitesDemandees().size(), 1u) << derniereBoite();
+            EXPECT_EQ(derniereBoite(), attendu);
+            EXPECT_EQ(fenetreDialogue()->dialogue.ligneCourante, c.ligne);
+            EXPECT_EQ(BancEtatsFigure::texte(), avant);
+            platform::envoieMessage(fenetreDuDialogue(), platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
+            platform::distribueJusquAuRepos();
+        }
     }
 }
 

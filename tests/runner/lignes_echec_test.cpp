@@ -253,9 +253,10 @@ TEST_F(BancTexte, FailedSingleLineLeavesTheFigureAsItWas) {
 namespace km32::essai {
 namespace {
 
-// A refused line of values changes nothing: an unclosed point is no sentence
-// (616) and adds none of the points before it; a point that cannot be read
-// takes back those before it; a refused removal removes nothing.
+// A refused line of values changes nothing: an unclosed point is refused by
+// the points reader (563) and adds none of the points before it; a point
+// that cannot be read takes back those before it; a refused removal removes
+// nothing.
 TEST_F(BancTexte, ARefusedLineOfValuesLeavesTheTableAsItWas) {
     ASSERT_EQ(lis("Figure Kalmetra\r\ng fonction définie par valeurs (avec interpolation)\r\n"
                   "Valeurs pour g: (1,1) (2,4)\r\n"),
@@ -265,9 +266,9 @@ TEST_F(BancTexte, ARefusedLineOfValuesLeavesTheTableAsItWas) {
         const char* ligne;
         uint16_t erreur; // 0: any refusal
     } cas[] = {
-        {"Valeurs pour g: (5,5) (6,6", 616},
+        {"Valeurs pour g: (5,5) (6,6", 563},
         {"Valeurs pour g: (5,5) (6,z)", 0},
-        {"Valeurs pour g: (5,5) 6,6)", 616},
+        {"Valeurs pour g: (5,5) 6,6)", 563},
         {"Supprimer pour g les images de: 1, z", 0},
     };
     for (const auto& c : cas) {

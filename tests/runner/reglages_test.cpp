@@ -362,11 +362,11 @@ TEST_F(Reglages, OptionLinesChangeTheMenuFilter) {
     EXPECT_FALSE(f.commandesAutorisees.test(60));
 }
 
-// An unclosed point makes the line no sentence (616): none of its points is
-// added, not even those before it.
+// An unclosed point is refused by the points reader (563): none of its
+// points is added, not even those before it.
 TEST_F(Reglages, ValueLineWithAnUnclosedPoint) {
     ASSERT_EQ(ligne("g fonction définie par valeurs (avec interpolation)"), 0);
-    EXPECT_EQ(ligne("Valeurs pour g: (0,0) (1,2"), 616);
+    EXPECT_EQ(ligne("Valeurs pour g: (0,0) (1,2"), 563);
     const TFonction* g = fonctionDeObjet(f, numero("g"));
     ASSERT_TRUE(g && g->table);
     EXPECT_EQ(g->table->nombrePoints, 0);

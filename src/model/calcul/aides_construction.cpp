@@ -284,21 +284,31 @@ bool planMuniDUnRepere(const TfigureKalmetra& f, int i) {
 }
 } // namespace
 
+void repereDePlanObjet(const TfigureKalmetra& f, int i, Tvecteur3& origine, Tvecteur3& axe1,
+                       Tvecteur3& axe2) {
+    if (planMuniDUnRepere(f, i)) {
+        auto lis = [&](Tvecteur3& v, int k) {
+            v.x = valeurDepuisZero(f, i, k);
+            v.y = valeurDepuisZero(f, i, k + 1);
+            v.z = valeurDepuisZero(f, i, k + 2);
+        };
+        lis(axe1, 4);
+        lis(axe2, 7);
+        lis(origine, 10);
+        return;
+    }
+    repereDuPlan(origine, axe1, axe2, valeurDepuisZero(f, i, 0), valeurDepuisZero(f, i, 1),
+                 valeurDepuisZero(f, i, 2), valeurDepuisZero(f, i, 3));
+}
+
 void pointDeCoordonneesDansPlan(TfigureKalmetra& f, int premier, int p2, int n, int p3) {
     const double u = valeurDepuisZero(f, n, 3), v = valeurDepuisZero(f, n, 4);
     if (p3 != 0) {
         barycentreDeTroisPoints(f, premier, p2, p3, n, 1 - u - v, u, v);
         return;
     }
-    if (planMuniDUnRepere(f, premier)) {
-        ecritV3DepuisZero(f, n, 0,
-                          lisV3DepuisZero(f, premier, 10) + u * lisV3DepuisZero(f, premier, 4) +
-                              v * lisV3DepuisZero(f, premier, 7));
-        return;
-    }
     Tvecteur3 origine, e1, e2;
-    repereDuPlan(origine, e1, e2, valeurDepuisZero(f, premier, 0), valeurDepuisZero(f, premier, 1),
-                 valeurDepuisZero(f, premier, 2), valeurDepuisZero(f, premier, 3));
+    repereDePlanObjet(f, premier, origine, e1, e2);
     const V3 o{origine.x, origine.y, origine.z}, a{e1.x, e1.y, e1.z}, b{e2.x, e2.y, e2.z};
     ecritV3DepuisZero(f, n, 0, o + u * a + v * b);
 }

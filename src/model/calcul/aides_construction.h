@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/figure.h"
+#include "model/vecteurs.h"
 
 namespace km32 {
 
@@ -74,6 +75,10 @@ void pointDeCoordonneesDansRepere(const TfigureKalmetra& f, int repere, double a
 // Components of the direction vector of m in the frame.
 bool composantesVecteurObjetDansRepere(const TfigureKalmetra& f, int m, int repere, double& a, double& b,
                                        double& c);
+// The frame in which plane i reads plane coordinates: its own when it has
+// one (origin its values 11 to 13, axes its values 5 to 7 and 8 to 10),
+// else the frame of its equation (values 1 to 4).
+void repereDePlanObjet(const TfigureKalmetra& f, int i, Tvecteur3& origine, Tvecteur3& axe1, Tvecteur3& axe2);
 // Values 1 to 3 of point n from its plane coordinates (its values 4 and 5):
 // in the affine frame of the points premier, p2, p3 when p3 is not 0, else in
 // the plane premier (its own frame when it has one, else the frame of its

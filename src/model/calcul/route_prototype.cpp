@@ -9,6 +9,7 @@
 
 #include "base/erreur.h"
 #include "base/garde.h"
+#include "model/calcul/aides_construction.h"
 #include "model/calcul/calcul_objet.h"
 #include "model/calcul/raisons.h"
 #include "model/couleur_par_scalaires.h"
@@ -86,11 +87,17 @@ bool copieDonnes(TfigureKalmetra& f, int n, const TPrototype& p, TfigureKalmetra
         }
         case kNatureDroite:
         case kNatureDemiDroite: {
-            const int a = parentDonne(0);
-            copieValeursVersInterieur(f, a, g, cible, p.natures[std::size_t(k)] == kNatureDroite ? 9 : 6);
-            const int b = parentDonne(1);
-            bool nul = false;
+            // Values 1 to 3 the line's point, 4 to 6 its unit direction; a
+            // line also keeps in 7 to 9 the vector of its coordinate system:
+            // from A to B for a line (AB), its own for a line that has one,
+            // its unit direction for another.
+            const bool droite = p.natures[std::size_t(k)] == kNatureDroite;
+            const int a = parentDonne(0), b = parentDonne(1);
+            copieValeursVersInterieur(f, a, g, cible, droite ? 9 : 6);
             double x = 0, y = 0, z = 0;
+            directionObjet(f, a, b, x, y, z);
+            const double vx = x, vy = y, vz = z;
+            bool nul = false;
             directionUnitaire(f, a, b, nul, x, y, z);
             if (nul) {
                 o.nonDefini = 1;
@@ -100,12 +107,20 @@ bool copieDonnes(TfigureKalmetra& f, int n, const TPrototype& p, TfigureKalmetra
             valeur(g, cible + 3) = x;
             valeur(g, cible + 4) = y;
             valeur(g, cible + 5) = z;
+            if (droite) {
+                valeur(g, cible + 6) = vx;
+                valeur(g, cible + 7) = vy;
+                valeur(g, cible + 8) = vz;
+            }
             break;
         }
         case kNaturePlan: {
-            const int a = parentDonne(0);
-            copieValeursVersInterieur(f, a, g, cible, 13);
-            const int b = parentDonne(1), c = parentDonne(2);
+            // Values 1 to 4 the plane's equation, 5 to 13 its coordinate
+            // system (two axes and the origin): for a plane (ABC) the
+            // vectors AB, AC and the point A, as a point placed by
+            // coordinates in (ABC) reads them; for a plane given by its
+            // name, the system in which it reads such coordinates.
+            const int a = parentDonne(0), b = parentDonne(1), c = parentDonne(2);
             bool nul = false;
             double dd = 0, x = 0, y = 0, z = 0;
             normalePlan(f, a, b, nul, dd, x, y, z, c);
@@ -114,10 +129,21 @@ bool copieDonnes(TfigureKalmetra& f, int n, const TPrototype& p, TfigureKalmetra
                 o.raison = raison::kCalculImpossible;
                 return false;
             }
-            valeur(g, cible) = x;
-            valeur(g, cible + 1) = y;
-            valeur(g, cible + 2) = z;
-            valeur(g, cible + 3) = dd;
+            Tvecteur3 origine, axe1, axe2;
+            if (b != 0) {
+                const auto point = [&](int i) {
+                    return Tvecteur3{valeurObjet(f, i, 1), valeurObjet(f, i, 2), valeurObjet(f, i, 3)};
+                };
+                origine = point(a);
+                axe1 = moins(point(b), origine);
+                axe2 = moins(point(c), origine);
+            } else {
+                repereDePlanObjet(f, a, origine, axe1, axe2);
+            }
+            const double v[13] = {x,      y,      z,      dd,        axe1.x,    axe1.y,   axe1.z,
+                                  axe2.x, axe2.y, axe2.z, origine.x, origine.y, origine.z};
+            for (int i = 0; i < 13; ++i)
+                valeur(g, cible + i) = v[i];
             break;
         }
         case kNatureCercle: {
