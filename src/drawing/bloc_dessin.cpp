@@ -71,6 +71,8 @@ bool elementAxe(const TfigureKalmetra& f, int n, const TElementSolide& s, Teleme
     TelementDessin lettre;
     lettre.etiquette = std::string(1, ce.lettre);
     const platform::Point boite = tailleEtiquette(f, lettre);
+    ce.xExtremite = xb;
+    ce.yExtremite = yb;
     ce.xLettre = xb >= f.centreEcranX ? xb + 2 : xb - 2 - boite.x;
     ce.yLettre = yb >= f.centreEcranY ? yb + 2 : yb - 2 - boite.y;
     const TcomplementSolide& c = complementDe(s);

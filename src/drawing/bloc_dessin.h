@@ -49,10 +49,12 @@ struct TgraduationEcran {
 // segments, so these live in a part of their own (complementDe).
 struct TcomplementDessin {
     // Graduated line: axis letter ('x', 'y', 'z' or blank), whether its end
-    // is visible, the letter's position, the marks.
+    // is visible, the letter's position and the pixel of the end it stands
+    // beside, the marks.
     char lettre = ' ';
     uint8_t extremiteVisible = 0;
     int32_t xLettre = 0, yLettre = 0;
+    int32_t xExtremite = 0, yExtremite = 0;
     uint8_t nombreGraduations = 0;
     TtableCroissante<TgraduationEcran, kMaxGraduations - 1> graduations; // 0 to 49
 

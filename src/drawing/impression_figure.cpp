@@ -54,12 +54,17 @@ int dessinePageFigure(TfigureKalmetra& f, platform::TravailImpression& travail) 
     }
     platform::ContexteDessin* dc = travail.commencePage();
     if (!dc) return 648;
-    // The zone's corner at the corner of the printable area. Texts, pens,
-    // dots and dashes keep the size they have on the screen whatever the
-    // figure's scale: a screen pixel of theirs takes as many printer pixels
-    // as the two resolutions give (a label of the screen's 10 points is 10
-    // points on paper, not the 3 of the screen's pixels in the printer's).
-    platform::fixeOrigineFenetre(*dc, arrondiBorne(zone.gauche * facteur), arrondiBorne(zone.haut * facteur));
+    // The zone in the middle of the printable area, which lies in the middle
+    // of the page (its margin is the same on every side): the figure is
+    // centred on the paper. Texts, pens, dots and dashes keep the size they
+    // have on the screen whatever the figure's scale: a screen pixel of
+    // theirs takes as many printer pixels as the two resolutions give (a
+    // label of the screen's 10 points is 10 points on paper, not the 3 of
+    // the screen's pixels in the printer's).
+    const double margeX = (disponible.cx - largeur * facteur) / 2,
+                 margeY = (disponible.cy - hauteur * facteur) / 2;
+    platform::fixeOrigineFenetre(*dc, arrondiBorne(zone.gauche * facteur - margeX),
+                                 arrondiBorne(zone.haut * facteur - margeY));
     const double pixelEcran = pixelsParMm * 25.4 / std::max(1, platform::pointsParPouce());
     peintFigureAEchelle(f, *dc, facteur, reglage(f.texteImpression, 0, 'C') == 'N', pixelEcran);
     return 0;
@@ -70,26 +75,42 @@ int dessinePageFigure(TfigureKalmetra& f, platform::TravailImpression& travail) 
 int imprimeFigure(TfigureKalmetra& f) {
     const std::string titre = coupe(f.titreFenetre.empty() ? f.nomFigure : f.titreFenetre, 80);
     if (!platform::imprimanteDisponible()) {
-        afficheMessage(phraseDeNumero(648), titre);
+        afficheMessage(phraseDeNumero(648), phraseDeNumero(648));
         return 648;
     }
     int resultat = 0;
     const platform::ResultatImpression r =
-        platform::imprime(titre, [&](platform::TravailImpression& travail) {
+        imprimeDansLaLangue(titre, [&](platform::TravailImpression& travail) {
             resultat = dessinePageFigure(f, travail);
             return resultat == 0;
         });
     placeZonesDessin(f);
     if (r == platform::ResultatImpression::Echec || resultat == 648) {
-        signaleEchecImpression(titre);
+        signaleEchecImpression();
         return 648;
     }
     return resultat;
 }
 
-void signaleEchecImpression(const std::string& titre) {
+platform::ResultatImpression imprimeDansLaLangue(const std::string& titre,
+                                                 const platform::DessinImpression& dessine) {
+    switch (TQTableDesVariablesPartagees()->langueAppliquee) {
+    case kLangueAnglaise:
+        platform::fixeLangueImpression("en");
+        break;
+    case kLangueAllemande:
+        platform::fixeLangueImpression("de");
+        break;
+    default: // French, and a language word the phrases read as French
+        platform::fixeLangueImpression("fr");
+        break;
+    }
+    return platform::imprime(titre, dessine);
+}
+
+void signaleEchecImpression() {
     const std::string& raison = platform::raisonEchecImpression();
-    afficheMessage(phraseDeNumero(648) + (raison.empty() ? "" : "\r" + raison), titre);
+    afficheMessage(raison.empty() ? phraseDeNumero(648) : raison, phraseDeNumero(648));
 }
 
 void fixeTailleDisponibleImpression() {

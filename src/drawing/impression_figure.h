@@ -5,24 +5,30 @@
 #include <string>
 
 #include "model/figure.h"
+#include "platform/impression.h"
 
 namespace km32 {
 
 // Prints the drawing on one page of the printer, from the print settings
 // (texteImpression: colour 'C' or one colour 'N', then 'F' the size is the
 // picture's width or 'U' the length of the unit Uxyz; valeurImpression the
-// size in millimetres, 0 for the screen's size). With the print frame shown
-// only the part inside it is printed, a few pixels inside the frame. A real
-// printer asks the user first: the size is checked against the paper chosen
-// there. Returns 0 when printed (or cancelled by the user: nothing printed,
+// size in millimetres, 0 for the screen's size), centred on the page. With
+// the print frame shown only the part inside it is printed, a few pixels
+// inside the frame. A real printer asks the user first: the size is checked
+// against the paper chosen there. Returns 0 when printed (or cancelled by the user: nothing printed,
 // nothing said), else the phrase of the reason, which is shown: 648 no
 // printer or a print that failed (with the printer's reason), 649 wider or
 // 650 higher than the printable area.
 int imprimeFigure(TfigureKalmetra& f);
 
-// Says that a print failed (phrase 648), with the printer's reason when it
-// gave one, under the title (the figure's: its file's name).
-void signaleEchecImpression(const std::string& titre);
+// A print through the printer (platform::imprime), which gives the reason
+// of a failure in the applied language where it has one.
+platform::ResultatImpression imprimeDansLaLangue(const std::string& titre,
+                                                 const platform::DessinImpression& dessine);
+
+// Says that a print failed, under the title of the other boxes of printing
+// (phrase 648): the printer's reason when it gave one, else phrase 648.
+void signaleEchecImpression();
 
 // The size a print may take, in the sibling's shared table: the printable
 // area of the printer, in millimetres.

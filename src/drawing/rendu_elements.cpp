@@ -74,7 +74,7 @@ void dessineAxe(TfigureKalmetra& f, ContexteDessin& dc, const TelementDessin& e,
     if ((ce.lettre == 'x' || ce.lettre == 'y' || ce.lettre == 'z') && ce.yLettre > f.hauteurZoneAffichages &&
         (ce.extremiteVisible || f.partiesCacheesPointillees)) {
         SetTexteCoul(dc, 1, couleur);
-        const platform::Point p = echellePoint(ce.xLettre, ce.yLettre);
+        const platform::Point p = positionTexteAupresDe(ce.xExtremite, ce.yExtremite, ce.xLettre, ce.yLettre);
         EmessG(dc, std::string(1, ce.lettre), p.x, p.y);
     }
     if (!estGradue(e.style) || ce.nombreGraduations == 0) return;

@@ -33,7 +33,7 @@ bool rencontre(const platform::Rect& a, const std::vector<platform::Rect>& place
 } // namespace
 
 void dessineTexteEtiquette(platform::ContexteDessin& dc, const TelementDessin& e, platform::Couleur couleur) {
-    const platform::Point p = echellePoint(e.xEtiquette, e.yEtiquette);
+    const platform::Point p = positionTexteAupresDe(e.x, e.y, e.xEtiquette, e.yEtiquette);
     if (!platform::pointDansRectangle(etatRendu().rectangleDecoupe, p)) return;
     const std::string texte = coupe(e.etiquette, 80);
     if (texte.empty()) return;

@@ -147,6 +147,13 @@ int32_t longueurPixel(int32_t n) {
     return arrondiBorne(n * e.pixelEchelle);
 }
 
+Point positionTexteAupresDe(int32_t x, int32_t y, int32_t bx, int32_t by) {
+    if (!etatRendu().modeEchelle) return {bx, by};
+    const Point p = echellePoint(x, y);
+    return {arrondiBorne(double(p.x) + longueurPixel(bx - x)),
+            arrondiBorne(double(p.y) + longueurPixel(by - y))};
+}
+
 Point positionPointEcran(const TpointEcran& p) {
     const TetatRendu& e = etatRendu();
     if (!e.modeEchelle) return {xPointEcran(p), yPointEcran(p)};

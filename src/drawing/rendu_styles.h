@@ -80,6 +80,11 @@ platform::Point positionPointEcran(const TpointEcran& p);
 // A length of n screen pixels that keeps its screen size (a dot, the offset
 // of a subscript): n times pixelEchelle in scaled drawing, rounded and clamped.
 int32_t longueurPixel(int32_t n);
+// Device position of a text box whose corner (bx, by) stands beside the
+// pixel (x, y) (a label beside its point, an axis letter beyond its end):
+// the point is scaled, the offset keeps its screen size as the text does,
+// so that the text stands as near its point on paper as on the screen.
+platform::Point positionTexteAupresDe(int32_t x, int32_t y, int32_t bx, int32_t by);
 
 // A segment in pixels, clipped to the clip rectangle, with the current pen.
 void traceSegment(platform::ContexteDessin& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -152,8 +152,9 @@ CoteEtiquette coteEtiquette(double dx, double dy) {
 
 CoteEtiquette coteEtiquette(const TfigureKalmetra& f, const TpointEntier& p) {
     const double* c = f.coefficientsProjection;
-    return coteEtiquette(double(p.x) * c[0] + double(p.y) * c[1] + double(p.z) * c[2],
-                         double(p.x) * c[3] + double(p.y) * c[4] + double(p.z) * c[5]);
+    return coteEtiquette(
+        double(p.x) * c[0] + double(p.y) * c[1] + double(p.z) * c[2] + f.centreEcranX - f.largeurImage / 2.0,
+        double(p.x) * c[3] + double(p.y) * c[4] + double(p.z) * c[5] + f.centreEcranY - f.hauteurImage / 2.0);
 }
 
 platform::Point positionEtiquette(const TstyleObjet& s, int32_t x, int32_t y, int32_t w, int32_t h,
@@ -168,7 +169,7 @@ platform::Point positionEtiquette(const TstyleObjet& s, int32_t x, int32_t y, in
     if (dessous) return {x - w / 2, y + 4};
     if (gauche) return {x - w - 4, y - h / 2};
     if (droite) return {x + 4, y - h / 2};
-    // No bit: on the side of the point away from the drawing's centre.
+    // No bit: on the side of the point away from the middle of the drawing.
     return {cote.droite ? x + 2 : x - w - 2, cote.dessous ? y + 2 : y - h - 2};
 }
 
@@ -176,7 +177,8 @@ void placeEtiquette(const TfigureKalmetra& f, TelementDessin& e, const CoteEtiqu
     const platform::Point taille = tailleEtiquette(f, e);
     e.largeur = taille.x;
     e.hauteur = taille.y;
-    const CoteEtiquette c = cote ? *cote : coteEtiquette(e.x - f.centreEcranX, e.y - f.centreEcranY);
+    const CoteEtiquette c =
+        cote ? *cote : coteEtiquette(e.x - f.largeurImage / 2.0, e.y - f.hauteurImage / 2.0);
     const platform::Point coin = positionEtiquette(e.style, e.x, e.y, taille.x, taille.y, c);
     e.xEtiquette = coin.x;
     e.yEtiquette = coin.y;

@@ -54,16 +54,17 @@ bool construitEtiquettePoint(const TfigureKalmetra& f, int n, TelementDessin& e)
 platform::Point tailleEtiquette(const TfigureKalmetra& f, const TelementDessin& e);
 
 // The side of its point a label takes when its style sets no position bit:
-// away from the centre of the projection, right of a point right of it and
-// below a point below it; a point at the centre (within a 64th of a pixel)
-// has its label above and to the left.
+// by the halves of the drawing, right of a point in its right half and below
+// a point in its lower half; a point on the middle line (within a 64th of a
+// pixel) has its label above or to the left. The halves stay where they are
+// when the view is panned: the origin's place on the screen plays no part.
 struct CoteEtiquette {
     bool droite = false, dessous = false;
 };
-// From the point's offset from the centre of the projection in pixels,
+// From the point's offset from the middle of the drawing in pixels, both
 // unrounded: the one rule for the window and for a picture of any size (the
-// window's drawing is a pixel narrower than its picture, and a point at the
-// centre falls on a half pixel in one and a whole one in the other).
+// window's drawing is a pixel narrower than its picture, and a point in the
+// middle falls on a half pixel in one and a whole one in the other).
 CoteEtiquette coteEtiquette(double dx, double dy);
 // The side of the label of the integer model point p in the figure's view.
 CoteEtiquette coteEtiquette(const TfigureKalmetra& f, const TpointEntier& p);

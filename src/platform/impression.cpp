@@ -13,6 +13,7 @@ struct EtatImpression {
     Imprimeur imprimeur = nullptr;
     bool choisitLePapier = false;
     std::string raisonEchec;
+    std::string langue;
 };
 
 EtatImpression& etat() {
@@ -117,6 +118,14 @@ void installeImprimeur(Imprimeur imprimeur, bool choisitLePapier) {
 
 bool papierChoisiALImpression() {
     return etat().choisitLePapier;
+}
+
+void fixeLangueImpression(const std::string& langue) {
+    etat().langue = langue;
+}
+
+const std::string& langueImpression() {
+    return etat().langue;
 }
 
 void noteRaisonEchecImpression(const std::string& raison) {

@@ -100,6 +100,11 @@ void installeImprimeur(Imprimeur imprimeur, bool choisitLePapier = true);
 // Whether the paper is chosen only once the print starts (a real printer
 // that asks): false headless, where the paper is the one configured.
 bool papierChoisiALImpression();
+// The language the printer is asked to give its reasons in ("fr", "en",
+// "de"; empty: the process's own), where it has them in that language: the
+// library sets the applied one before each print.
+void fixeLangueImpression(const std::string& langue);
+const std::string& langueImpression();
 // Why the last print failed, as the printer said it (Windows-1252): its
 // backend notes it, imprime clears it at the start of every print. Empty
 // when the printer gave no reason.

@@ -132,7 +132,9 @@ TEST_F(CopieDessin, ScaleMovesTheDrawingButKeepsPenWidthsAndTexts) {
     const auto etiquette = texte(ps, "A"), etiquetteEcran = texte(ecran, "A");
     const auto bande = texte(ps, "Bonjour"), bandeEcran = texte(ecran, "Bonjour");
     ASSERT_TRUE(etiquette && etiquetteEcran && bande && bandeEcran);
-    EXPECT_EQ(etiquette->points[0], (Point{2 * p.xEtiquette, 2 * p.yEtiquette}));
+    // The label stands beside its scaled point as near as on the screen:
+    // its offset keeps its size, as its text does.
+    EXPECT_EQ(etiquette->points[0], (Point{2 * p.x + (p.xEtiquette - p.x), 2 * p.y + (p.yEtiquette - p.y)}));
     EXPECT_EQ(etiquette->etat.police, etiquetteEcran->etat.police);
     // A text of the band: its x is scaled, the text itself is not.
     EXPECT_EQ(bande->points[0].x, 2 * bandeEcran->points[0].x);

@@ -1,5 +1,7 @@
 // Printing a figure on the recorded printer, and the geometry of an adjusted
 // copy checked against the room the shared table gives.
+#include <cmath>
+
 #include "copie_banc.h"
 #include "drawing/impression_cadre.h"
 #include "drawing/impression_figure.h"
@@ -7,6 +9,7 @@
 #include "phrases/phrase.h"
 #include "platform/boites.h"
 #include "platform/impression.h"
+#include "sibling/table_partagee.h"
 
 namespace km32::essai {
 namespace {
@@ -28,19 +31,33 @@ class CopieImpression : public BancCopie {
     }
 };
 
+// The printable area of A4 with margins of 5 mm, at 20 printer pixels a
+// millimetre: 200 x 287 mm.
+constexpr double kLargeurImprimable = 4000, kHauteurImprimable = 5740;
+
+// The corner of a zone of l x h screen pixels printed at f printer pixels
+// each in the middle of the printable area (whose margin is the same on
+// every side): the figure centred on the page.
+Point coinCentre(double l, double h, double f) {
+    return {int32_t(std::lround((kLargeurImprimable - l * f) / 2)),
+            int32_t(std::lround((kHauteurImprimable - h * f) / 2))};
+}
+
 TEST_F(CopieImpression, PageHoldsTheDrawingAtThePrintSize) {
     struct Cas {
         const char* nom;
         const char* reglage;
         int32_t taille;
-        Point debut, fin;
+        double facteur;   // printer pixels per screen pixel of the drawing
+        Point debut, fin; // from the zone's corner
     };
+    // The zone of the 200 x 120 drawing is 201 x 121 pixels.
     const Cas cas[] = {
-        {"the screen's size", "CF", 0, {20, 120}, {300, 120}},
+        {"the screen's size", "CF", 0, 2, {20, 120}, {300, 120}},
         // 201 pixels over 50 mm at 20 pixels per mm: scale 1000 / 201.
-        {"50 mm wide", "CF", 50, {50, 299}, {746, 299}},
+        {"50 mm wide", "CF", 50, 1000.0 / 201, {50, 299}, {746, 299}},
         // 6 mm per unit of 30 pixels: 4 printer pixels per screen pixel.
-        {"6 mm per unit", "CU", 6, {40, 240}, {600, 240}},
+        {"6 mm per unit", "CU", 6, 4, {40, 240}, {600, 240}},
     };
     f.longueurUnitePixels = 30;
     f.titreFenetre = "Cube";
@@ -53,7 +70,10 @@ TEST_F(CopieImpression, PageHoldsTheDrawingAtThePrintSize) {
         ASSERT_EQ(imprimeFigure(f), 0);
         const auto ls = lignes(pageImprimee());
         ASSERT_EQ(ls.size(), 1u);
-        EXPECT_TRUE(ligneEntre(ls[0], c.debut, c.fin)) << ls[0].points[0].x << "," << ls[0].points[0].y;
+        const Point coin = coinCentre(201, 121, c.facteur);
+        EXPECT_TRUE(
+            ligneEntre(ls[0], {coin.x + c.debut.x, coin.y + c.debut.y}, {coin.x + c.fin.x, coin.y + c.fin.y}))
+            << ls[0].points[0].x << "," << ls[0].points[0].y;
         // A pen of one screen pixel keeps its screen size: two printer pixels.
         EXPECT_EQ(ls[0].etat.stylo.largeur, 2);
         EXPECT_EQ(platform::documentsImprimes()[0].titre, "Cube");
@@ -67,7 +87,10 @@ TEST_F(CopieImpression, PageHoldsTheDrawingAtThePrintSize) {
 // A point's label prints at the size it has on the screen whatever the
 // figure's scale: its font twice the screen's height in printer pixels at
 // twice the screen's resolution, at the screen's size, at 50 mm and at
-// 150 mm wide, the label beside its point at the scale of the drawing.
+// 150 mm wide; and it stands as near its point as on the screen: the point
+// where the scale puts it, the label's offset from it twice its screen
+// offset (a label placed at the drawing's scale would run into its point at
+// 50 mm and stand far from it at 150 mm).
 TEST_F(CopieImpression, LabelsPrintAtTheirScreenSizeWhateverTheScale) {
     TelementDessin& p = element(14, kDessinPoint, kNaturePoint, 0);
     p.style.drapeaux = uint16_t((2u << 9) | kStyleNomADroite);
@@ -97,7 +120,9 @@ TEST_F(CopieImpression, LabelsPrintAtTheirScreenSizeWhateverTheScale) {
         const auto t = texte(pageImprimee(), "A");
         ASSERT_TRUE(t.has_value());
         EXPECT_EQ(t->etat.police.hauteur, 2 * hauteurEcran);
-        EXPECT_NEAR(t->points[0].x, p.xEtiquette * c.facteur, 1);
+        const Point coin = coinCentre(201, 121, c.facteur);
+        EXPECT_NEAR(t->points[0].x - coin.x - p.x * c.facteur, 2 * (p.xEtiquette - p.x), 1);
+        EXPECT_NEAR(t->points[0].y - coin.y - p.y * c.facteur, 2 * (p.yEtiquette - p.y), 1);
     }
 }
 
@@ -107,10 +132,13 @@ TEST_F(CopieImpression, TheFrameLimitsThePageWithItsMargins) {
     f.cadreImage[2] = f.cadreImage[3] = 0.9;
     traverse(20, 60, 0, 200);
     ASSERT_EQ(imprimeFigure(f), 0);
-    // The zone (24, 16) - (178, 106) starts at the corner of the printable area.
+    // The zone (24, 16) - (178, 106), 156 x 91 pixels, in the middle of the
+    // printable area at 2 printer pixels a pixel.
     const auto ls = lignes(pageImprimee());
     ASSERT_EQ(ls.size(), 1u);
-    EXPECT_TRUE(ligneEntre(ls[0], {0, 88}, {308, 88}));
+    const Point coin = coinCentre(156, 91, 2);
+    EXPECT_TRUE(ligneEntre(ls[0], {coin.x, coin.y + 88}, {coin.x + 308, coin.y + 88}))
+        << ls[0].points[0].x << "," << ls[0].points[0].y;
 }
 
 TEST_F(CopieImpression, APictureTooLargeOrNoPrinterPrintsNothing) {
@@ -176,7 +204,7 @@ TEST_F(CopieImpression, TheFigureIsCheckedAgainstThePaperThePrintChose) {
         {"150 mm on A5", surA5, 150, 649, 0, phraseAvecParametres(649, "138")},
         {"100 mm on A5", surA5, 100, 0, 1, ""},
         {"cancelled", annule, 100, 0, 0, ""},
-        {"failed", echoue, 100, 648, 0, phraseDeNumero(648) + "\rError opening file \"/x/y.pdf\""},
+        {"failed", echoue, 100, 648, 0, "Error opening file \"/x/y.pdf\""},
     };
     f.texteImpression = "CF";
     f.titreFenetre = "cube : ";
@@ -194,9 +222,8 @@ TEST_F(CopieImpression, TheFigureIsCheckedAgainstThePaperThePrintChose) {
         } else {
             ASSERT_EQ(platform::boitesDemandees().size(), 1u);
             EXPECT_EQ(platform::boitesDemandees()[0].texte, c.texte);
-            if (c.resultat == 648) {
-                EXPECT_EQ(platform::boitesDemandees()[0].titre, "cube : ");
-            }
+            // Every box of printing under the same title.
+            EXPECT_EQ(platform::boitesDemandees()[0].titre, phraseDeNumero(648));
         }
         EXPECT_EQ(etatZoneDessin().impressionEnCours, 0);
     }
@@ -209,6 +236,45 @@ TEST_F(CopieImpression, TheFigureIsCheckedAgainstThePaperThePrintChose) {
     const auto ls = lignes(pageImprimee());
     ASSERT_EQ(ls.size(), 1u);
     EXPECT_NEAR(std::abs(ls[0].points[1].x - ls[0].points[0].x), 140 * 2000.0 / 201, 3);
+    platform::reinitialiseImpression();
+}
+
+// The printer is asked for its reasons in the figure's language, and a
+// failed print's box is titled as the other boxes of printing, in that
+// language, its text the printer's reason.
+TEST_F(CopieImpression, AFailedPrintGivesThePrintersReasonInTheFiguresLanguage) {
+    static std::string langueDemandee;
+    const platform::Imprimeur echoue = [](const std::string&, const platform::DessinImpression&) {
+        langueDemandee = platform::langueImpression();
+        platform::noteRaisonEchecImpression("raison");
+        return platform::ResultatImpression::Echec;
+    };
+    struct Cas {
+        uint16_t langue;
+        const char* code;
+        const char* titre; // phrase 648 of that language
+    };
+    const Cas cas[] = {{kLangueFrancaise, "fr", "L'impression est impossible."},
+                       {kLangueAnglaise, "en", "Cannot print."},
+                       {kLangueAllemande, "de", "Drucken unm\xF6glich."}};
+    TTableDesVariablesPartagees* t = TQTableDesVariablesPartagees();
+    const uint16_t avant = t->langueAppliquee;
+    f.texteImpression = "CF";
+    f.valeurImpression = 100;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        t->langueAppliquee = c.langue;
+        platform::reinitialiseImpression();
+        platform::reinitialiseBoites();
+        platform::installeImprimeur(echoue);
+        langueDemandee.clear();
+        EXPECT_EQ(imprimeFigure(f), 648);
+        EXPECT_EQ(langueDemandee, c.code);
+        ASSERT_EQ(platform::boitesDemandees().size(), 1u);
+        EXPECT_EQ(platform::boitesDemandees()[0].titre, c.titre);
+        EXPECT_EQ(platform::boitesDemandees()[0].texte, "raison");
+    }
+    t->langueAppliquee = avant;
     platform::reinitialiseImpression();
 }
 

@@ -43,6 +43,7 @@ const CasDialogue kCas[] = {
     {61, "a subtitle, three lists of objects and a key"},
     {95, "long texts under their prompts"},
     {21, "a subtitle over an expression under its prompt"},
+    {90, "the rename dialog: a subtitle over two long texts under their prompts"},
 };
 
 // What the dialog paints under its controls: the palette's cells. (Its
@@ -97,6 +98,26 @@ TEST_P(DispositionDialogue, EveryKindOfRowStandsApartHoldsItsTextAndKeepsItsOrde
                 if (c.genre == "label" && c.texte == utf8DeWindows1252(texteEtiquetteInvite(invite))) vu = &c;
             ASSERT_NE(vu, nullptr) << invite;
             EXPECT_EQ(vu->cadre, cadre) << invite;
+        }
+        // The subtitle is a label of its own text too, inside its framed
+        // band and above the rows: at 1.5 times it grows with the rest.
+        if (d->dialogue.phraseSousTitre != 0) {
+            const ControleVu* vu = nullptr;
+            for (const ControleVu& c : vus)
+                if (c.genre == "label" && c.texte == utf8DeWindows1252(d->sousTitre)) vu = &c;
+            ASSERT_NE(vu, nullptr) << d->sousTitre;
+            EXPECT_EQ(vu->cadre, d->cadreSousTitre);
+            const p::TailleControle t = p::tailleEtiquette(d->sousTitre);
+            EXPECT_GE(vu->cadre.largeur(), t.largeur);
+            EXPECT_GE(vu->cadre.hauteur(), t.hauteur);
+            // Inside the band's frame, drawn 3 pixels in from its edges.
+            const int32_t hautBande = d->cadreSousTitre.haut - 8, basBande = hautBande + d->hauteurSousTitre;
+            EXPECT_LE(vu->cadre.bas, basBande - 3);
+            EXPECT_LE(vu->cadre.droite, d->largeur - 3);
+            for (const ControleVu& c : vus)
+                if (&c != vu && c.genre != "label") {
+                    EXPECT_GE(c.cadre.haut, basBande) << c.genre << " " << c.numero;
+                }
         }
         // The rows go down in the lines' order; each prompt stands on the
         // left of its entry and level with it, or above it.

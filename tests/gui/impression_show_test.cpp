@@ -360,9 +360,9 @@ TEST_F(ImpressionShow, PrintedLabelsAndLongLinesReadBackFromThePdf) {
 }
 
 // A print that fails (a file in a folder that does not exist) says so in a
-// box titled by the figure's file (figure.k3v: "figure : "), not by a
-// figure number; nothing is written.
-TEST_F(ImpressionShow, AFailedPrintSaysSoUnderTheFilesName) {
+// box titled as the other boxes of printing (phrase 648 of the figure's
+// language), not by the figure's file or number; nothing is written.
+TEST_F(ImpressionShow, AFailedPrintSaysSoUnderTheTitleOfThePrintBoxes) {
     const fs::path absent = fs::temp_directory_path() / ("km32_absent_" + std::to_string(getpid())) / "x.pdf";
     environnement_ = {"LC_ALL=C.UTF-8", "KM32_PRINT_TO_PDF=" + absent.string()};
     dansLeDossier_ = true;
@@ -374,7 +374,7 @@ TEST_F(ImpressionShow, AFailedPrintSaysSoUnderTheFilesName) {
     valideTaille("100");
     const std::optional<EcranX::FenetreX> boite = attendsBoite();
     ASSERT_TRUE(boite.has_value()) << "no message for a print that failed";
-    EXPECT_EQ(boite->nom, "figure : ");
+    EXPECT_EQ(boite->nom, "Cannot print.");
     ecran_->xdotool("key Return");
     ASSERT_TRUE(attends([&] { return autresFenetres().empty(); })) << "the message stayed";
     EXPECT_FALSE(fs::exists(absent));

@@ -457,6 +457,36 @@ TEST_F(EditeurFigure, PrintingPutsEveryLineWithAMargin) {
     EXPECT_EQ(e.memo.texte, "un\r\ndeux");
 }
 
+// A line wider than the paper goes on over the next lines, each continued
+// part indented four blanks further than the line's start, so that a
+// wrapped "h = ..." is not read as lines of its own; every character is
+// printed, in order.
+TEST_F(EditeurFigure, AContinuedLineIsIndentedUnderItsStart) {
+    p::configureImprimante({60, 150, 254, 5}); // 50 mm of printable width
+    TFenetreEditeur& e = ouvre();
+    std::string h = "h = lAB1";
+    for (int k = 1; k < 30; ++k)
+        h += "+lAB1";
+    fixeTexteZone(e.memo, "un\r\n" + h + "\r\ndeux");
+    commande(e, kEdImprimer);
+    ASSERT_EQ(p::documentsImprimes().size(), 1u);
+    std::vector<std::string> lignes;
+    for (const auto& page : p::documentsImprimes()[0].pages)
+        for (const p::Primitive& pr : page)
+            if (!pr.texte.empty()) lignes.push_back(pr.texte);
+    ASSERT_GE(lignes.size(), 5u) << "the line of " << h.size() << " characters was not wrapped";
+    EXPECT_EQ(lignes.front(), "     un");
+    EXPECT_EQ(lignes.back(), "     deux");
+    std::string relu;
+    for (std::size_t k = 1; k + 1 < lignes.size(); ++k) {
+        const std::string debut = k == 1 ? "     " : "         ";
+        ASSERT_EQ(lignes[k].rfind(debut, 0), 0u) << lignes[k];
+        EXPECT_NE(lignes[k][debut.size()], ' ') << lignes[k];
+        relu += lignes[k].substr(debut.size());
+    }
+    EXPECT_EQ(relu, h);
+}
+
 // The text prints at the size it has on the screen: a line of 15 screen
 // pixels (96 an inch) is 15 x 254 / 96 = 39.7 pixels of a printer of 254 an
 // inch, so the 130 mm (1300 pixels) of a page's printable height hold 32

@@ -6,11 +6,13 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "banc_hote.h"
 #include "drawing/bloc_dessin.h"
 #include "model/objets_figure.h"
+#include "platform/entrees.h"
 #include "platform/fenetres.h"
 #include "sibling/texte_math.h"
 
@@ -78,6 +80,67 @@ class EtiquettesFenetreImage : public BancHote {
         return {droite > gauche, dessous > dessus};
     }
 };
+
+// After a pan, a label without a position of its own still takes its side
+// from the halves of the drawing, not from where the origin went: the view
+// panned with Shift+Ctrl and the arrows in the window (5 pixels a press),
+// then the figure's text rendered into a picture of the window's size. Q
+// lies right of and below the origin moved into the top-left quarter, yet
+// in that quarter: its label goes above and to the left; U lies left of and
+// above the origin moved into the bottom-right quarter: below and right.
+TEST_F(EtiquettesFenetreImage, AfterAPanALabelKeepsTheSideOfItsHalfInTheWindowAndThePicture) {
+    const std::string texte =
+        texteDeLignes({"Kalmetra figure (English)", "Rotations of Rxyz: vertical: 0 horizontal: 0 frontal: 0",
+                       "Q point with coordinates (0,1,-1) in coordinate system Rxyz",
+                       "U point with coordinates (0,-1,1) in coordinate system Rxyz"});
+    struct Cas {
+        const char* nom;
+        uint16_t flecheX, flecheY; // pressed 40 and 30 times
+        const char* point;
+        double y, z; // its coordinates: on screen x = 60 y, y = -60 z from the origin
+        Cote attendu;
+    };
+    const Cas cas[] = {
+        {"origin in the top-left quarter", platform::VK_LEFT, platform::VK_UP, "Q", 1, -1, {false, false}},
+        {"origin in the bottom-right quarter",
+         platform::VK_RIGHT,
+         platform::VK_DOWN,
+         "U",
+         -1,
+         1,
+         {true, true}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const platform::Fenetre fenetre = creeHote({0, 0, 800, 600});
+        const int16_t n = KMCreeFigEtRenvoieNumero(fenetre, nullptr, texte.c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        KMSize(n, 0);
+        platform::fixeToucheEnfoncee(platform::VK_SHIFT, true);
+        platform::fixeToucheEnfoncee(platform::VK_CONTROL, true);
+        KMKeyDown(n, platform::VK_SHIFT);
+        KMKeyDown(n, platform::VK_CONTROL);
+        for (int k = 0; k < 40; ++k)
+            KMKeyDown(n, c.flecheX);
+        for (int k = 0; k < 30; ++k)
+            KMKeyDown(n, c.flecheY);
+        platform::fixeToucheEnfoncee(platform::VK_SHIFT, false);
+        platform::fixeToucheEnfoncee(platform::VK_CONTROL, false);
+        const TfigureKalmetra& f = *figureDeNumero(n);
+        // 200 and 150 pixels of the 799 x 599 drawing: a quarter of it.
+        EXPECT_NEAR(f.fractionsCentre[0], c.flecheX == platform::VK_LEFT ? 0.25 : 0.75, 0.001);
+        EXPECT_NEAR(f.fractionsCentre[1], c.flecheY == platform::VK_UP ? 0.25 : 0.75, 0.001);
+        const TelementDessin* e = elementDessin(f, numeroObjetDeNotation(f, c.point));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ((Cote{e->xEtiquette > e->x, e->yEtiquette > e->y}), c.attendu) << "in the window";
+        // The picture of 800 x 600 from the text the window's figure writes,
+        // its pan with it; its unit is 60 pixels.
+        const std::string ecrit = texteDeBloc(KMTexteFigure(n));
+        const int x = int(std::lround(800 * f.fractionsCentre[0] + 60 * c.y));
+        const int y = int(std::lround(600 * f.fractionsCentre[1] - 60 * c.z));
+        EXPECT_EQ(coteDansLImage(ecrit, x, y), c.attendu) << "in the picture";
+    }
+}
 
 // Each point's label is on one side in both; a point at the centre has it
 // above and to the left (the centre counts as neither right nor below).

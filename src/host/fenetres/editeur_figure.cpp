@@ -49,6 +49,8 @@ constexpr int32_t kLargeurEditeur = 620, kHauteurEditeur = 400, kLargeurArbre = 
 constexpr std::size_t kMotMax = 80, kLibelleNomMax = 50, kFinNomMontree = 48;
 constexpr const char* kFiltreK3v = "*.k3v|*.k3v";
 constexpr const char* kMargeImpression = "     ";
+// The indent of the continued part of a line wider than the paper.
+constexpr const char* kRetraitSuite = "    ";
 
 std::unique_ptr<TFenetreEditeur>& editeur() {
     static std::unique_ptr<TFenetreEditeur> e;
@@ -151,11 +153,13 @@ bool accepteEnregistrement(const std::string& texte) {
 // font the lines are printed with: each piece as long as fits, broken after
 // its last blank when it has one, else inside a word wider than the paper;
 // a piece holds one character at least. The pieces after the first start
-// with the margin too.
+// with the margin and an indent of their own, so that a continued line is
+// not read as a line of the text (a wrapped "h = ..." as two lines).
 std::vector<std::string> morceauxDeLigne(p::ContexteDessin& dc, const std::string& ligne,
                                          const std::string& marge, int32_t largeur) {
     const p::Police avant = p::choisitPolice(dc, p::Police{haut(), (typeFonteTQ() & kTypeGrasTQ) != 0});
-    const auto tient = [&](const std::string& t) { return p::mesureTexte(dc, marge + t).cx <= largeur; };
+    std::string debut = marge; // the first piece's start, then the others'
+    const auto tient = [&](const std::string& t) { return p::mesureTexte(dc, debut + t).cx <= largeur; };
     std::vector<std::string> morceaux;
     std::string reste = ligne;
     while (!reste.empty() && !tient(reste)) {
@@ -171,10 +175,11 @@ std::vector<std::string> morceauxDeLigne(p::ContexteDessin& dc, const std::strin
         std::size_t coupe = mini;
         const std::size_t blanc = reste.find_last_of(' ', mini - 1);
         if (blanc != std::string::npos && blanc > 0) coupe = blanc + 1;
-        morceaux.push_back(marge + reste.substr(0, coupe));
+        morceaux.push_back(debut + reste.substr(0, coupe));
         reste.erase(0, coupe);
+        debut = marge + kRetraitSuite;
     }
-    if (!reste.empty() || morceaux.empty()) morceaux.push_back(marge + reste);
+    if (!reste.empty() || morceaux.empty()) morceaux.push_back(debut + reste);
     p::choisitPolice(dc, avant);
     return morceaux;
 }
@@ -186,7 +191,7 @@ std::vector<std::string> morceauxDeLigne(p::ContexteDessin& dc, const std::strin
 // screen: a pixel of the screen takes as many printer pixels as the two
 // resolutions give. A print that fails says so, with the printer's reason.
 void imprimeLignes(const std::string& titre, const TZoneTexte& z, const char* marge) {
-    const p::ResultatImpression r = p::imprime(titre, [&](p::TravailImpression& travail) {
+    const p::ResultatImpression r = imprimeDansLaLangue(titre, [&](p::TravailImpression& travail) {
         const double pixel =
             double(p::parametresImprimante().pointsParPouce) / std::max(1, p::pointsParPouce());
         const int32_t pas = std::max<int32_t>(1, int32_t(std::lround(haut(0) * pixel)));
@@ -211,7 +216,7 @@ void imprimeLignes(const std::string& titre, const TZoneTexte& z, const char* ma
         }
         return dc != nullptr;
     });
-    if (r == p::ResultatImpression::Echec) signaleEchecImpression(titre);
+    if (r == p::ResultatImpression::Echec) signaleEchecImpression();
 }
 
 // The second text is about to go: changes not saved yet are saved on Yes,

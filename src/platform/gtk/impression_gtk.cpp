@@ -6,13 +6,17 @@
 // without a dialog, on the paper of the last print (the toolkit's default at
 // first): prints made by a script.
 #include <gtk/gtk.h>
+#include <langinfo.h>
+#include <libintl.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +24,68 @@
 #include "platform/gtk/affichage_gtk.h"
 #include "platform/impression.h"
 
+#ifdef __GLIBC__
+// The C library's count of loaded catalogues: raised, it makes gettext look
+// its translations up again after a change of LANGUAGE.
+extern "C" int _nl_msg_cat_cntr;
+#endif
+
 namespace km32::platform::gtk {
 
 namespace {
+
+// The messages of the toolkit, of GLib and of the C library in the language
+// of the print (langueImpression) from active() to the end of its life,
+// where their translations are installed: gettext takes the variable
+// LANGUAGE before the locale, except in the C locale, which then gives its
+// messages the C.UTF-8 locale's (the same texts, with LANGUAGE heard). The
+// C library's own messages are asked in UTF-8, as the toolkit's and GLib's
+// are. Made active once the print dialog is gone, so that the dialog keeps
+// the user's language.
+class MessagesDansLaLangue {
+  public:
+    MessagesDansLaLangue() = default;
+    MessagesDansLaLangue(const MessagesDansLaLangue&) = delete;
+    MessagesDansLaLangue& operator=(const MessagesDansLaLangue&) = delete;
+    ~MessagesDansLaLangue() {
+        if (!actif_) return;
+        if (langage_)
+            setenv("LANGUAGE", langage_->c_str(), 1);
+        else
+            unsetenv("LANGUAGE");
+        if (!localeMessages_.empty()) std::setlocale(LC_MESSAGES, localeMessages_.c_str());
+        bind_textdomain_codeset("libc", codesetLibc_.empty() ? nullptr : codesetLibc_.c_str());
+        oublieTraductions();
+    }
+    void active() {
+        const std::string& langue = langueImpression();
+        if (actif_ || langue.empty()) return;
+        actif_ = true;
+        if (const char* l = std::getenv("LANGUAGE")) langage_ = l;
+        if (const char* m = std::setlocale(LC_MESSAGES, nullptr)) {
+            const std::string locale = m;
+            if (locale == "C" || locale == "POSIX") {
+                if (std::setlocale(LC_MESSAGES, "C.UTF-8")) localeMessages_ = locale;
+            }
+        }
+        // Unbound, the catalogue's texts come in the locale's own charset.
+        const char* c = bind_textdomain_codeset("libc", nullptr);
+        codesetLibc_ = c ? c : nl_langinfo(CODESET);
+        bind_textdomain_codeset("libc", "UTF-8");
+        setenv("LANGUAGE", langue.c_str(), 1);
+        oublieTraductions();
+    }
+
+  private:
+    static void oublieTraductions() {
+#ifdef __GLIBC__
+        ++_nl_msg_cat_cntr;
+#endif
+    }
+    bool actif_ = false;
+    std::optional<std::string> langage_;
+    std::string localeMessages_, codesetLibc_;
+};
 
 // What a print chose: the settings (the printer, or the file and its
 // format) and the paper.
@@ -69,21 +132,27 @@ struct Impression {
     int32_t margePixels = 0;
     int32_t pointsParPouce = 1;
     Choisi choisi;
+    MessagesDansLaLangue* messages = nullptr;
 };
 
 // Once the user chose (or at once for a file named by the environment): the
-// library draws its pages for the paper chosen. The layer's printer keeps
-// that paper when the pages are printed (the library checks a size against
-// it before the next dialog), and the one it had otherwise.
+// library draws its pages for the paper chosen. The user's choices are kept
+// for the next print whatever becomes of this one (a figure refused as too
+// large for the paper is printed again on the paper just chosen), and the
+// layer's printer keeps that paper (the library checks a size against it
+// before the next dialog).
 void commenceImpression(GtkPrintOperation* operation, GtkPrintContext* contexte, gpointer donnees) {
     Impression& i = *static_cast<Impression*>(donnees);
+    if (i.messages) i.messages->active();
     GtkPageSetup* page = gtk_print_context_get_page_setup(contexte);
-    const ParametresImprimante avant = parametresImprimante();
     configureImprimante(papierDe(page));
     const ParametresImprimante papier = parametresImprimante();
     i.pointsParPouce = papier.pointsParPouce;
     i.margePixels = int32_t(std::lround(papier.margeMm * papier.pointsParPouce / 25.4));
     i.dessinee = true;
+    i.choisi.page = gtk_page_setup_copy(page);
+    if (GtkPrintSettings* reglages = gtk_print_operation_get_print_settings(operation))
+        i.choisi.reglages = gtk_print_settings_copy(reglages);
     {
         TravailImpression travail(*i.titre, true);
         if (!travail.ok())
@@ -96,15 +165,11 @@ void commenceImpression(GtkPrintOperation* operation, GtkPrintContext* contexte,
             i.pages = travail.pagesCairo();
     }
     if (i.pages.empty()) {
-        configureImprimante(avant);
         gtk_print_operation_cancel(operation);
         return;
     }
     i.resultat = ResultatImpression::Imprime;
     gtk_print_operation_set_n_pages(operation, int(i.pages.size()));
-    i.choisi.page = gtk_page_setup_copy(page);
-    if (GtkPrintSettings* reglages = gtk_print_operation_get_print_settings(operation))
-        i.choisi.reglages = gtk_print_settings_copy(reglages);
 }
 
 // A page drawn again: the operation's unit is the point and its origin the
@@ -124,9 +189,13 @@ void dessinePage(GtkPrintOperation*, GtkPrintContext* contexte, gint numero, gpo
 }
 
 ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& dessine) {
+    // The reasons of a failure, in the print's language from the moment the
+    // user chose until they are noted.
+    MessagesDansLaLangue messages;
     Impression impression;
     impression.titre = &titre;
     impression.dessine = &dessine;
+    impression.messages = &messages;
     GtkPrintOperation* operation = gtk_print_operation_new();
     gtk_print_operation_set_job_name(operation, utf8DeWindows1252(titre).c_str());
     gtk_print_operation_set_unit(operation, GTK_UNIT_POINTS);
@@ -178,8 +247,9 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
         }
         std::remove(partiel.c_str());
     }
-    // The settings and the paper of a print made are the next print's.
-    if (resultat == ResultatImpression::Imprime) {
+    // The settings and the paper the user chose are the next print's, the
+    // print made or not; a dialog cancelled chose nothing.
+    if (impression.dessinee && impression.choisi.page) {
         libere(choix());
         choix() = impression.choisi;
     } else {

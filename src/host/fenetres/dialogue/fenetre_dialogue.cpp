@@ -213,9 +213,23 @@ bool champQuiDesigne(const TFenDialog& d) {
 void dispose(TFenDialog& d) {
     const TDialogueObjet& r = d.dialogue;
     const int32_t cellule = std::max<int32_t>(1, larg());
-    d.hauteurSousTitre = r.phraseSousTitre != 0 ? kHauteurSousTitre : 0;
     int32_t largeur = int32_t((d.titre.size() + 12) * 8 * 0.8);
-    if (r.phraseSousTitre != 0) largeur = std::max(largeur, int32_t(sousTitre(d).size()) * cellule + 10);
+    // The subtitle in its band, 8 pixels in from the band's top and left:
+    // as large as the sibling's text or the toolkit's label of it, which
+    // takes the toolkit's scale; the band grows with it.
+    d.sousTitre.clear();
+    d.cadreSousTitre = {};
+    d.hauteurSousTitre = 0;
+    if (r.phraseSousTitre != 0) {
+        d.sousTitre = sousTitre(d);
+        const p::TailleControle t = p::tailleEtiquette(d.sousTitre);
+        const int32_t l = p::auMoins(int32_t(d.sousTitre.size()) * cellule, t.largeur);
+        const int32_t h = p::auMoins(haut(), t.hauteur);
+        d.cadreSousTitre = {8, kHauteurTitre + 8, 8 + l, kHauteurTitre + 8 + h};
+        d.hauteurSousTitre = std::max(kHauteurSousTitre, h + 16);
+        largeur =
+            std::max({largeur, int32_t(d.sousTitre.size()) * cellule + 10, d.cadreSousTitre.droite + 8});
+    }
     const bool options =
         r.genreOptions != '-' && r.lignes[0].phraseInvite != 0 && r.lignes[0].longueurReponse > 0;
     remplitListe(d.listeOptions, options ? r.lignes[0].reponse : std::string(), options);
@@ -665,7 +679,7 @@ void PeintBoiteDeDialogue(TFenDialog& d) {
     if (r.phraseSousTitre != 0) {
         DessineRectangle(*dc, 1, p::kNoir, 2, kHauteurTitre + 2, d.largeur - 3,
                          kHauteurTitre + d.hauteurSousTitre - 3);
-        EmessG(*dc, sousTitre(d), 8, kHauteurTitre + 8);
+        EmessG(*dc, d.sousTitre, d.cadreSousTitre.gauche, d.cadreSousTitre.haut);
     }
     // The option band: its frame and the prompts of its lists.
     if (d.hauteurOptions > 0) {

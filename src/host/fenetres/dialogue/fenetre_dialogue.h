@@ -98,6 +98,10 @@ struct TFenDialog {
     // Geometry: the caption, subtitle and option bands, the rows, the size.
     std::string titre;
     int32_t hauteurSousTitre = 0, hauteurOptions = 0;
+    // The subtitle's text and its box in the subtitle band (as large as the
+    // toolkit's label of it needs).
+    std::string sousTitre;
+    platform::Rectangle cadreSousTitre;
     int32_t largeur = 0, hauteur = 0;
     int32_t largeurInvites = 0;
     platform::Rectangle boutonOk, boutonAnnuler, boutonAide, boutonExpression, boutonRappels;

@@ -28,6 +28,10 @@ p::FormeLiee etatForme() {
                                     .fond = p::kBlanc,
                                     .encre = courante ? p::Couleur(kRougeTQ) : p::kNoir});
     };
+    // The subtitle as a label of the toolkit too (plain text).
+    if (!d->sousTitre.empty())
+        forme.etiquettes.push_back(
+            {.cadre = d->cadreSousTitre, .texte = d->sousTitre, .fond = p::kBlanc, .encre = p::kNoir});
     for (int k = 1; k <= kChampsDialogue; ++k) {
         const TChampDialogue& c = d->champs[std::size_t(k)];
         if (!c.visible) continue;
