@@ -19,7 +19,12 @@
 #include "fichier_essai.h"
 #include "host/fenetres/editeur_figure.h"
 #include "host/fenetres/zone_texte.h"
+#include "drawing/bloc_dessin.h"
+#include "base/garde.h"
+#include "drawing/impression_cadre.h"
+#include "drawing/rendu_styles.h"
 #include "km32.h"
+#include "model/table_figures.h"
 #include "platform/formes_liees.h"
 #include "session_show.h"
 
@@ -208,6 +213,37 @@ int differences(const Capture& a, const Capture& b, int gauche, int haut, int dr
     return n;
 }
 
+// Where a point and its label stand on km32 show's screen, in pixels: the
+// point, the top left corner of its label's box and the box's height.
+struct PointEcran {
+    std::string nom;
+    double x = 0, y = 0, xEtiquette = 0, yEtiquette = 0, hauteurEtiquette = 0;
+};
+
+// The points of the figure as km32 show lays them out on its screen, and
+// the zone of the drawing that a print puts on paper (the zone computed as
+// the print computes it), made headless.
+struct FigureEcran {
+    std::vector<PointEcran> points;
+    TzoneDessin zone;
+};
+
+FigureEcran figureEcran(const std::string& texte) {
+    FigureEcran r;
+    const FigureSansEcran s = figureCommeShow(texte, kGraine);
+    if (TfigureKalmetra* f = s.numero > 0 ? figureDeNumero(s.numero) : nullptr) {
+        for (int n = 7; n <= 255; ++n)
+            if (const TelementDessin* e = elementDessin(*f, n); e && e->type == kDessinPoint)
+                r.points.push_back({e->etiquette, double(e->x), double(e->y), double(e->xEtiquette),
+                                    double(e->yEtiquette), double(e->hauteur)});
+        const GardeValeur<uint8_t> copie(etatRendu().copieEnCours, 1);
+        const GardeValeur<uint8_t> impression(etatZoneDessin().impressionEnCours, 1);
+        r.zone = calculeZoneDessin(*f);
+    }
+    KMTermine();
+    return r;
+}
+
 class ImpressionShow : public SessionShow {
   protected:
     // The toolkit's texts and paper of the C locale: English, A4.
@@ -357,6 +393,83 @@ TEST_F(ImpressionShow, PrintedLabelsAndLongLinesReadBackFromThePdf) {
     EXPECT_NE(texte.find(sansBlancs(ligneH())), std::string::npos) << texte;
     // Every word lies on the page.
     EXPECT_LE(droite, kLargeurA4);
+}
+
+// A label on paper stands where it stands on the screen beside its point:
+// the scale puts the point, the label keeps its screen offset from it (a
+// screen pixel is 0.75 of a point at the screen's 96 pixels an inch),
+// whatever the scale; and the zone of the drawing lies in the middle of the
+// A4 page. The printed place of each point follows from the page's size and
+// the scale alone (the zone's middle on the page's middle, a screen pixel of
+// the drawing taking width / zone width millimetres); pdftotext reads each
+// label's box. Three points off any symmetry (C off the line AB), at 60 mm
+// and at 180 mm: a label scaled with the drawing misses its place by some
+// 6 points at 60 mm, a figure put against a side by centimetres.
+TEST_F(ImpressionShow, PrintedLabelsKeepTheirScreenOffsetAndTheFigureIsCentred) {
+    if (!avecPdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    const std::string figure =
+        kFigureSegment + "C point with coordinates (1,2,3) in coordinate system Rxyz\r\n";
+    const FigureEcran ecran = figureEcran(figure);
+    ASSERT_EQ(ecran.points.size(), 3u);
+    ASSERT_GT(ecran.zone.largeur, 0);
+    demarre(figure, true);
+    if (HasFatalFailure() || IsSkipped()) return;
+
+    // Screen pixels at 96 an inch in points.
+    constexpr double kPointsParPixelEcran = 72.0 / 96;
+    const TzoneDessin& zone = ecran.zone;
+    for (const char* taille : {"60", "180"}) {
+        SCOPED_TRACE(taille);
+        fs::remove(pdf_);
+        ouvreReglages();
+        if (HasFatalFailure()) return;
+        // The second size is typed over the first, which the settings
+        // propose selected.
+        if (std::string(taille) == "60") {
+            valideTaille(taille);
+        } else {
+            ecran_->xdotool("mousemove 300 100 type --delay 40 " + std::string(taille));
+            ecran_->xdotool("key Return");
+        }
+        ASSERT_TRUE(attends([&] { return pdfEntier(pdf_); }))
+            << essais::contenuFichier(dossier_ / "show.log");
+        const std::optional<std::vector<MotPdf>> mots = motsPdf(pdf_);
+        ASSERT_TRUE(mots.has_value());
+        // Points of paper for a pixel of the drawing.
+        const double echelle = std::stod(taille) / 25.4 * 72 / zone.largeur;
+        for (const PointEcran& p : ecran.points) {
+            SCOPED_TRACE(p.nom);
+            const MotPdf* mot = nullptr;
+            for (const MotPdf& m : *mots)
+                if (m.texte == p.nom) mot = &m;
+            ASSERT_NE(mot, nullptr) << "the label is not on paper";
+            // The point on paper: the zone's middle on the page's middle.
+            const double x = kLargeurA4 / 2 + (p.x - zone.gauche - zone.largeur / 2.0) * echelle;
+            const double y = kHauteurA4 / 2 + (p.y - zone.haut - zone.hauteur / 2.0) * echelle;
+            // Its label's box from the point, as on the screen. pdftotext
+            // starts a word at its first letter's origin, where the label's
+            // box starts; upright, the word's box is the font's ascent and
+            // descent, as the label's box. Both agree within a point: the
+            // rounding to the printer's pixels and where the letter starts
+            // (up to three quarters of a point for the A). A label scaled with the drawing misses by
+            // some 6 points at 60 mm.
+            EXPECT_NEAR(mot->gauche - x, (p.xEtiquette - p.x) * kPointsParPixelEcran, 1)
+                << "point at " << x << ", label at " << mot->gauche;
+            EXPECT_NEAR((mot->haut + mot->bas) / 2 - y,
+                        (p.yEtiquette + p.hauteurEtiquette / 2 - p.y) * kPointsParPixelEcran, 1)
+                << "point at " << y << ", label from " << mot->haut << " to " << mot->bas;
+            // The margins the label gives the zone: the point (the label
+            // less its screen offset) less its place in the zone on the
+            // left, the rest of the page on the right. Equal within twice
+            // the point above (the right one is the page less the left one);
+            // a figure of 60 mm against the left side of the printable area
+            // has margins of some 40 and 380 points.
+            const double point = mot->gauche - (p.xEtiquette - p.x) * kPointsParPixelEcran;
+            const double gauche = point - (p.x - zone.gauche) * echelle;
+            const double droite = kLargeurA4 - (gauche + zone.largeur * echelle);
+            EXPECT_NEAR(gauche, droite, 2) << "margins " << gauche << " and " << droite;
+        }
+    }
 }
 
 // A print that fails (a file in a folder that does not exist) says so in a
