@@ -527,7 +527,8 @@ class Comparaison {
              [](F a, F b, P) {
                  const std::string ca = a.texteCommentaire ? *a.texteCommentaire : std::string();
                  const std::string cb = b.texteCommentaire ? *b.texteCommentaire : std::string();
-                 return bool(a.texteCommentaire) == bool(b.texteCommentaire) && lignesDe(ca) == lignesDe(cb);
+                 return bool(a.texteCommentaire) == bool(b.texteCommentaire) &&
+                        lignesDe(commentaireEcrit(ca)) == lignesDe(commentaireEcrit(cb));
              }},
         };
         for (const Reglage& r : kReglages) {

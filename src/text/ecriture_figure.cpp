@@ -456,8 +456,11 @@ void ecritFin(Ecriture& e) {
     }
     e.ligneVide();
     if (f.texteCommentaire) {
+        // Written as a block's comment is: a line longer than the reader's
+        // lines is wrapped at a blank, so that every line of the text
+        // stands within them.
         e.ajouteLigneDePhrase(2251);
-        e.ajouteTexte(kFinDeLigne + *f.texteCommentaire);
+        e.ajouteTexte(kFinDeLigne + commentaireEcrit(*f.texteCommentaire));
     }
     e.ajouteLigneDePhrase(2245);
 }

@@ -439,6 +439,11 @@ bool executeEntree(TfigureKalmetra& f, TLigneAnalysee& L, const std::string& arg
 
     const int avant = f.nombreObjets;
     executeCreation(f, L);
+    // A style line read before this creation styled an object that is no
+    // longer the last one, whatever road created it (a line, a block's
+    // instance, the dialog): a block gives its instances the style of its
+    // result only when the style line follows the result.
+    etatAttributsDessin().styleDuDernierObjet = false;
     if (L.erreur == 0) refuseLignesTropLongues(f, L, avant);
     if (L.erreur == 0) refuseLignesDifferesBloquees(f, L);
 
@@ -548,7 +553,6 @@ void creeObjetDeLigne(TfigureKalmetra& f, TLigneFigure& ligne) {
         ligne.erreur = kErreurCreation;
     ligne.resultatInvalide = invalide;
     ligne.resultatReserve = reserve;
-    etatAttributsDessin().styleDuDernierObjet = false;
 }
 
 bool creationGardeeMalgreNoms() {

@@ -138,7 +138,7 @@ void place(TfigureKalmetra& f, TLigneAnalysee& ligne, std::span<const uint8_t> p
     std::string nom;
     if (!estLigneParPaire(ligne.codeConstruction))
         nom = ligne.texteNom.empty() ? ligne.nomNouvelObjet
-                                     : coupe(ligne.nomNouvelObjet + " " + ligne.texteNom, 80);
+                                     : nomAvecTexte(ligne.nomNouvelObjet, ligne.texteNom);
     o.longueurNom = uint8_t(nom.size());
     o.debutNom = 0;
     if (!nom.empty()) {
@@ -164,6 +164,13 @@ std::span<const uint8_t> parentsDeLigne(const TLigneAnalysee& ligne) {
 }
 
 } // namespace
+
+std::string nomAvecTexte(std::string_view nom, std::string_view texte) {
+    std::string r = coupe(std::string(nom) + " " + std::string(texte), 80);
+    while (!r.empty() && (r.back() == ' ' || r.back() == '\t'))
+        r.pop_back();
+    return r;
+}
 
 void initialiseObjetFigure(const TfigureKalmetra&, uint8_t couleur, TObjetFigure& o) {
     o.uniteLongueur = 0;

@@ -7,6 +7,8 @@
 // whole figure after each creation.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/figure.h"
@@ -74,5 +76,12 @@ constexpr uint16_t kErreurNomLuDeDeuxFacons = 9953;
 // expression reads it); the syntax of user names by kind does not apply.
 // The first error is returned (not shown), its name as "#1".
 uint16_t verifieNomObjetIntegre(const TfigureKalmetra& f, int i);
+
+// The slice of the object-name text that names an object nom and holds its
+// texte (a point's label, a display's text): "nom texte" cut to 80
+// characters, without the blanks and tabs that the cut may leave at its end.
+// The text is written last on its line, and the reader drops them there: a
+// text kept with them would be written with them and read back without.
+std::string nomAvecTexte(std::string_view nom, std::string_view texte);
 
 } // namespace km32

@@ -1,6 +1,8 @@
 #include "text/ligne_relisible.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 #include "base/texte.h"
 #include "model/modele_ligne_analyse.h"
@@ -9,6 +11,7 @@
 #include "text/ecriture_figure.h"
 #include "text/execution_ligne.h"
 #include "text/ligne_figure.h"
+#include "text/reconnaissance.h"
 #include "model/prototypes/prototypes.h"
 
 namespace km32 {
@@ -66,37 +69,91 @@ std::string ligneCodee(uint16_t phrase, std::string_view parametres) {
 
 namespace {
 
-// The parameter that fills placeholder k of a ";"-separated list (the last
-// placeholder takes what remains: only the length of a leading one matters).
-std::string_view parametreNumero(std::string_view parametres, int k) {
-    for (int n = 1; n < k; ++n) {
-        const std::size_t pv = parametres.find(';');
-        if (pv == std::string_view::npos) return {};
-        parametres.remove_prefix(pv + 1);
+// The pattern of a phrase text, analysed once: the writer asks for the
+// same few phrases line after line.
+const TModeleLigne& modeleDeTexte(const std::string& texte) {
+    static std::unordered_map<std::string, TModeleLigne> modeles;
+    auto [it, nouveau] = modeles.try_emplace(texte);
+    if (nouveau) {
+        it->second.modele = coupe(texte, kLongueurModele);
+        analyseModeleLigne(it->second);
     }
-    return parametres.substr(0, parametres.find(';'));
+    return it->second;
 }
 
-// Whether the reader finds the phrase's arguments in the filled line. Only
-// a pattern that begins with a placeholder can fail so (its leading argument
-// is at most 10 characters, 9 before "="), and only with a leading
-// parameter of more than 9 characters; the matcher decides then, on the
-// pattern of the language applied.
+// The parameter that fills each placeholder number (1 to 9) of a phrase
+// text, as the filling of the phrase gives it: the last placeholder left
+// takes what remains, any other one parameter; byte 255 is a ";".
+std::array<std::string, kArgumentsMax + 1> valeursDesPlaceholders(const std::string& texte,
+                                                                  std::string_view parametres) {
+    std::array<std::string, kArgumentsMax + 1> valeurs;
+    int restants = int(std::count(texte.begin(), texte.end(), '#'));
+    std::string_view reste = parametres;
+    for (int k = 1; !reste.empty(); ++k) {
+        const std::string cle = "#" + std::to_string(k);
+        int places = 0;
+        for (std::size_t p = texte.find(cle); p != std::string::npos; p = texte.find(cle, p + cle.size()))
+            ++places;
+        std::string_view brut;
+        if (restants == 1 && places == 1) {
+            brut = reste;
+            reste = {};
+        } else {
+            const std::size_t pv = reste.find(';');
+            brut = reste.substr(0, pv);
+            reste = pv == std::string_view::npos ? std::string_view{} : reste.substr(pv + 1);
+        }
+        restants -= places;
+        if (k > kArgumentsMax || places == 0) continue;
+        std::string& v = valeurs[std::size_t(k)];
+        for (const char c : brut)
+            v += c == kOctet255 ? ';' : c;
+    }
+    return valeurs;
+}
+
+// Whether the reader finds the phrase's arguments in the filled line, each
+// where the writer put it. The matcher takes each piece of the pattern at
+// its first place after the argument before it, so an argument that holds
+// the words that follow it is cut there: the plane ET1 of "des plans ET1 et
+// ozy" would give its "ET" to the pattern's "et". And a pattern that begins
+// with a placeholder takes at most 10 characters before its first words (9
+// before "="). The matcher decides, on the pattern of the language applied,
+// only where an argument holds a piece of the pattern or is that long.
 bool argumentsRetrouves(uint16_t phrase, std::string_view parametres, std::string_view ligne) {
     const std::string texte = phraseDeNumero(phrase);
+    const std::array<std::string, kArgumentsMax + 1> valeurs = valeursDesPlaceholders(texte, parametres);
+    const TModeleLigne& modele = modeleDeTexte(texte);
+    if (!modele.utilisable || modele.nombreParametres == 0) return true;
+    bool douteux = false;
     const std::size_t debut = texte.find_first_not_of(' ');
-    if (debut == std::string::npos || texte[debut] != '#' || debut + 1 >= texte.size()) return true;
-    const int k = texte[debut + 1] - '0';
-    if (k < 1 || k > 9 || parametreNumero(parametres, k).size() <= 9) return true;
-    TModeleLigne modele;
-    modele.modele = coupe(texte, kLongueurModele);
-    analyseModeleLigne(modele);
+    if (debut != std::string::npos && texte[debut] == '#' && debut + 1 < texte.size()) {
+        const int k = texte[debut + 1] - '0';
+        douteux = k >= 1 && k <= 9 && valeurs[std::size_t(k)].size() > 9;
+    }
+    std::array<std::string, kArgumentsMax + 1> attendus;
+    for (int k = 1; k <= kArgumentsMax; ++k) {
+        attendus[std::size_t(k)] = normaliseLigne(valeurs[std::size_t(k)]);
+        for (int m = 1; m <= modele.nombreMorceaux && !douteux; ++m) {
+            const std::string_view morceau = modele.morceau(m);
+            douteux = !morceau.empty() && attendus[std::size_t(k)].find(morceau) != std::string::npos;
+        }
+    }
+    if (!douteux) return true;
     TLigneFigure l;
     const std::size_t texteLigne = ligne.find_first_not_of("\r\n ");
     if (texteLigne == std::string_view::npos) return true;
     l.ligne = std::string(ligne.substr(texteLigne));
     prepareLigneFigure(l);
-    return apparieModeleLigne(l, modele);
+    l.controleParentheses = controleParenthesesDuModele(phrase) ? 1 : 0;
+    if (!apparieModeleLigne(l, modele)) return false;
+    for (int i = 1; i <= modele.nombreParametres; ++i) {
+        const int k = modele.ordreParametres[std::size_t(i)];
+        if (k >= 1 && k <= kArgumentsMax &&
+            normaliseLigne(l.arguments[std::size_t(k)]) != attendus[std::size_t(k)])
+            return false;
+    }
+    return true;
 }
 
 // The filled line without the blanks that the reader drops before it

@@ -9,7 +9,9 @@
 // phrase. The coded form is also taken when the reader would not find the
 // phrase's arguments in the filled line: a pattern that begins with a blank
 // ("#1 umbenennen: #2") takes at most 10 characters before its first words,
-// 9 before "=". Prototype blocks that must be shorter take, line by line,
+// 9 before "="; and an argument that holds the words that follow it (the
+// plane ET1 before the "et" of "des plans #1 et #2") would give them to the
+// pattern, cut where the matcher meets them first. Prototype blocks that must be shorter take, line by line,
 // the shortest readable form: the coded form, or the filled phrase without
 // the blanks the reader drops around separators ("v1=1").
 //

@@ -70,7 +70,7 @@ void afficheEnPlace(TfigureKalmetra& f, TLigneFigure& l) {
     if (deuxPoints != std::string::npos && deuxPoints + 2 <= l.ligne.size())
         texte = l.ligne.substr(deuxPoints + 2);
     const std::string nom = nomObjet(f, n);
-    const std::string etiquette = texte == nom ? nom : coupe(nom + " " + texte, 80);
+    const std::string etiquette = texte == nom ? nom : nomAvecTexte(nom, texte);
     TObjetFigure& o = objet(f, n);
     changeTexteNomObjet(f, n, etiquette);
     if (l.codeLigne == 2002)
@@ -528,7 +528,7 @@ uint16_t renommeObjets(TfigureKalmetra& f, uint8_t modeLecture, const std::strin
         const std::string ancien = nomObjet(f, n);
         const std::string etiquette = texteEtiquetteObjet(f, n);
         const std::string nom = etiquette.empty() ? nouveaux[std::size_t(k - 1)]
-                                                  : coupe(nouveaux[std::size_t(k - 1)] + " " + etiquette, 80);
+                                                  : nomAvecTexte(nouveaux[std::size_t(k - 1)], etiquette);
         changeTexteNomObjet(f, n, nom);
         if (o.codeConstruction == 30)
             o.codeConstruction = 125;

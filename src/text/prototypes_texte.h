@@ -38,12 +38,13 @@ void analyseTextePrototype(TPrototype& p, std::string_view texte, std::size_t& p
 // The reader keeps each prompt so and the writer writes it so.
 std::string inviteDeLigne(std::string_view ligne);
 
-// The comment of a block as the writer writes it: its lines ended by CR LF,
+// The comment of a block, or of a figure, as the writer writes it: its
+// lines ended by CR LF,
 // and each line longer than the 250 characters the reader takes of a line
 // wrapped at its last blank within them (cut there when it has none), no
 // piece beginning with a figure's end line. The reader takes the comment
 // as it stands, so a comment read from a text that this writer wrote comes
-// back as it was written; the comparison of two figures compares blocks'
+// back as it was written; the comparison of two figures compares the
 // comments so written.
 std::string commentaireEcrit(std::string_view commentaire);
 

@@ -1234,6 +1234,55 @@ TEST_F(Cli, TextPrintsNothingThatWouldNotReadBack) {
     EXPECT_EQ(encore.sortie, ecrit.sortie);
 }
 
+// Figures whose written text used to differ from what the reader gives
+// back: a comment line longer than the reader's lines (wrapped at blanks),
+// a display's text cut at 80 characters where a blank falls (kept without
+// it), a plane renamed with the word that follows it in a line (that line
+// written so that the plane reads whole), a block built with another block
+// (no style line of its own for the inner instance). Each is printed, every
+// line within 250 characters, and the text printed prints itself again.
+TEST_F(Cli, TextPrintsFiguresWhoseLinesOnceReadBackOtherwise) {
+    std::string longue;
+    for (int k = 0; longue.size() < 300; ++k)
+        longue += (k > 0 ? " mot" : "mot") + std::to_string(k);
+    const struct {
+        const char* nom;
+        std::string texte;
+        const char* dansLaSortie;
+    } cas[] = {
+        {"commentaire-long",
+         "Figure Kalmetra\r\nA point libre dans l'espace\r\nCommentaire\r\n" + longue + "\r\n", "mot0 mot1"},
+        {"affichage-coupe",
+         "Figure Kalmetra\r\nT1 affichage du texte: "
+         "a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t;u;v;w;x;y;z;a;b;c;d;e;f;g;h;i;j;k;l; mot mot\r\n",
+         "T1 affichage du texte: a;b;c"},
+        {"plan-renomme",
+         "Figure Kalmetra\r\nd6 droite d'intersection des plans ozx et oxy\r\nRenommer ozx: ET1\r\n", "ET1"},
+        {"blocs-emboites",
+         "Figure Kalmetra\r\nD\xE9"
+         "but de [Tour]\r\nP point donn\xE9\r\nU point donn\xE9\r\n"
+         "V point donn\xE9\r\nQ image de P par la rotation d'axe (UV) et d'angle 90 (degr\xE9)\r\n"
+         "Description de l'interface\r\nQ tourne P autour de (UV)\r\nPoint:\r\nPremier:\r\nSecond:\r\n"
+         "Image:\r\nFin de [Tour]\r\nD\xE9"
+         "but de [Double]\r\nP point donn\xE9\r\nU point donn\xE9\r\n"
+         "V point donn\xE9\r\nQ1 tourne P autour de (UV)\r\nQ tourne Q1 autour de (UV)\r\n"
+         "Description de l'interface\r\nQ double P autour de (UV)\r\nPoint:\r\nPremier:\r\nSecond:\r\n"
+         "Image:\r\nFin de [Double]\r\n",
+         "Q tourne Q1 autour de (UV)"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const FichierEssai figure(c.nom, c.texte);
+        const Resultat ecrit = lance("text " + figure.arg());
+        ASSERT_EQ(ecrit.statut, 0) << ecrit.sortie;
+        EXPECT_TRUE(contient(ecrit.sortie, c.dansLaSortie)) << ecrit.sortie;
+        const FichierEssai relu(std::string(c.nom) + "-relu", ecrit.sortie);
+        const Resultat encore = lance("text " + relu.arg());
+        EXPECT_EQ(encore.statut, 0) << encore.sortie;
+        EXPECT_EQ(encore.sortie, ecrit.sortie);
+    }
+}
+
 // A stored file whose axes bear the names French textbooks give them opens
 // and prints: the rename line, and the line that names a renamed axis, read
 // back the same.

@@ -712,6 +712,51 @@ TEST_F(RenommagesIntegres, AWordOfTheLinesGivenToAPlaneIsRefusedOrReadsBackInEve
     }
 }
 
+// A name that holds the word that follows it in a line ("ET1" before the
+// "et" of two planes, "AND1", "UND1", the plane P renamed Bund, the word
+// "par" or "du"), given by a rename line of the text being read and by the
+// same line typed by a host: both roads judge it alike, and where it is
+// taken the figure reads back whole in every language, the line that names
+// it written so that the reader finds the plane where the writer put it.
+TEST_F(RenommagesIntegres, ANameHoldingAWordOfItsLineIsJudgedAlikeByTheTextAndByAHostLine) {
+    const std::string lignes = "C point de coordonn\xE9"
+                               "es (0,1,1) dans le rep\xE8re Rxyz\r\n"
+                               "P plan passant par A et parall\xE8le au plan oxy\r\n"
+                               "d6 droite d'intersection des plans ozx et oxy\r\n"
+                               "d7 droite d'intersection des plans P et ozx\r\n"
+                               "I projet\xE9 orthogonal de C sur le plan ozx\r\n"
+                               "Q plan passant par C et parall\xE8le au plan P\r\n";
+    const char* const renommages[] = {"Renommer ozx: ET1", "Renommer ozx: AND1", "Renommer ozx: UND1",
+                                      "Renommer ozx: et",  "Renommer P: Bund",   "Renommer P: Pet",
+                                      "Renommer P: Pand",  "Renommer ozx: PAR1", "Renommer ozx: Sur2",
+                                      "Renommer ozx: ou",  "Renommer ozx: PI",   "Renommer ozx: DE",
+                                      "Renommer oxy: ET1", "Renommer P: Tou"};
+    for (const char* renommer : renommages) {
+        SCOPED_TRACE(renommer);
+        KMImposeGraineHasard(kGraine);
+        const std::string texte = kEntete + kBase + lignes + renommer + "\r\n";
+        const int16_t parTexte = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+        ASSERT_GT(parTexte, 0);
+        const bool lu = KMLigneEnErreur(parTexte) == 0;
+        KMImposeGraineHasard(kGraine);
+        const int16_t parLigne = figureDeTexte(kEntete + kBase + lignes);
+        KMExecuteLigneFig(parLigne, renommer);
+        EXPECT_EQ(KMLigneEnErreur(parLigne) == 0, lu);
+        if (lu) {
+            for (int16_t langue = 1; langue <= 3; ++langue) {
+                KMappliqueLangue(langue);
+                EXPECT_EQ(KMVerifieTexteFigure(parTexte), 0) << "language " << langue;
+                EXPECT_EQ(KMVerifieTexteFigure(parLigne), 0) << "language " << langue;
+                EXPECT_EQ(texteDeBloc(KMTexteFigure(parTexte)), texteDeBloc(KMTexteFigure(parLigne)))
+                    << "language " << langue;
+            }
+            KMappliqueLangue(1);
+        }
+        KMDetruitFigure(parLigne);
+        KMDetruitFigure(parTexte);
+    }
+}
+
 // A creation (or a rename of a user object) after which a renamed built-in
 // object's name would read as a run of user points is refused, naming both;
 // the names that read one way are kept and the figure saves and reads back.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "banc_hote.h"
+#include "base/texte.h"
 #include "drawing/clavier.h"
 #include "fichier_essai.h"
 #include "model/calcul/raisons.h"
@@ -196,6 +197,74 @@ const char* const kZoomLoin =
     "Objet libre A, param\xE8tres: 1e150, 2e150, 3e150\r\n"
     "Fin de la figure";
 
+// Two blocks, the second built with the first: [Double] turns P twice by
+// [Tour]. Its inner Q1 is an instance of [Tour], and a style line written
+// for it must not count as a style line of the block's result.
+const std::string kBlocsDefinis = "Figure Kalmetra\r\n"
+                                  "D\xE9"
+                                  "but de [Tour]\r\n"
+                                  "P point donn\xE9\r\n"
+                                  "U point donn\xE9\r\n"
+                                  "V point donn\xE9\r\n"
+                                  "Q image de P par la rotation d'axe (UV) et d'angle 90 (degr\xE9)\r\n"
+                                  "Description de l'interface\r\n"
+                                  "Q tourne P autour de (UV)\r\n"
+                                  "Point:\r\nPremier:\r\nSecond:\r\nImage:\r\n"
+                                  "Fin de [Tour]\r\n"
+                                  "D\xE9"
+                                  "but de [Double]\r\n"
+                                  "P point donn\xE9\r\n"
+                                  "U point donn\xE9\r\n"
+                                  "V point donn\xE9\r\n"
+                                  "Q1 tourne P autour de (UV)\r\n"
+                                  "Q tourne Q1 autour de (UV)\r\n"
+                                  "Description de l'interface\r\n"
+                                  "Q double P autour de (UV)\r\n"
+                                  "Point:\r\nPremier:\r\nSecond:\r\nImage:\r\n"
+                                  "Fin de [Double]\r\n";
+const std::string kBlocsEmboites = kBlocsDefinis + "Fin de la figure";
+const std::string kBlocsEmboitesUtilises = kBlocsDefinis + "A point de coordonn\xE9"
+                                                           "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+                                                           "B point de coordonn\xE9"
+                                                           "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+                                                           "C point de coordonn\xE9"
+                                                           "es (0,0,1) dans le rep\xE8re Rxyz\r\n"
+                                                           "D double A autour de (BC)\r\n"
+                                                           "Fin de la figure";
+
+// Texts cut where a blank falls: the name and its text are kept in 80
+// characters, and the 77 characters left to a display's text after "T1 "
+// end with a blank here (a text holding ";", kept as byte 255, and one
+// holding that byte itself); a point's label alike after "A ".
+const std::string kTexteAuPointVirgule = "a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t;u;v;w;x;y;z;a;b;c;d;e;f;g;"
+                                         "h;i;j;k;l; mot mot";
+const std::string kTexteAuY = "a\xFF"
+                              "b;" +
+                              std::string(72, 'x') + " mot mot";
+const std::string kAffichagesCoupes = "Figure Kalmetra\r\nT1 affichage du texte: " + kTexteAuPointVirgule +
+                                      "\r\nT2 affichage du texte: " + kTexteAuY +
+                                      "\r\nA point de coordonn\xE9"
+                                      "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+                                      "A la place de A, afficher: " +
+                                      std::string(77, 'x') + " yy\r\nFin de la figure";
+
+// The figure's comment with a line longer than the reader's lines.
+const std::string kCommentaireLong = "Figure Kalmetra\r\n"
+                                     "A point de coordonn\xE9"
+                                     "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+                                     "Commentaire\r\nAvant.\r\n" +
+                                     longueLigne() + "\r\nFin de la figure";
+
+// The plane ozx renamed ET1 after a line that names it before "et", and
+// the same figure before the rename.
+const char* const kPlanRenommeET1 = "Figure Kalmetra\r\n"
+                                    "d6 droite d'intersection des plans ozx et oxy\r\n"
+                                    "Renommer ozx: ET1\r\n"
+                                    "Fin de la figure";
+const char* const kPlanNomme = "Figure Kalmetra\r\n"
+                               "d6 droite d'intersection des plans ozx et oxy\r\n"
+                               "Fin de la figure";
+
 TEST_F(SauvegardesRelues, AFigureAnOrdinaryRoadBuildsSavesAndOpensAsItselfInEachLanguage) {
     const Route routes[] = {
         // The result of a block hidden by a line of the block: the block
@@ -269,6 +338,74 @@ TEST_F(SauvegardesRelues, AFigureAnOrdinaryRoadBuildsSavesAndOpensAsItselfInEach
              for (const TfigureKalmetra* f : {&a, &b}) {
                  const int x = numeroDe(*f, "x");
                  EXPECT_EQ(valeurObjet(*f, x, objet(*f, x).nombreValeurs), attendu);
+             }
+         }},
+        // A block whose points are built with another block: a style line
+        // of its inner instance Q1 is no style line of its result Q, used
+        // or not.
+        {"ABlockBuiltWithAnotherBlock", kBlocsEmboites.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 const TPrototype* p = prototypeDe(*f, 2);
+                 ASSERT_TRUE(p);
+                 EXPECT_FALSE(p->aLigneStyle);
+             }
+         }},
+        {"ABlockBuiltWithAnotherBlockUsedOnce", kBlocsEmboitesUtilises.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             // Turned twice by a quarter around the z axis: (-1,-2,3).
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 const int d = numeroDe(*f, "D");
+                 EXPECT_NEAR(valeurObjet(*f, d, 1), -1, 1e-12);
+                 EXPECT_NEAR(valeurObjet(*f, d, 2), -2, 1e-12);
+                 EXPECT_NEAR(valeurObjet(*f, d, 3), 3, 1e-12);
+             }
+         }},
+        // Each text kept without the blank its cut left at its end, as
+        // the reader gives it back.
+        {"TextsCutWhereABlankFalls", kAffichagesCoupes.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 EXPECT_EQ(texteEtiquetteObjet(*f, numeroDe(*f, "T1")), kTexteAuPointVirgule.substr(0, 76));
+                 EXPECT_EQ(texteEtiquetteObjet(*f, numeroDe(*f, "T2")), kTexteAuY.substr(0, 76));
+                 EXPECT_EQ(texteEtiquetteObjet(*f, numeroDe(*f, "A")), std::string(77, 'x'));
+             }
+         }},
+        // The comment's long line wrapped at blanks: its words come back
+        // in their order.
+        {"ACommentWithALongLine", kCommentaireLong.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             ASSERT_TRUE(a.texteCommentaire && b.texteCommentaire);
+             EXPECT_NE(a.texteCommentaire->find(longueLigne()), std::string::npos);
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 std::string mots = *f->texteCommentaire;
+                 for (std::size_t k = mots.find("\r\n"); k != std::string::npos; k = mots.find("\r\n"))
+                     mots.replace(k, 2, " ");
+                 EXPECT_EQ(sansBlancsAuxBouts(mots), "Avant. " + longueLigne());
+             }
+         }},
+        // A rename read with the text gives a name that holds the word
+        // after it in the line that names it: that line is written so
+        // that the reader finds the plane whole.
+        {"APlaneRenamedWithTheWordAfterIt", kPlanRenommeET1, nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 const int plan = numeroDe(*f, "ET1");
+                 ASSERT_EQ(plan, 13);
+                 EXPECT_EQ(parentObjet(*f, numeroDe(*f, "d6"), 1), plan);
+             }
+         }},
+        // The same rename typed as a host line after the text.
+        {"APlaneRenamedByAHostLine", kPlanNomme,
+         [](int16_t n) {
+             KMExecuteLigneFig(n, "Renommer ozx: AND1");
+             ASSERT_EQ(KMLigneEnErreur(n), 0);
+         },
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 const int plan = numeroDe(*f, "AND1");
+                 ASSERT_EQ(plan, 13);
+                 EXPECT_EQ(parentObjet(*f, numeroDe(*f, "d6"), 1), plan);
              }
          }},
     };
