@@ -1,8 +1,10 @@
 #include "drawing/impression_figure.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "base/garde.h"
 #include "base/texte.h"
@@ -70,6 +72,31 @@ int dessinePageFigure(TfigureKalmetra& f, platform::TravailImpression& travail) 
     return 0;
 }
 
+// Why a print's file could not be written, in the library's own words (our
+// own phrases, "#1" the file), from the system's error number: the system's
+// own words come in the process's language, not the figure's.
+constexpr uint16_t kPhraseDossierAbsent = 9862, kPhraseEcritureInterdite = 9863, kPhraseDisquePlein = 9864,
+                   kPhraseFichierEstDossier = 9865, kPhraseFichierNonEcrit = 9866;
+
+uint16_t phraseFichierNonEcrit(int erreurSysteme) {
+    switch (erreurSysteme) {
+    case ENOENT:
+    case ENOTDIR:
+        return kPhraseDossierAbsent;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return kPhraseEcritureInterdite;
+    case ENOSPC:
+    case EDQUOT:
+        return kPhraseDisquePlein;
+    case EISDIR:
+        return kPhraseFichierEstDossier;
+    default:
+        return kPhraseFichierNonEcrit;
+    }
+}
+
 } // namespace
 
 int imprimeFigure(TfigureKalmetra& f) {
@@ -109,8 +136,10 @@ platform::ResultatImpression imprimeDansLaLangue(const std::string& titre,
 }
 
 void signaleEchecImpression() {
-    const std::string& raison = platform::raisonEchecImpression();
-    afficheMessage(raison.empty() ? phraseDeNumero(648) : raison, phraseDeNumero(648));
+    std::string texte = platform::raisonEchecImpression();
+    if (const std::optional<platform::EchecFichierImpression>& e = platform::echecFichierImpression())
+        texte = phraseAvecParametres(phraseFichierNonEcrit(e->erreurSysteme), e->fichier);
+    afficheMessage(texte.empty() ? phraseDeNumero(648) : texte, phraseDeNumero(648));
 }
 
 void fixeTailleDisponibleImpression() {

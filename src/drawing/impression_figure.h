@@ -27,7 +27,9 @@ platform::ResultatImpression imprimeDansLaLangue(const std::string& titre,
                                                  const platform::DessinImpression& dessine);
 
 // Says that a print failed, under the title of the other boxes of printing
-// (phrase 648): the printer's reason when it gave one, else phrase 648.
+// (phrase 648): for a file that could not be written, the file and why, in
+// the library's own words in the applied language; else the printer's
+// reason when it gave one, else phrase 648.
 void signaleEchecImpression();
 
 // The size a print may take, in the sibling's shared table: the printable

@@ -36,6 +36,9 @@ class RenduCairo : public Rendu {
     void pixel(const EtatTrace& etat, Point p, Couleur c) override;
     void texte(const EtatTrace& etat, Point p, const std::string& texte) override;
     Taille mesureTexte(const Police& police, const std::string& texte) override;
+    std::optional<Taille> mesureTextePeint(const Police& police, const std::string& texte) override {
+        return mesureTexte(police, texte);
+    }
     void image(const EtatTrace& etat, const Image& image, Rect source, Rect dest) override;
 
   private:

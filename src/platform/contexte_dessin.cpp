@@ -312,13 +312,28 @@ void ecritTexte(ContexteDessin& dc, int32_t x, int32_t y, const std::string& tex
     if (dc.rendu()) dc.rendu()->texte(etatTrace(dc), versEcran(dc, Point{x, y}), texte);
 }
 
-Taille mesureTexte(ContexteDessin& dc, const std::string& texte) {
-    if (!dc.rendu()) return Taille{};
-    Taille t = dc.rendu()->mesureTexte(etatTrace(dc).police, texte);
+namespace {
+
+// A size in device pixels in logical units.
+Taille tailleLogique(const ContexteDessin& dc, Taille t) {
     const EtatContexte& e = dc.etat;
     if (!anisotrope(e)) return t;
     return Taille{std::abs(mulDiv(t.cx, e.etendueFenetre.cx, e.etendueVue.cx)),
                   std::abs(mulDiv(t.cy, e.etendueFenetre.cy, e.etendueVue.cy))};
+}
+
+} // namespace
+
+Taille mesureTexte(ContexteDessin& dc, const std::string& texte) {
+    if (!dc.rendu()) return Taille{};
+    return tailleLogique(dc, dc.rendu()->mesureTexte(etatTrace(dc).police, texte));
+}
+
+Taille mesureTextePeint(ContexteDessin& dc, const std::string& texte) {
+    if (!dc.rendu()) return Taille{};
+    const Police police = etatTrace(dc).police;
+    const std::optional<Taille> peint = dc.rendu()->mesureTextePeint(police, texte);
+    return tailleLogique(dc, peint ? *peint : dc.rendu()->mesureTexte(police, texte));
 }
 
 void dessineImage(ContexteDessin& dc, const Image& image, Rect dest) {

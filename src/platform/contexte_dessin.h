@@ -131,6 +131,11 @@ std::optional<Couleur> litPixel(const ContexteDessin& dc, int32_t x, int32_t y);
 void ecritTexte(ContexteDessin& dc, int32_t x, int32_t y, const std::string& texte);
 // Size of a text in the current font, in logical units.
 Taille mesureTexte(ContexteDessin& dc, const std::string& texte);
+// Size of a text in the current font as it is painted (a page of a print, a
+// picture), in the real font's metrics, in logical units: what a line must
+// measure to fill a width on paper. Where nothing paints text, the fixed
+// cell of mesureTexte.
+Taille mesureTextePeint(ContexteDessin& dc, const std::string& texte);
 // A picture stretched into a rectangle.
 void dessineImage(ContexteDessin& dc, const Image& image, Rect dest);
 // Copies w x h from (xs, ys) of the source's bitmap to (xd, yd) of dest. When

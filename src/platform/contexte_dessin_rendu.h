@@ -11,6 +11,7 @@
 #include "platform/contexte_dessin_types.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ class Rendu {
     virtual void texte(const EtatTrace& etat, Point p, const std::string& texte) = 0;
     // Size in device pixels of a text in a font of that device height.
     virtual Taille mesureTexte(const Police& police, const std::string& texte) = 0;
+    // Size in device pixels of a text as this backend paints it, in the
+    // real font's metrics; nothing from a backend that paints no text (the
+    // recording one measures on its fixed cell, which a proportional font
+    // does not fill).
+    virtual std::optional<Taille> mesureTextePeint(const Police&, const std::string&) { return std::nullopt; }
     // Copies the part source of an image into dest, stretched when the sizes differ.
     virtual void image(const EtatTrace& etat, const Image& image, Rect source, Rect dest) = 0;
 };
@@ -74,6 +80,10 @@ class RenduDouble : public Rendu {
     }
     Taille mesureTexte(const Police& police, const std::string& t) override {
         return premier_.mesureTexte(police, t);
+    }
+    std::optional<Taille> mesureTextePeint(const Police& police, const std::string& t) override {
+        if (std::optional<Taille> m = premier_.mesureTextePeint(police, t)) return m;
+        return second_.mesureTextePeint(police, t);
     }
     void image(const EtatTrace& e, const Image& i, Rect s, Rect d) override {
         premier_.image(e, i, s, d);

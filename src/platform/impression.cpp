@@ -13,6 +13,7 @@ struct EtatImpression {
     Imprimeur imprimeur = nullptr;
     bool choisitLePapier = false;
     std::string raisonEchec;
+    std::optional<EchecFichierImpression> echecFichier;
     std::string langue;
 };
 
@@ -104,6 +105,7 @@ bool TravailImpression::termine() {
 
 ResultatImpression imprime(const std::string& titre, const DessinImpression& dessine) {
     etat().raisonEchec.clear();
+    etat().echecFichier.reset();
     if (!etat().disponible) return ResultatImpression::Echec;
     if (etat().imprimeur) return etat().imprimeur(titre, dessine);
     TravailImpression travail(titre);
@@ -134,6 +136,14 @@ void noteRaisonEchecImpression(const std::string& raison) {
 
 const std::string& raisonEchecImpression() {
     return etat().raisonEchec;
+}
+
+void noteEchecFichierImpression(const std::string& fichier, int erreurSysteme) {
+    etat().echecFichier = EchecFichierImpression{fichier, erreurSysteme};
+}
+
+const std::optional<EchecFichierImpression>& echecFichierImpression() {
+    return etat().echecFichier;
 }
 
 const std::vector<DocumentImprime>& documentsImprimes() {

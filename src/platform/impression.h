@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,17 @@ const std::string& langueImpression();
 // when the printer gave no reason.
 void noteRaisonEchecImpression(const std::string& raison);
 const std::string& raisonEchecImpression();
+// A print into a file that could not be written: the file (Windows-1252)
+// and the system's error number of the failure (errno: ENOENT, EACCES, ...),
+// so that the library says why in its own words, in the figure's language;
+// the printer's reason is kept beside it for a failure of no known kind.
+// Cleared, as the reason, at the start of every print.
+struct EchecFichierImpression {
+    std::string fichier;
+    int erreurSysteme = 0;
+};
+void noteEchecFichierImpression(const std::string& fichier, int erreurSysteme);
+const std::optional<EchecFichierImpression>& echecFichierImpression();
 
 // The documents printed since the last reset, oldest first.
 const std::vector<DocumentImprime>& documentsImprimes();

@@ -1,5 +1,7 @@
 #include "text/execution_texte.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -86,6 +88,25 @@ std::size_t debutDeLigneAvec(std::string_view texte, std::string_view mot, std::
         if (q == 0 || texte[q - 1] == '\r' || texte[q - 1] == '\n') return p;
     }
     return std::string_view::npos;
+}
+
+uint16_t premiereLigneApresLaFin(std::string_view texteEntier) {
+    const std::string_view texte =
+        texteEntier.substr(0, std::min(texteEntier.size(), texteEntier.find('\0')));
+    uint16_t langue = langueDuTexteFigure(texte);
+    if (langue == 0) langue = TQTableDesVariablesPartagees()->langueAppliquee;
+    const std::string fin = coupe(phraseDeNumeroEnLangue(kPhraseFinFigure, langue), 80);
+    const std::size_t pFin = debutDeLigneAvec(texte, fin);
+    if (pFin == std::string_view::npos) return 0;
+    // The end line itself is read to its end; from the next line on.
+    std::size_t p = texte.find_first_of("\r\n", pFin);
+    if (p == std::string_view::npos) return 0;
+    const std::size_t encre = texte.find_first_not_of(" \t\r\n", p);
+    if (encre == std::string_view::npos) return 0;
+    uint32_t ligne = 1;
+    for (std::size_t k = 0; k < encre; ++k)
+        if (compteLigne(texte, k)) ++ligne;
+    return uint16_t(std::min<uint32_t>(ligne, UINT16_MAX));
 }
 
 int& textesEnLecture() {

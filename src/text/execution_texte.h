@@ -32,6 +32,12 @@ constexpr uint16_t kPhraseFigurePleine = 9995;
 // written text would end asks the same.
 std::size_t debutDeLigneAvec(std::string_view texte, std::string_view mot, std::size_t debut = 0);
 
+// The 1-based number of the first line after the text's end line that holds
+// more than blanks: a line the reader never reads. The end line is that of
+// the language the text's header line names, else of the applied one. 0
+// when the text has no end line or nothing after it.
+uint16_t premiereLigneApresLaFin(std::string_view texte);
+
 // Says that the line was not run: "Phrase incorrecte." over the line, or,
 // when it failed on 535 (a table of the figure is full: its result, or the
 // error its run reported), the limit it met: the expression's 40 operations

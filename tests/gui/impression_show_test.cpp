@@ -395,6 +395,53 @@ TEST_F(ImpressionShow, PrintedLabelsAndLongLinesReadBackFromThePdf) {
     EXPECT_LE(droite, kLargeurA4);
 }
 
+// The editor's Print fills a line on paper as far as the paper goes,
+// whatever the characters: a comment line of short words and one of digits,
+// each wider than the page, break (between words, or inside the digits)
+// within a word of the right margin. A line of words measured on the
+// screen's fixed cell, wider than most letters, ended some 100 points
+// before the margin where the digits reached it.
+TEST_F(ImpressionShow, TheEditorsPrintFillsLinesOfWordsAsFarAsLinesOfDigits) {
+    if (!avecPdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    std::string mots, chiffres;
+    for (int k = 0; k < 40; ++k)
+        mots += std::string(k == 0 ? "" : " ") + "ab";
+    for (int k = 0; k < 25; ++k)
+        chiffres += "0123456789";
+    const std::string figure =
+        kFigureSegment + "\r\nComments\r\n" + mots + "\r\n" + chiffres + "\r\nEnd of the figure\r\n";
+    const EditeurSansEcran editeur = editeurSansEcran(figure);
+    const p::Rectangle imprimer = editeur.imprimer;
+    ASSERT_GT(imprimer.largeur(), 0);
+    demarre(figure, true);
+    if (HasFatalFailure() || IsSkipped()) return;
+    ecran_->xdotool("mousemove 700 560 key ctrl+shift+e");
+    ASSERT_TRUE(attends([&] {
+        return sombres(imprimer.gauche, imprimer.haut, imprimer.droite, imprimer.bas) > 5;
+    })) << "the editor's Print button does not show";
+    ecranStable();
+    ecran_->xdotool("mousemove " + centre(imprimer) + " click 1");
+    ASSERT_TRUE(attends([&] { return pdfEntier(pdf_); })) << essais::contenuFichier(dossier_ / "show.log");
+    const std::optional<std::vector<MotPdf>> lus = motsPdf(pdf_);
+    ASSERT_TRUE(lus.has_value());
+    // The right end of the first printed line of each: the words "ab" of the
+    // first line (the widest right end among them), the first piece of the
+    // digits.
+    double finMots = 0, finChiffres = 0, largeurMot = 0;
+    for (const MotPdf& m : *lus) {
+        if (m.texte == "ab" && finMots == 0) largeurMot = m.droite - m.gauche;
+        if (m.texte == "ab") finMots = std::max(finMots, m.droite);
+        if (m.texte.starts_with("0123456789") && finChiffres == 0) finChiffres = m.droite;
+    }
+    ASSERT_GT(finMots, 0) << "no word read back";
+    ASSERT_GT(finChiffres, 0) << "no digits read back";
+    EXPECT_LE(finChiffres, kLargeurA4);
+    // The words end where the next one (and its blank) would not fit.
+    EXPECT_GE(finMots, finChiffres - 2.5 * largeurMot)
+        << "words end at " << finMots << " points, digits at " << finChiffres;
+    EXPECT_LE(finMots, finChiffres + 1);
+}
+
 // A label on paper stands where it stands on the screen beside its point:
 // the scale puts the point, the label keeps its screen offset from it (a
 // screen pixel is 0.75 of a point at the screen's 96 pixels an inch),

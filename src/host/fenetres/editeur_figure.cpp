@@ -149,8 +149,10 @@ bool accepteEnregistrement(const std::string& texte) {
                                  phraseDeNumero(kPhraseAttention), 1) == p::kReponseOui;
 }
 
-// The pieces of a line of text that each fit the width on paper, in the
-// font the lines are printed with: each piece as long as fits, broken after
+// The pieces of a line of text that each fit the width on paper, measured
+// in the metrics of the font the lines are printed with (the screen's fixed
+// cell is wider than most letters: lines of words broke well before the
+// margin, where lines of digits reached it): each piece as long as fits, broken after
 // its last blank when it has one, else inside a word wider than the paper;
 // a piece holds one character at least. The pieces after the first start
 // with the margin and an indent of their own, so that a continued line is
@@ -159,7 +161,7 @@ std::vector<std::string> morceauxDeLigne(p::ContexteDessin& dc, const std::strin
                                          const std::string& marge, int32_t largeur) {
     const p::Police avant = p::choisitPolice(dc, p::Police{haut(), (typeFonteTQ() & kTypeGrasTQ) != 0});
     std::string debut = marge; // the first piece's start, then the others'
-    const auto tient = [&](const std::string& t) { return p::mesureTexte(dc, debut + t).cx <= largeur; };
+    const auto tient = [&](const std::string& t) { return p::mesureTextePeint(dc, debut + t).cx <= largeur; };
     std::vector<std::string> morceaux;
     std::string reste = ligne;
     while (!reste.empty() && !tient(reste)) {
@@ -362,10 +364,39 @@ void KMAfficheEditeurFigurePourNumero(int16_t numero) {
     }
 }
 
+namespace {
+
+// Line n (1-based) of the editor's text selected, the text given the focus:
+// where the user goes on typing.
+void selectionneLigne(TFenetreEditeur& e, TZoneTexte& z, bool autre, uint16_t n) {
+    e.focusAutreTexte = autre;
+    e.focusArbre = false;
+    p::donneFocus(e.fenetre);
+    const std::size_t debut = debutLigneZone(z, n - 1u);
+    selectionneZone(z, debut, ligneZone(z, n - 1u).size());
+}
+
+// A line typed after the end line would be dropped without a word by the
+// reader: the user is told which, and it is selected; nothing is applied.
+bool refuseLignesApresLaFin(TFenetreEditeur& e, TZoneTexte& z, bool autre, const TfigureKalmetra& f) {
+    const uint16_t n = premiereLigneApresLaFin(z.texte);
+    if (n == 0) return false;
+    uint16_t langue = langueDuTexteFigure(z.texte);
+    if (langue == 0) langue = TQTableDesVariablesPartagees()->langueAppliquee;
+    const std::string fin = coupe(phraseDeNumeroEnLangue(kPhraseFinFigure, langue), 80);
+    afficheMessage(phraseAvecParametres(kPhraseLigneApresLaFin, std::to_string(n) + ";" + fin),
+                   f.titreFenetre.empty() ? e.titre : f.titreFenetre);
+    selectionneLigne(e, z, autre, n);
+    return true;
+}
+
+} // namespace
+
 void AppliquerClick(TFenetreEditeur& e, bool autre) {
     TfigureKalmetra* f = figureEditee(e);
     if (!f) return;
     TZoneTexte& z = autre ? e.memoAutreTexte : e.memo;
+    if (refuseLignesApresLaFin(e, z, autre, *f)) return;
     const uint32_t fond = f->couleurFond;
     uint16_t ligne = 0;
     bool ok = false;
@@ -386,11 +417,7 @@ void AppliquerClick(TFenetreEditeur& e, bool autre) {
         return;
     }
     if (ligne == 0) return; // the user declined a text that ran
-    e.focusAutreTexte = autre;
-    e.focusArbre = false;
-    p::donneFocus(e.fenetre);
-    const std::size_t debut = debutLigneZone(z, ligne - 1u);
-    selectionneZone(z, debut, ligneZone(z, ligne - 1u).size());
+    selectionneLigne(e, z, autre, ligne);
 }
 
 void ChargerClick(TFenetreEditeur& e) {

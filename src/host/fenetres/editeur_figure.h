@@ -27,6 +27,9 @@ constexpr uint16_t kPhraseEditionTexte = 11156, kPhraseFichierIncorrect = 11159,
                    kPhraseEnregistrerIncorrect = 11160, kPhraseEditeurModifie = 11161,
                    kPhraseAutreTexteModifie = 11413, kPhraseCharger = 11373,
                    kPhraseChargerSurTexteModifie = 9972;
+// "Line #1 comes after "#2", the line that ends the text, and would not be
+// read..." (one of our own phrases): Apply refuses such a text.
+constexpr uint16_t kPhraseLigneApresLaFin = 9861;
 
 // The menu commands of the editor (wParam of WM_COMMAND to its window).
 enum CommandeEditeur : uint32_t {

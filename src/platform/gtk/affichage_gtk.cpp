@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/texte.h"
@@ -33,9 +34,13 @@ struct FenetreGtk {
     GtkWidget* zone = nullptr;
     GtkWidget* fond = nullptr; // the layer of the forms: its mouse events are the drawing's
     ControlesFormes formes;    // the toolkit's widgets of the forms, over the drawing
-    Rectangle cadreApplique;   // the frame last given to the toolkit (or read from it)
+    Rectangle cadreApplique;   // the layer's frame last given to the toolkit (or read from it)
     std::string titre;
     Point tailleMinimale{1, 1}; // the smallest size last given to the toolkit
+    // The client size the user left the window at, while a form shown inside
+    // holds the toolkit's window wider or higher than that; nothing
+    // otherwise. The layer's window keeps it meanwhile.
+    std::optional<Point> tailleUtilisateur;
 };
 
 // The last press, to turn a second press nearby and soon into a double click.
@@ -83,15 +88,19 @@ Fenetre fenetreSousPoint(Fenetre f, Point p) {
 // Paints the surface of f and those of its visible children, each at its
 // place in its parent's client area (the context holds the parent's
 // translation and clip; origineParent is the parent's client origin on the
-// screen).
-void composeSurfaces(cairo_t* cr, Fenetre f, Point origineParent) {
+// screen). The children of a top-level window are not clipped to its client
+// area: a form wider than the window shows whole in the toolkit's window,
+// widened for it.
+void composeSurfaces(cairo_t* cr, Fenetre f, Point origineParent, bool racine = false) {
     if (!estVisible(f)) return;
     const Point origine = clientVersEcran(f, {0, 0});
     const Rectangle client = rectangleClient(f);
     cairo_save(cr);
     cairo_translate(cr, origine.x - origineParent.x, origine.y - origineParent.y);
-    cairo_rectangle(cr, 0, 0, client.largeur(), client.hauteur());
-    cairo_clip(cr);
+    if (!racine) {
+        cairo_rectangle(cr, 0, 0, client.largeur(), client.hauteur());
+        cairo_clip(cr);
+    }
     if (const Bitmap* b = surfaceExistante(f)) {
         cairo_surface_flush(b->surface());
         cairo_set_source_surface(cr, b->surface(), 0, 0);
@@ -106,7 +115,7 @@ gboolean dessine(GtkWidget* zone, cairo_t* cr, gpointer) {
     const Fenetre racine = racineDeWidget(zone);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    if (estFenetre(racine)) composeSurfaces(cr, racine, clientVersEcran(racine, {0, 0}));
+    if (estFenetre(racine)) composeSurfaces(cr, racine, clientVersEcran(racine, {0, 0}), true);
     return TRUE;
 }
 
@@ -124,13 +133,20 @@ void noteModificateurs(guint etatGdk) {
 }
 
 // The window a mouse event at (x, y) of the top-level window goes to (the
-// capture first), and the point in its client coordinates.
+// capture first), and the point in its client coordinates; none beside the
+// window's client area and its children (the strip of a window the toolkit
+// widened for a form, beside the form: no place of the figure).
 Fenetre cibleSouris(Fenetre racine, double x, double y, Point& client) {
     const Point ecran = clientVersEcran(racine, {int32_t(x), int32_t(y)});
     fixePositionCurseur(ecran);
     Fenetre cible = fenetreCapture();
-    if (cible == kAucuneFenetre || ancetreRacine(cible) != racine)
-        cible = fenetreSousPoint(racine, {int32_t(x), int32_t(y)});
+    if (cible == kAucuneFenetre || ancetreRacine(cible) != racine) {
+        const Point p{int32_t(x), int32_t(y)};
+        cible = fenetreSousPoint(racine, p);
+        const Rectangle r = rectangleClient(racine);
+        if (cible == racine && (p.x < 0 || p.y < 0 || p.x >= r.largeur() || p.y >= r.hauteur()))
+            return kAucuneFenetre;
+    }
     client = ecranVersClient(cible, ecran);
     return cible;
 }
@@ -164,6 +180,7 @@ gboolean boutonSouris(GtkWidget* zone, GdkEventButton* ev, gpointer) {
     fixeToucheEnfoncee(gauche ? VK_LBUTTON : VK_RBUTTON, presse);
     Point client;
     const Fenetre cible = cibleSouris(racine, ev->x, ev->y, client);
+    if (cible == kAucuneFenetre) return TRUE;
     // The state of the event is the one before it: the button pressed is
     // held in wParam, the button released no more.
     uint32_t w = boutonsTenus(ev->state);
@@ -188,6 +205,7 @@ gboolean mouvementSouris(GtkWidget* zone, GdkEventMotion* ev, gpointer) {
     noteModificateurs(ev->state);
     Point client;
     const Fenetre cible = cibleSouris(racine, ev->x, ev->y, client);
+    if (cible == kAucuneFenetre) return TRUE;
     envoieMessage(cible, WM_MOUSEMOVE, boutonsTenus(ev->state), lParamDeCoordonnees(client.x, client.y));
     pompe();
     return TRUE;
@@ -335,6 +353,20 @@ gboolean fermeture(GtkWidget* fenetre, GdkEvent*, gpointer) {
     return TRUE;
 }
 
+// The layer's frame of a top-level window that the toolkit shows at that
+// frame: the same, except in a direction where a form shown inside holds
+// the toolkit's window larger than the user left it (no larger than the form
+// needs): there the layer keeps the user's size, so that the figure is laid
+// out, printed and copied for the window the user sized, not for the room
+// the form takes while it shows.
+Rectangle cadreCouche(const FenetreGtk& g, Rectangle boite) {
+    if (!g.tailleUtilisateur) return boite;
+    const Point u = *g.tailleUtilisateur, t = g.tailleMinimale;
+    if (u.x < t.x && boite.largeur() <= t.x) boite.droite = boite.gauche + u.x;
+    if (u.y < t.y && boite.hauteur() <= t.y) boite.bas = boite.haut + u.y;
+    return boite;
+}
+
 // The frame of the top-level window as the toolkit placed it (a move or a
 // resize by the user) becomes the layer's: WM_MOVE and WM_SIZE follow.
 gboolean configuration(GtkWidget* fenetre, GdkEventConfigure* ev, gpointer) {
@@ -343,9 +375,9 @@ gboolean configuration(GtkWidget* fenetre, GdkEventConfigure* ev, gpointer) {
     if (it == etat().fenetres.end() || !estFenetre(racine)) return FALSE;
     gint x = ev->x, y = ev->y;
     if (GdkWindow* g = gtk_widget_get_window(it->second.zone)) gdk_window_get_origin(g, &x, &y);
-    const Rectangle cadre{x, y, x + ev->width, y + ev->height};
+    const Rectangle cadre = cadreCouche(it->second, {x, y, x + ev->width, y + ev->height});
+    it->second.cadreApplique = cadre;
     if (!(cadre == cadreFenetre(racine))) {
-        it->second.cadreApplique = cadre;
         placeFenetre(racine, cadre);
         if (etat().modal == 0) pompe();
     }
@@ -444,20 +476,24 @@ Point tailleMinimale(Fenetre racine) {
     return t;
 }
 
-// The toolkit keeps the window at least that large, and a window smaller
-// than that grows at once (the layer follows through the configure event).
+// The toolkit keeps the window at least that large: a window smaller than
+// that grows at once on the screen, while the layer's window keeps the size
+// the user gave it (cadreCouche); once the forms fit in that size again, the
+// toolkit's window takes it back.
 void appliqueTailleMinimale(FenetreGtk& g, Fenetre racine) {
     const Point t = tailleMinimale(racine);
     if (t.x == g.tailleMinimale.x && t.y == g.tailleMinimale.y) return;
+    const Rectangle client = rectangleClient(racine);
+    const Point voulue{std::max(client.largeur(), t.x), std::max(client.hauteur(), t.y)};
+    const bool agrandie = voulue.x > client.largeur() || voulue.y > client.hauteur();
+    if (agrandie && !g.tailleUtilisateur) g.tailleUtilisateur = Point{client.largeur(), client.hauteur()};
     g.tailleMinimale = t;
     GdkGeometry geometrie{};
     geometrie.min_width = t.x;
     geometrie.min_height = t.y;
     gtk_window_set_geometry_hints(GTK_WINDOW(g.fenetre), nullptr, &geometrie, GDK_HINT_MIN_SIZE);
-    const Rectangle client = rectangleClient(racine);
-    if (client.largeur() < t.x || client.hauteur() < t.y)
-        gtk_window_resize(GTK_WINDOW(g.fenetre), std::max(client.largeur(), t.x),
-                          std::max(client.hauteur(), t.y));
+    if (agrandie || g.tailleUtilisateur) gtk_window_resize(GTK_WINDOW(g.fenetre), voulue.x, voulue.y);
+    if (!agrandie) g.tailleUtilisateur.reset();
 }
 
 // Each shown top-level window of the layer has its toolkit window, at its
@@ -489,6 +525,11 @@ void synchroniseFenetres() {
         const Rectangle cadre = cadreFenetre(f);
         if (!(cadre == g.cadreApplique) || !gtk_widget_get_visible(g.fenetre)) {
             g.cadreApplique = cadre;
+            // The library sized its window: that is the user's size now,
+            // the toolkit keeping it at least as large as the forms need.
+            if (g.tailleUtilisateur || cadre.largeur() < g.tailleMinimale.x ||
+                cadre.hauteur() < g.tailleMinimale.y)
+                g.tailleUtilisateur = Point{cadre.largeur(), cadre.hauteur()};
             gtk_window_move(GTK_WINDOW(g.fenetre), cadre.gauche, cadre.haut);
             gtk_window_resize(GTK_WINDOW(g.fenetre), std::max(1, cadre.largeur()),
                               std::max(1, cadre.hauteur()));

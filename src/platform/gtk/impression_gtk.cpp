@@ -5,7 +5,9 @@
 // With KM32_PRINT_TO_PDF naming a file, the prints go into that PDF file
 // without a dialog, on the paper of the last print (the toolkit's default at
 // first): prints made by a script.
+#include <glib/gstdio.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 #include <langinfo.h>
 #include <libintl.h>
 
@@ -15,7 +17,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -188,6 +189,82 @@ void dessinePage(GtkPrintOperation*, GtkPrintContext* contexte, gint numero, gpo
     cairo_restore(cr);
 }
 
+// The system's error number of a failure to write a file, from the kind the
+// toolkit gave it; 0 for another failure.
+int erreurSystemeDe(const GError* e) {
+    if (e->domain == G_FILE_ERROR) {
+        switch (e->code) {
+        case G_FILE_ERROR_NOENT:
+            return ENOENT;
+        case G_FILE_ERROR_NOTDIR:
+            return ENOTDIR;
+        case G_FILE_ERROR_ACCES:
+            return EACCES;
+        case G_FILE_ERROR_PERM:
+            return EPERM;
+        case G_FILE_ERROR_ROFS:
+            return EROFS;
+        case G_FILE_ERROR_NOSPC:
+            return ENOSPC;
+        case G_FILE_ERROR_ISDIR:
+            return EISDIR;
+        default:
+            return 0;
+        }
+    }
+    if (e->domain == G_IO_ERROR) {
+        switch (e->code) {
+        case G_IO_ERROR_NOT_FOUND:
+            return ENOENT;
+        case G_IO_ERROR_NOT_DIRECTORY:
+            return ENOTDIR;
+        case G_IO_ERROR_PERMISSION_DENIED:
+            return EACCES;
+        case G_IO_ERROR_READ_ONLY:
+            return EROFS;
+        case G_IO_ERROR_NO_SPACE:
+            return ENOSPC;
+        case G_IO_ERROR_IS_DIRECTORY:
+            return EISDIR;
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
+// Why a file cannot be written there, found on the disk: its folder missing
+// or no folder, no right to write in it, the name a folder; 0 when none of
+// these holds.
+int erreurSystemeDuFichier(const std::string& fichier) {
+    GFile* f = g_file_new_for_path(fichier.c_str());
+    GFile* dossier = g_file_get_parent(f);
+    int erreur = 0;
+    if (g_file_query_file_type(f, G_FILE_QUERY_INFO_NONE, nullptr) == G_FILE_TYPE_DIRECTORY) {
+        erreur = EISDIR;
+    } else if (dossier) {
+        char* chemin = g_file_get_path(dossier);
+        if (chemin && g_access(chemin, W_OK) != 0) erreur = errno;
+        g_free(chemin);
+    }
+    if (dossier) g_object_unref(dossier);
+    g_object_unref(f);
+    return erreur;
+}
+
+// The file a print was to write: the one named for scripted prints, else the
+// one chosen in the dialog ("Print to File"); empty for a printer.
+std::string fichierDeSortie(GtkPrintOperation* operation, const std::string& cible) {
+    if (!cible.empty()) return cible;
+    GtkPrintSettings* reglages = gtk_print_operation_get_print_settings(operation);
+    const char* uri = reglages ? gtk_print_settings_get(reglages, GTK_PRINT_SETTINGS_OUTPUT_URI) : nullptr;
+    if (!uri) return {};
+    char* chemin = g_filename_from_uri(uri, nullptr, nullptr);
+    const std::string r = chemin ? chemin : "";
+    g_free(chemin);
+    return r;
+}
+
 ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& dessine) {
     // The reasons of a failure, in the print's language from the moment the
     // user chose until they are noted.
@@ -225,11 +302,19 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
         r = gtk_print_operation_run(operation, action, GTK_WINDOW(fenetreGtkParente()), &erreur);
     }
     // The toolkit's reason for a print that failed (a file that cannot be
-    // written, a printer that refused the job), for the message.
+    // written, a printer that refused the job), for the message; for a file,
+    // the kind of the failure too, which the library says in its own words
+    // (the toolkit's reason holds the system's words in the process's
+    // language, not the figure's).
     if (!erreur && r == GTK_PRINT_OPERATION_RESULT_ERROR) gtk_print_operation_get_error(operation, &erreur);
     if (erreur) {
         if (erreur->message && *erreur->message)
             noteRaisonEchecImpression(windows1252DeUtf8(erreur->message));
+        if (const std::string sortie = fichierDeSortie(operation, cible); !sortie.empty()) {
+            int code = erreurSystemeDe(erreur);
+            if (code == 0) code = erreurSystemeDuFichier(sortie);
+            if (code != 0) noteEchecFichierImpression(windows1252DeUtf8(sortie), code);
+        }
         g_error_free(erreur);
     }
     g_object_unref(operation);
@@ -242,7 +327,7 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
         resultat = ResultatImpression::Echec;
     if (!cible.empty()) {
         if (resultat == ResultatImpression::Imprime && std::rename(partiel.c_str(), cible.c_str()) != 0) {
-            noteRaisonEchecImpression(windows1252DeUtf8(cible + ": " + std::strerror(errno)));
+            noteEchecFichierImpression(windows1252DeUtf8(cible), errno);
             resultat = ResultatImpression::Echec;
         }
         std::remove(partiel.c_str());

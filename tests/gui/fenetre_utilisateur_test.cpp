@@ -1,0 +1,282 @@
+// The figure's window in this process on the real backend, as a user sized
+// it (500 x 380): a settings panel wider than the window widens it on the
+// screen only while it shows, the figure keeps being laid out, printed and
+// copied for the size the user gave; the editor's Apply and a print that
+// could not write its file say why in the figure's language, read off the
+// toolkit's message box while it waits for its answer.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/garde.h"
+#include "disposition_reelle.h"
+#include "drawing/impression_cadre.h"
+#include "drawing/impression_figure.h"
+#include "drawing/rendu_styles.h"
+#include "host/fenetres/dialogue/fenetre_dialogue.h"
+#include "host/fenetres/dialogue/preparation_dialogue.h"
+#include "host/fenetres/editeur_figure.h"
+#include "host/fenetres/zone_texte.h"
+#include "km32.h"
+#include "model/table_figures.h"
+#include "platform/boites.h"
+#include "platform/entrees.h"
+#include "platform/fenetres.h"
+#include "platform/messages.h"
+#include "platform/presse_papiers.h"
+#include "text/annulation.h"
+
+#ifdef KM32_AVEC_AFFICHAGE
+#include <gtk/gtk.h>
+
+#include "platform/gtk/affichage_gtk.h"
+#endif
+
+namespace km32::tests {
+namespace {
+
+namespace fs = std::filesystem;
+namespace p = platform;
+
+constexpr uint64_t kGraine = 5;
+constexpr int kLargeurUtilisateur = 500, kHauteurUtilisateur = 380;
+
+const char* const kFigure = "Kalmetra figure (English)\r\n"
+                            "A point with coordinates (-4,0,0) in coordinate system Rxyz\r\n"
+                            "B point with coordinates (4,0,0) in coordinate system Rxyz\r\n"
+                            "s segment [AB]\r\n";
+
+// The zone of the drawing a copy takes (the zone computed as the copy
+// computes it).
+TzoneDessin zoneCopiee(const TfigureKalmetra& f) {
+    const GardeValeur<uint8_t> copie(etatRendu().copieEnCours, 1);
+    return calculeZoneDessin(f);
+}
+
+#ifdef KM32_AVEC_AFFICHAGE
+
+// The size of the toolkit's window of the host, as it shows on the screen.
+std::pair<int, int> tailleEcran(uint32_t hote) {
+    int l = 0, h = 0;
+    if (GtkWidget* w = p::gtk::fenetreGtkDe(hote)) gtk_window_get_size(GTK_WINDOW(w), &l, &h);
+    return {l, h};
+}
+
+// The message boxes shown while it lives, read when they show (title and
+// text, UTF-8) and answered with the response given.
+class ReleveBoites {
+  public:
+    explicit ReleveBoites(int reponse) : reponse_(reponse) { source_ = g_timeout_add(20, releve, this); }
+    ~ReleveBoites() { g_source_remove(source_); }
+    ReleveBoites(const ReleveBoites&) = delete;
+    ReleveBoites& operator=(const ReleveBoites&) = delete;
+    struct Boite {
+        std::string titre, texte;
+    };
+    const std::vector<Boite>& boites() const { return boites_; }
+
+  private:
+    static gboolean releve(gpointer donnees) {
+        auto* r = static_cast<ReleveBoites*>(donnees);
+        GList* fenetres = gtk_window_list_toplevels();
+        for (GList* f = fenetres; f; f = f->next) {
+            if (!GTK_IS_MESSAGE_DIALOG(f->data) || !gtk_widget_get_mapped(GTK_WIDGET(f->data))) continue;
+            gchar* texte = nullptr;
+            g_object_get(f->data, "text", &texte, nullptr);
+            const char* titre = gtk_window_get_title(GTK_WINDOW(f->data));
+            r->boites_.push_back({titre ? titre : "", texte ? texte : ""});
+            g_free(texte);
+            gtk_dialog_response(GTK_DIALOG(f->data), r->reponse_);
+        }
+        g_list_free(fenetres);
+        return G_SOURCE_CONTINUE;
+    }
+    int reponse_;
+    guint source_ = 0;
+    std::vector<Boite> boites_;
+};
+
+#endif
+
+// The print settings (Ctrl+P) and the settings of an adjusted copy (Edit >
+// Copy picture) are wider than a window of 500 x 380: the toolkit's window
+// widens to show them whole, the figure's window keeps 500 x 380 and its
+// zone the same width; closed by Escape, or by OK once the copy is made, the
+// window shows at 500 x 380 again. The copy of 80 mm is as high as the
+// zone of the 500-pixel window makes it (about 69.5 mm), not as the zone of
+// the widened window would (56.8 mm).
+TEST(FenetreUtilisateur, APanelWiderThanTheWindowWidensItOnlyWhileItShows) {
+#ifndef KM32_AVEC_AFFICHAGE
+    GTEST_SKIP() << "this build has no window backend (GTK 3)";
+#else
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
+    BancReel banc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
+    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    const std::pair<int, int> tailleUtilisateur{kLargeurUtilisateur, kHauteurUtilisateur};
+    ASSERT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()) == tailleUtilisateur; }))
+        << tailleEcran(banc.hote()).first << " x " << tailleEcran(banc.hote()).second;
+    TfigureKalmetra& f = *figureDeNumero(banc.figure());
+    const TzoneDessin avant = zoneCopiee(f);
+    ASSERT_GT(avant.largeur, 0);
+    f.texteCopie = "CF";
+    f.valeurCopie = 80;
+
+    struct Cas {
+        const char* quoi;
+        uint16_t commande;
+        bool ok; // closed by OK (else Escape)
+    };
+    for (const Cas c : {Cas{"print settings, Escape", kCommandeImpression, false},
+                        Cas{"adjusted copy, Escape", kCommandeCopieAjustee, false},
+                        Cas{"adjusted copy of 80 mm, OK", kCommandeCopieAjustee, true}}) {
+        SCOPED_TRACE(c.quoi);
+        ouvreDialogueCommande(banc.figure(), c.commande);
+        TFenDialog* d = fenetreDialogue();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(banc.attendsForme(d->fenetre));
+        const int largeurPanneau = p::cadreFenetre(d->fenetre).droite;
+        ASSERT_GT(largeurPanneau, kLargeurUtilisateur) << "the panel fits the window: nothing to widen";
+        EXPECT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()).first >= largeurPanneau; }))
+            << "the panel does not show whole: " << tailleEcran(banc.hote()).first;
+        EXPECT_EQ(p::rectangleClient(banc.hote()).largeur(), kLargeurUtilisateur);
+        EXPECT_EQ(zoneCopiee(f).largeur, avant.largeur);
+        if (c.ok)
+            p::envoieMessage(d->fenetre, p::WM_COMMAND, kTagOk, 0);
+        else
+            p::envoieMessage(d->fenetre, p::WM_KEYDOWN, p::VK_ESCAPE, 0);
+        ASSERT_TRUE(banc.tourne([] { return fenetreDialogue() == nullptr; })) << "the panel stayed";
+        EXPECT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()) == tailleUtilisateur; }))
+            << tailleEcran(banc.hote()).first << " x " << tailleEcran(banc.hote()).second;
+        const p::Rectangle client = p::rectangleClient(banc.hote());
+        EXPECT_EQ(client.largeur(), kLargeurUtilisateur);
+        EXPECT_EQ(client.hauteur(), kHauteurUtilisateur);
+        EXPECT_EQ(zoneCopiee(f).largeur, avant.largeur);
+        EXPECT_EQ(zoneCopiee(f).hauteur, avant.hauteur);
+        if (c.ok) {
+            const p::ImagePressePapiers* image = p::imagePressePapiers();
+            ASSERT_NE(image, nullptr) << "nothing copied";
+            EXPECT_EQ(image->largeurCentiemesMm, 8000);
+            EXPECT_NEAR(image->hauteurCentiemesMm, 8000.0 * avant.hauteur / avant.largeur, 2);
+        }
+    }
+#endif
+}
+
+// A line typed after the end line is not applied without a word: Apply
+// names it and the end line in the figure's language, selects it, and
+// changes nothing (no mark, no undo step). The same text without that line,
+// applied, changes nothing either: the figure stays unmarked and takes no
+// undo step.
+TEST(FenetreUtilisateur, TheEditorSaysWhichLineAfterTheEndLineItWouldNotRead) {
+#ifndef KM32_AVEC_AFFICHAGE
+    GTEST_SKIP() << "this build has no window backend (GTK 3)";
+#else
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
+    BancReel banc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
+    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    const int16_t n = banc.figure();
+    struct Cas {
+        int16_t langue;
+        const char* message; // #1 the line's number
+    };
+    const Cas cas[] = {
+        {1, "La ligne #1 vient après \"Fin de la figure\", la ligne qui termine le texte, et ne serait pas "
+            "lue: écrivez-la avant cette ligne. Rien n'a été appliqué."},
+        {2, "Line #1 comes after \"End of the figure\", the line that ends the text, and would not be read: "
+            "write it before that line. Nothing was applied."},
+        {3, "Die Zeile #1 steht nach \"Ende der Figur\", der Zeile, die den Text beendet, und würde nicht "
+            "gelesen: schreiben Sie sie vor diese Zeile. Nichts wurde übernommen."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        KMappliqueLangue(c.langue);
+        KMAfficheEditeurFigure(n);
+        TFenetreEditeur* e = fenetreEditeur();
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(banc.attendsForme(e->fenetre));
+        // The figure's own text in the language, and a line after its end.
+        std::string texte = e->memo.texte;
+        if (!texte.ends_with("\r\n")) texte += "\r\n";
+        const std::size_t ligne = 1 + std::size_t(std::count(texte.begin(), texte.end(), '\r'));
+        const std::string ajoutee = "Q";
+        const std::string sansAjout = texte;
+        fixeTexteZone(e->memo, texte + "\r\n  " + ajoutee + "\r\n");
+        const TfigureKalmetra* f = figureDeNumero(n);
+        const int instantanes = nombreInstantanesDeFigure(f);
+        {
+            ReleveBoites releve(p::kReponseOk);
+            p::envoieMessage(e->fenetre, p::WM_COMMAND, kEdAppliquer, 0);
+            ASSERT_EQ(releve.boites().size(), 1u);
+            std::string attendu = c.message;
+            attendu.replace(attendu.find("#1"), 2, std::to_string(ligne + 1));
+            EXPECT_EQ(releve.boites()[0].texte, attendu);
+        }
+        ASSERT_EQ(fenetreEditeur(), e) << "the editor closed";
+        EXPECT_EQ(e->memo.texte.substr(e->memo.debutSelection, e->memo.longueurSelection), "  " + ajoutee);
+        EXPECT_EQ(KMfigureModifiee(n), 0);
+        EXPECT_EQ(nombreInstantanesDeFigure(f), instantanes);
+
+        // Unchanged, applied (Yes to replacing the figure): no mark, no step.
+        fixeTexteZone(e->memo, sansAjout);
+        {
+            ReleveBoites releve(p::kReponseOui);
+            p::envoieMessage(e->fenetre, p::WM_COMMAND, kEdAppliquer, 0);
+            EXPECT_EQ(releve.boites().size(), 1u) << "no question before replacing the figure";
+        }
+        ASSERT_TRUE(banc.tourne([] { return fenetreEditeur() == nullptr; })) << "the editor stayed";
+        EXPECT_EQ(KMfigureModifiee(n), 0);
+        EXPECT_EQ(nombreInstantanesDeFigure(figureDeNumero(n)), instantanes);
+    }
+#endif
+}
+
+// A print into a file whose folder does not exist fails, and the box says
+// so in the figure's language, whole: the file and why, in the library's
+// words (the system's reason came in the process's language).
+TEST(FenetreUtilisateur, AFailedPrintSaysWhyInTheFiguresLanguage) {
+#ifndef KM32_AVEC_AFFICHAGE
+    GTEST_SKIP() << "this build has no window backend (GTK 3)";
+#else
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
+    const fs::path absent = fs::temp_directory_path() / ("km32_dossier_absent_" + std::to_string(getpid()));
+    fs::remove_all(absent);
+    const std::string fichier = (absent / "figure.pdf").string();
+    // Prints go into that file, without the print dialog.
+    struct Variable {
+        explicit Variable(const std::string& valeur) { setenv("KM32_PRINT_TO_PDF", valeur.c_str(), 1); }
+        ~Variable() { unsetenv("KM32_PRINT_TO_PDF"); }
+    } variable(fichier);
+    BancReel banc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
+    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    struct Cas {
+        int16_t langue;
+        std::string titre, texte;
+    };
+    const Cas cas[] = {
+        {1, "L'impression est impossible.",
+         "Le fichier \"" + fichier + "\" n'a pas pu être écrit: son dossier n'existe pas."},
+        {2, "Cannot print.", "The file \"" + fichier + "\" could not be written: its folder does not exist."},
+        {3, "Drucken unmöglich.",
+         "Die Datei \"" + fichier + "\" konnte nicht geschrieben werden: ihr Ordner existiert nicht."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        KMappliqueLangue(c.langue);
+        ReleveBoites releve(p::kReponseOk);
+        EXPECT_EQ(imprimeFigure(*figureDeNumero(banc.figure())), 648);
+        ASSERT_EQ(releve.boites().size(), 1u);
+        EXPECT_EQ(releve.boites()[0].titre, c.titre);
+        EXPECT_EQ(releve.boites()[0].texte, c.texte);
+        EXPECT_FALSE(fs::exists(absent));
+    }
+#endif
+}
+
+} // namespace
+} // namespace km32::tests
