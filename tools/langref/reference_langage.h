@@ -605,8 +605,9 @@ names); its first character is a letter `A` to `Z` or `a` to `z` (no accented le
 | a function | a letter or a digit | letters or digits |
 | any other object | a letter, a digit or a prime | letters or digits |
 
-So `M`, `P1`, `A'`, `A12` and `d2` are names; `A''` and `AB` are not a point's name (in an expression
-`AB` is the distance from A to B). A sequence's name is one letter,
+So `M`, `P1`, `A'`, `A"`, `A12` and `d2` are names; two primes `A''` are read as the double prime, the
+name `A"`, which the writer writes; a prime after a digit (`A1'`) or a third prime is refused, and `AB`
+is not a point's name (in an expression `AB` is the distance from A to B). A sequence's name is one letter,
 not `n`. The name of a point, a number, a function, a vector or a sequence may not hold one of the
 words of the expressions (`min`, `max`, `norm`, `dist`, `anp`, `cnp`, `abs`, `cos`,
 `sin`, `tan`, `exp`, `int`, `ln`, `pi`, `sqrt`, `vec`, `et`, `ou`, `non`, `rac`, `arc`, `hat`,
