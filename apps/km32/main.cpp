@@ -82,7 +82,8 @@ constexpr const char* kUsage =
     "  --version                          the version of the library\n"
     "  --help                             this help\n"
     "\n"
-    "FIGURE.k3v may be '-' for standard input. --seed N places the free objects a\n"
+    "FIGURE.k3v may be '-' for standard input with render, values, text and test\n"
+    "(show needs a file, which it saves into). --seed N places the free objects a\n"
     "figure creates at random (and the trials of property tests) the same way on\n"
     "every run. A figure file is read in Windows-1252 or in UTF-8; output is UTF-8.\n";
 
