@@ -364,6 +364,12 @@ KM32_EXPORT void KMExecuteLigneFigEtRedessine(int16_t numero, const char* ligne)
  * an empty figure, and a message box titled with the file's name says why.
  * A file whose line fails gives that line, as a text does. */
 KM32_EXPORT int32_t KMLigneEnErreur(int16_t numero);
+/* The number (from 1) of the line of a figure text that the library is
+ * running, 0 when it runs none: a message box shown while a text runs
+ * (KMCreeFigEtRenvoieNumero, KMCreeFig, KMExecuterTexte) tells with it which
+ * line it is about, a line that runs on (a test line whose tolerance is
+ * refused) as well as the line that stops the text. */
+KM32_EXPORT int32_t KMLigneEnLecture(void);
 /* The answers to a query line in a block of 65,536 bytes (zero-filled after
  * the answers' NUL; longer when the answers are), 0 when the query fails. */
 KM32_EXPORT uint32_t KMfournitHandleSurTexte(int16_t numero, const char* ligne);

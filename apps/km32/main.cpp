@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "affichage_figure.h"
@@ -81,7 +82,8 @@ constexpr const char* kUsage =
     "  --version                          the version of the library\n"
     "  --help                             this help\n"
     "\n"
-    "FIGURE.k3v may be '-' for standard input. --seed N places the free objects a\n"
+    "FIGURE.k3v may be '-' for standard input with render, values, text and test\n"
+    "(show needs a file, which it saves into). --seed N places the free objects a\n"
     "figure creates at random (and the trials of property tests) the same way on\n"
     "every run. A figure file is read in Windows-1252 or in UTF-8; output is UTF-8.\n";
 
@@ -175,10 +177,28 @@ std::string ligneDuTexte(const std::string& texte, int k) {
 
 // The report of the failing line (rapport_ligne.h) made of the library's
 // pending messages, which it takes; printed on the error output.
+// The pending messages about a line that ran on (a test line whose
+// tolerance is refused), each under its own line, taken from the pending
+// ones; those of the line ligne, and those shown outside the text, stay.
+std::vector<std::string> messagesDesLignesQuiTournent(const Figure& figure, int ligne) {
+    std::vector<std::string> lignes;
+    std::vector<MessageBibliotheque> restent;
+    for (const MessageBibliotheque& m : messagesEnAttente) {
+        if (m.ligne > 0 && m.ligne != ligne)
+            lignes.push_back(km32cli::messageDeLaLigne(figure.nom, m.ligne, m, figure.langue));
+        else
+            restent.push_back(m);
+    }
+    messagesEnAttente = std::move(restent);
+    return lignes;
+}
+
 std::vector<std::string> signaleLigneFautive(const Figure& figure, int ligne) {
-    std::vector<std::string> rapport = km32cli::rapportLigneFautive(
+    std::vector<std::string> rapport = messagesDesLignesQuiTournent(figure, ligne);
+    const std::vector<std::string> fautive = km32cli::rapportLigneFautive(
         figure.nom, ligne, messagesEnAttente, km32cli::utf8DeWindows1252(ligneDuTexte(figure.texte, ligne)),
         figure.langue);
+    rapport.insert(rapport.end(), fautive.begin(), fautive.end());
     messagesEnAttente.clear();
     // A text in English or German without its header line fails on its
     // first line in French words: say why it was read in French, on the
@@ -200,8 +220,10 @@ bool signaleMessages(const Figure& figure, int ligne) {
         signaleLigneFautive(figure, ligne);
         return true;
     }
-    const std::string prefixe = "km32: " + figure.nom + ": ";
     const bool echec = !messagesEnAttente.empty();
+    for (const std::string& l : messagesDesLignesQuiTournent(figure, 0))
+        ecris(stderr, "km32: " + l + "\n");
+    const std::string prefixe = "km32: " + figure.nom + ": ";
     for (const MessageBibliotheque& m : messagesEnAttente) {
         std::string texte = m.texte;
         // A line break of a box goes on an indented line of its own.
@@ -733,7 +755,8 @@ int execute(int argc, char** argv) {
 // until the command knows the line they belong to; a question gets Yes, a
 // box OK.
 int32_t afficheMessage(const char* texte, const char* titre, uint32_t style) {
-    messagesEnAttente.push_back({depuisBibliotheque(titre), depuisBibliotheque(texte)});
+    messagesEnAttente.push_back(
+        {depuisBibliotheque(titre), depuisBibliotheque(texte), int(KMLigneEnLecture())});
     const uint32_t boutons = KM32_BOUTONS(style);
     return (boutons == 3 || boutons == 4) ? 6 : 1;
 }

@@ -39,21 +39,38 @@ std::string titreDevantTexte(const std::string& titre) {
     return fin == 0 ? std::string() : titre.substr(0, fin) + ": ";
 }
 
+namespace {
+
+std::string prefixeDeLigne(const std::string& fichier, int ligne, int langue) {
+    char numero[64];
+    std::snprintf(numero, sizeof numero, texteCli(TexteCli::Ligne, langue), ligne);
+    return fichier + ": " + numero + ": ";
+}
+
+std::string texteSurUneLigne(const MessageBibliotheque& m) {
+    std::string texte = m.texte;
+    for (std::size_t p = texte.find('\r'); p != std::string::npos; p = texte.find('\r', p))
+        texte.replace(p, 1, "\n    ");
+    return titreDevantTexte(m.titre) + texte;
+}
+
+} // namespace
+
+std::string messageDeLaLigne(const std::string& fichier, int ligne, const MessageBibliotheque& message,
+                             int langue) {
+    return prefixeDeLigne(fichier, ligne, langue) + texteSurUneLigne(message);
+}
+
 std::vector<std::string> rapportLigneFautive(const std::string& fichier, int ligne,
                                              const std::vector<MessageBibliotheque>& messages,
                                              const std::string& texteLigne, int langue) {
-    char numero[64];
-    std::snprintf(numero, sizeof numero, texteCli(TexteCli::Ligne, langue), ligne);
-    const std::string prefixe = fichier + ": " + numero + ": ";
+    const std::string prefixe = prefixeDeLigne(fichier, ligne, langue);
     const std::string nonApplique = texteNonApplique();
     std::vector<std::string> rapport;
     for (const MessageBibliotheque& m : messages) {
         // The library's own closing words come once, at the end.
         if (m.texte == nonApplique) continue;
-        std::string texte = m.texte;
-        for (std::size_t p = texte.find('\r'); p != std::string::npos; p = texte.find('\r', p))
-            texte.replace(p, 1, "\n    ");
-        rapport.push_back(prefixe + titreDevantTexte(m.titre) + texte);
+        rapport.push_back(prefixe + texteSurUneLigne(m));
     }
     if (rapport.empty())
         rapport.push_back(prefixe + texteCli(TexteCli::LigneNonExecutee, langue) + ": " + texteLigne);

@@ -18,12 +18,18 @@ namespace km32cli {
 struct MessageBibliotheque {
     std::string titre;
     std::string texte;
+    int ligne = 0; // the line of the figure text running when it was shown, 0 for none
 };
 
 // A message's caption as it leads its text on one line: "" for no caption,
 // else the caption and ": ", its closing full stop dropped first (a caption
 // "Phrase incorrecte." leads as "Phrase incorrecte: ").
 std::string titreDevantTexte(const std::string& titre);
+
+// One message about line ligne of the figure file, on one line of its own
+// (a line break inside it goes on an indented line): "FILE: line N: ...".
+std::string messageDeLaLigne(const std::string& fichier, int ligne, const MessageBibliotheque& message,
+                             int langue);
 
 // The lines of the report (UTF-8, no line end; a line break inside a
 // message goes on an indented line of its own). fichier: the figure file as

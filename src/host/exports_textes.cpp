@@ -74,6 +74,10 @@ KM32_EXPORT int32_t KMLigneEnErreur(int16_t numero) {
     });
 }
 
+KM32_EXPORT int32_t KMLigneEnLecture(void) {
+    return km32::appelProtege(int32_t(0), [] { return int32_t(km32::ligneDuTexteEnLecture()); });
+}
+
 KM32_EXPORT uint32_t KMfournitHandleSurTexte(int16_t numero, const char* ligne) {
     return appelFigure(numero, uint32_t(0), [&] { return km32::reponseARequete(numero, ligne); });
 }

@@ -3,6 +3,7 @@
 
 #include "base/erreur.h"
 #include "model/messages.h"
+#include "model/procedures_texte.h"
 #include "phrases/phrase.h"
 #include "platform/boites.h"
 
@@ -57,7 +58,11 @@ std::string texteErreurDeNumero(uint16_t n) {
 }
 
 std::string remplaceMarquesErreur(const std::string& phrase) {
-    return remplaceMarquesErreur(phrase, nomErreur1(), nomErreur2());
+    if (!etatErreurs().reponsesDeDialogue) return remplaceMarquesErreur(phrase, nomErreur1(), nomErreur2());
+    std::string nom1 = nomErreur1(), nom2 = nomErreur2();
+    retablitPointsVirgules(nom1, std::string::npos);
+    retablitPointsVirgules(nom2, std::string::npos);
+    return remplaceMarquesErreur(phrase, nom1, nom2);
 }
 
 std::string remplaceMarquesErreur(const std::string& phrase, const std::string& nom1,

@@ -24,6 +24,9 @@ struct EtatErreurs {
     // report of 535 made inside the line stays silent, so that the line
     // gets one verdict.
     int plenitudeDiteParLeLecteur = 0;
+    // True while a command dialog's answers run: each ";" typed in them is
+    // carried as byte 255, which a report gives back as the ";" typed.
+    bool reponsesDeDialogue = false;
 };
 EtatErreurs& etatErreurs();
 void reinitialiseErreurs();

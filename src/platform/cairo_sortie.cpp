@@ -26,8 +26,10 @@ SortieVectorielle::SortieVectorielle(FormatVectoriel format, const std::string& 
         termine_ = true;
         return;
     }
-    const double w = std::isfinite(largeur) ? std::max(1.0, largeur) : 1.0;
-    const double h = std::isfinite(hauteur) ? std::max(1.0, hauteur) : 1.0;
+    // The page has the size asked for, however small (a page 0.1 mm wide
+    // is 0.28 pt); only a size that is no size falls back to one point.
+    const double w = std::isfinite(largeur) && largeur > 0 ? largeur : 1.0;
+    const double h = std::isfinite(hauteur) && hauteur > 0 ? hauteur : 1.0;
     surface_ = format == FormatVectoriel::Svg
                    ? cairo_svg_surface_create_for_stream(ecritureCairo, &flux_, w, h)
                    : cairo_pdf_surface_create_for_stream(ecritureCairo, &flux_, w, h);

@@ -409,10 +409,13 @@ void affecteVariableNumeriqueLibre(TfigureKalmetra& f, const std::string& nom, c
     if (k == 0) return;
     // The value is read whole, as a creation line reads its expression: a
     // number of more than 80 digits keeps its size.
+    // A refused value names what the compiler found wrong in it (an unknown
+    // name, say), as the number dialog does, else the value itself.
     double x = 0;
+    nomErreur1().clear();
     evalueExpressionTexte(f, valeur, modeLecture, erreur, x);
     if (estRefus(erreur)) {
-        nomErreur1() = coupe(valeur, 80);
+        if (nomErreur1().empty()) nomErreur1() = coupe(valeur, 80);
         return;
     }
     affecteCible(f, k, x, 0, 0, redessine, erreur);
@@ -444,9 +447,10 @@ void affectePointLibreParCoordonnees(TfigureKalmetra& f, const std::string& nom,
     double c[3] = {0, 0, 0};
     const std::string* textes[3] = {&x, &y, &z};
     for (int i = 0; i < 3; ++i) {
+        nomErreur1().clear();
         evalueExpressionTexte(f, *textes[i], modeLecture, erreur, c[i]);
         if (estRefus(erreur)) {
-            nomErreur1() = coupe(*textes[i], 80);
+            if (nomErreur1().empty()) nomErreur1() = coupe(*textes[i], 80);
             return;
         }
     }

@@ -252,6 +252,8 @@ bool executeCommandeDuDialogue(TfigureKalmetra& f) {
     const std::string texte = argumentsDuDialogue(f);
     // The executor numbers the arguments from line 0 when there is a list.
     GardeValeur<uint8_t> premier(etatExecuteur().premierArgument, d.genreOptions == '-' ? 1 : 0);
+    // A report names an answer as it was typed, its ";" given back.
+    GardeValeur<bool> reponses(etatErreurs().reponsesDeDialogue, true);
 
     bool succes = false;
     uint8_t ligne = 0;

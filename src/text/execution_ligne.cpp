@@ -179,7 +179,7 @@ uint16_t executeLigne(ExecutantLigne& x, std::string_view texte, uint8_t redessi
         if (x.modeRequete()) {
             if (l.codeLigne < 2313 || l.codeLigne > 2317) return kResultatHorsRequete;
             x.executeRequete(l);
-            return 0;
+            return l.erreur;
         }
         dispatche(x, l);
         if (l.erreur == kLigneDifferee) ecritLigneCodee(l, etatExecutionLigne().lignesNonExecutees);

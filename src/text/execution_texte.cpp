@@ -114,6 +114,11 @@ int& textesEnLecture() {
     return n;
 }
 
+uint16_t& ligneDuTexteEnLecture() {
+    static uint16_t n = 0;
+    return n;
+}
+
 int& textesInternesEnLecture() {
     static int n = 0;
     return n;
@@ -196,6 +201,10 @@ uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texteEntier
         }
         if (erreur != 0 || ligne.empty()) continue;
 
+        // The messages of this line (a prototype's inner text read for it
+        // included) name this line.
+        GardeValeur<uint16_t> enLigne(ligneDuTexteEnLecture(),
+                                      textesEnLecture() == 1 ? compteur : ligneDuTexteEnLecture());
         const uint16_t resultat = executeLigneDuLecteur(&f, ligne, mode);
         switch (resultat) {
         case 0:
@@ -265,6 +274,8 @@ uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texteEntier
                     resultat = d.numero;
                     break;
                 }
+            GardeValeur<uint16_t> enLigne(ligneDuTexteEnLecture(),
+                                          textesEnLecture() == 1 ? resultat : ligneDuTexteEnLecture());
             afficheMessage(bloquee, phraseDeNumero(kPhraseLigneIncorrecte));
             f.lignesDifferees.reset();
             lignesDiffereesEnAttente(f) = 0;

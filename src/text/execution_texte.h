@@ -66,6 +66,10 @@ uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texte, uint
 // a user's edit do not run.
 int& textesEnLecture();
 
+// The number (from 1) of the line of the outermost text being read, 0
+// outside a text: a message shown while the line runs belongs to it.
+uint16_t& ligneDuTexteEnLecture();
+
 // Above 0 while the library reads back a text of its own (an undo or redo
 // snapshot). Such a text is never judged by the limits meant for files: its
 // lines are taken up to what a line record holds (255 characters, not 250)

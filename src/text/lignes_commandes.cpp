@@ -532,8 +532,11 @@ void executeLigneDeRequete(TfigureKalmetra& f, TLigneFigure& l) {
     case 2315: {
         const int n = numeroObjetDeNotation(f, argument(l, 1));
         if (n == 0) {
+            // The query fails: the host gets no block, as for any other
+            // line refused.
             nomErreur1() = argument(l, 1);
-            afficheErreurDeNumero(kErreurNomInconnu);
+            l.erreur = kErreurNomInconnu;
+            afficheErreurDeNumero(l.erreur);
             break;
         }
         if (l.codeLigne == 2314) {

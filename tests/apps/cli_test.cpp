@@ -1303,7 +1303,8 @@ TEST_F(Cli, TextReadsAFileWhoseAxesBearTheirTextbookNames) {
 
 // A test line whose argument the library refuses (a tolerance of 0.5, below
 // 1: message 620) counts as run, as the library counts it: every command
-// succeeds and prints the library's message, km32 text writes the figure.
+// succeeds and prints the library's message under that line's number, km32
+// text writes the figure.
 // A line refused in earnest stops the figure and gets its report alone:
 // km32 values does not add that the objects it asked for are missing.
 TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
@@ -1336,9 +1337,22 @@ TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
             // fails the test command alone.
             EXPECT_EQ(r.statut, test ? 1 : 0) << arguments << "\n" << r.sortie;
             EXPECT_TRUE(contient(r.sortie, c.message)) << arguments << "\n" << r.sortie;
-            // No report of line 4, in any of the three languages' words.
-            for (const char* mot : {"line 4", "ligne 4", "Zeile 4"})
-                EXPECT_FALSE(contient(r.sortie, mot)) << arguments << "\n" << r.sortie;
+            // The message stands under line 4, in any of the three
+            // languages' words, and nothing else does: no report of a
+            // failing line 4.
+            bool sousSaLigne = false;
+            for (std::size_t debut = 0; debut < r.sortie.size();) {
+                std::size_t fin = r.sortie.find('\n', debut);
+                if (fin == std::string::npos) fin = r.sortie.size();
+                const std::string ligne = r.sortie.substr(debut, fin - debut);
+                for (const char* mot : {"line 4:", "ligne 4:", "Zeile 4:"})
+                    if (contient(ligne, mot)) {
+                        EXPECT_TRUE(contient(ligne, c.message)) << arguments << "\n" << r.sortie;
+                        sousSaLigne = sousSaLigne || contient(ligne, c.message);
+                    }
+                debut = fin + 1;
+            }
+            EXPECT_TRUE(sousSaLigne) << arguments << "\n" << r.sortie;
         }
         const Resultat valeur = lance("values " + f.arg() + " b");
         EXPECT_TRUE(contient(valeur.sortie, "b = 1.2\n")) << valeur.sortie;

@@ -151,6 +151,57 @@ TEST(ReferenceLangage, EveryExampleReadsInTheThreeLanguages) {
     platform::reinitialisePlateforme();
 }
 
+// The blocks of the committed page that show an example in its place read
+// in the language they name, after the page's figure in that language: a
+// sentence the page says the reader refuses stops there, every other block
+// reads whole. The page is read as written, not made again.
+TEST(ReferenceLangage, EveryExampleInItsPlaceOnThePageReadsInItsLanguage) {
+    const std::string page = contenu(kDepot + "/docs/figure-language.md");
+    // The page's figures: the first three blocks, French, English, German.
+    std::vector<std::string> figures;
+    for (std::size_t p = page.find("```\n"); p != std::string::npos && figures.size() < 3;
+         p = page.find("```\n", page.find("```\n", p + 4) + 4))
+        figures.push_back(page.substr(p + 4, page.find("```\n", p + 4) - p - 4));
+    ASSERT_EQ(figures.size(), 3u);
+    ASSERT_EQ(figures[1].rfind("Kalmetra figure (English)", 0), 0u);
+    reinitialiseBibliotheque();
+    platform::reinitialisePlateforme();
+    platform::installeAfficheurBoite(noteBoite);
+    KMInitialise();
+    const platform::Fenetre hote = platform::creeFenetre(0, {100, 100, 500, 400}, nullptr, true);
+    int lus[ref::kLangues] = {};
+    const std::string marque = "The example in its place (in ";
+    for (std::size_t p = page.find(marque); p != std::string::npos; p = page.find(marque, p + 1)) {
+        const std::string nomLangue = page.substr(p + marque.size(), page.find(')', p) - p - marque.size());
+        int langue = -1;
+        for (int l = 0; l < ref::kLangues; ++l)
+            if (nomLangue == ref::kNomsLangues[std::size_t(l)]) langue = l;
+        ASSERT_GE(langue, 0) << nomLangue;
+        const std::size_t debut = page.find("```\n", p) + 4;
+        const std::string bloc = page.substr(debut, page.find("```\n", debut) - debut);
+        const std::size_t sentence = page.rfind("\n**", p);
+        const bool refusee =
+            page.substr(sentence, p - sentence).find("The reader refuses this sentence") != std::string::npos;
+        std::string texte;
+        for (char c : windows1252(figures[std::size_t(langue)] + bloc))
+            texte += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        boitesMontrees().clear();
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(KMLigneEnErreur(n) != 0, refusee)
+            << nomLangue << ":\n"
+            << bloc << (boitesMontrees().empty() ? "" : boitesMontrees().front());
+        KMDetruitFigure(n);
+        ++lus[langue];
+    }
+    // As many blocks in each language.
+    EXPECT_GT(lus[0], 0);
+    EXPECT_EQ(lus[1], lus[0]);
+    EXPECT_EQ(lus[2], lus[0]);
+    reinitialiseBibliotheque();
+    platform::reinitialisePlateforme();
+}
+
 // Every example of a test sentence is answered for the figure it follows
 // (its own lines before it) in its language, as km32 test answers it: not
 // refused as a sentence that is not a test or with an argument of the wrong

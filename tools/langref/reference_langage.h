@@ -134,6 +134,12 @@ inline const std::vector<Genre>& genres() {
         {"uniteangle", "degrees or radians", "the word for degree or for radian (words 2478, 2479)"},
         {"avecsans", "with or without", "the word for with or for without (words 2519, 2520)"},
         {"objet", "an object", "an object's name"},
+        {"dessinable", "a drawable object",
+         "a drawable object's name: a point, a segment, a line, a ray, a circle, an arc, a polygon, a "
+         "polyhedron or its net, a sphere, a cylinder, a cone, a frustum, a surface, a curve, a locus or a "
+         "display; a plane, a spherical cap, a number, a vector, a frame, a unit of length, a function, a "
+         "sequence, a transformation, a command or an object given to a construction block is not drawable "
+         "(`Dessin de q: rouge` for a plane q: `L'objet q n'est pas dessinable.`)"},
         {"objets", "objects", "objects' names, separated by commas"},
         {"libre", "a free object", "a free object's name"},
         {"libres", "free objects", "free objects' names, separated by commas"},
@@ -149,7 +155,11 @@ inline const std::vector<Genre>& genres() {
         {"commandes", "commands", "the names of commands (objects made by a key line), separated by commas"},
         {"touche", "a key", "a key: a letter or a digit"},
         {"genre", "a kind of object", "a kind of object: one of the words 2501 to 2531"},
-        {"styles", "drawing attributes", "drawing attributes: words 2443 to 2500, separated by commas"},
+        {"styles", "drawing attributes",
+         "drawing attributes: words 2443 to 2500, separated by commas; a colour among them is a colour word "
+         "(2444 to 2459) or the notation `couleur RVB(200,210,220)` (`RGB colour(200,210,220)`, "
+         "`RGB-Farbe(200,210,220)`), each of its three values a number or a number object's name, and never "
+         "a number (`Dessin de d: 14471880` is refused: `Mot non reconnu: 14471880`)"},
         {"modeimpression", "colour or black and white",
          "the word for colour or for black and white (2500, 2499)"},
         {"mesureimpression", "what the millimetres measure",
@@ -177,9 +187,9 @@ inline const std::vector<Genre>& genres() {
          "number"},
         {"points2d", "(x,y) pairs", "the points of a function given by values: `(0,0) (1,2)`"},
         {"couleur", "a colour",
-         "a number, red + 256 * green + 65536 * blue (`14471880` for red 200, green 210, blue 220), or in "
-         "French "
-         "`couleur RVB(200,210,220)`"},
+         "a number, red + 256 * green + 65536 * blue (`14471880` for red 200, green 210, blue 220), or the "
+         "notation `couleur RVB(200,210,220)` (`RGB colour(200,210,220)`, `RGB-Farbe(200,210,220)`); not a "
+         "colour word"},
         {"texte", "a text", "any text"},
         {"titre", "a block's title", "the title of a construction block in square brackets (`[Milieu]`)"},
         {"absent", "", "(no such blank in this sentence)"},
@@ -605,8 +615,9 @@ names); its first character is a letter `A` to `Z` or `a` to `z` (no accented le
 | a function | a letter or a digit | letters or digits |
 | any other object | a letter, a digit or a prime | letters or digits |
 
-So `M`, `P1`, `A'`, `A12` and `d2` are names; `A''` and `AB` are not a point's name (in an expression
-`AB` is the distance from A to B). A sequence's name is one letter,
+So `M`, `P1`, `A'`, `A"`, `A12` and `d2` are names; two primes `A''` are read as the double prime, the
+name `A"`, which the writer writes; a prime after a digit (`A1'`) or a third prime is refused, and `AB`
+is not a point's name (in an expression `AB` is the distance from A to B). A sequence's name is one letter,
 not `n`. The name of a point, a number, a function, a vector or a sequence may not hold one of the
 words of the expressions (`min`, `max`, `norm`, `dist`, `anp`, `cnp`, `abs`, `cos`,
 `sin`, `tan`, `exp`, `int`, `ln`, `pi`, `sqrt`, `vec`, `et`, `ou`, `non`, `rac`, `arc`, `hat`,
@@ -650,18 +661,19 @@ of the sentence that ends with `(unité de longueur #n)` (`(length unit #n)`, `(
 `x = AB (unité de longueur U)` (or `Uxyz`); without it the line is refused (`Ce que vous avez écrit nécessite de préciser l'unité de
 longueur.`). The sentences with such an ending are given below with the one without it.
 
-**Colours.** A colour is a number, red + 256 * green + 65536 * blue (`14471880` for red 200, green
-210, blue 220), or the notation of the language: `couleur RVB(200,210,220)`, `RGB
-colour(200,210,220)`, `RGB-Farbe(200,210,220)`; in a drawing line each of the three may be a
-number object's name, whose value the colour then follows. A drawing line also takes the colour
-words (2444 to 2459).
+**Colours.** In a drawing line a colour is a colour word (2444 to 2459) or the notation of the
+language: `couleur RVB(200,210,220)`, `RGB colour(200,210,220)`, `RGB-Farbe(200,210,220)`, each of
+the three a number or a number object's name, whose value the colour then follows; a number alone is
+not a colour there (`Dessin de d: 14471880` is refused: `Mot non reconnu: 14471880`). The
+background's line (2270) takes the notation or a number, red + 256 * green + 65536 * blue
+(`14471880` for red 200, green 210, blue 220), and no colour word.
 
 **Loci.** A locus is drawn as its points, not linked, unless its drawing line says `points liés`
 (`linked points`, `verbundene Punkte`).
 
 **Test lines.** A test line in a figure text is answered and its answer dropped: the figure does
 not change and the line never stops the text, whatever the answer (an argument the test refuses,
-as a tolerance of `0.001`, is said in a message box).
+as a tolerance of `0.001`, is said in a message box, which `km32` prints under that line's number).
 
 **Refused lines.** The reading stops at the first line it refuses and the text is not applied.
 `km32` gives the reason where there is one, then `Phrase incorrecte:` (`Wrong phrase:`, in the text's language) with the line
@@ -748,14 +760,17 @@ inline std::string pageDeReference(const Sources& s) {
             if (e.refusee) o << "The reader refuses this sentence: " << e.refus << ".\n\n";
             if (!e.note.empty()) o << e.note << "\n\n";
             if (!e.avant.empty() || !e.apres.empty()) {
-                // The lines the example needs, with it, in French.
-                o << "The example in its place (in French), after the figure above:\n\n```\n";
-                for (const LigneRemplie& l : e.avant)
-                    o << ligneEnLangue(s, 0, l) << "\n";
-                o << ligneEnLangue(s, 0, exempleDe(e)) << "\n";
-                for (const LigneRemplie& l : e.apres)
-                    o << ligneEnLangue(s, 0, l) << "\n";
-                o << "```\n\n";
+                // The lines the example needs, with it, in each language.
+                for (int l = 0; l < kLangues; ++l) {
+                    o << "The example in its place (in " << kNomsLangues[std::size_t(l)]
+                      << "), after the figure above in " << kNomsLangues[std::size_t(l)] << ":\n\n```\n";
+                    for (const LigneRemplie& x : e.avant)
+                        o << ligneEnLangue(s, l, x) << "\n";
+                    o << ligneEnLangue(s, l, exempleDe(e)) << "\n";
+                    for (const LigneRemplie& x : e.apres)
+                        o << ligneEnLangue(s, l, x) << "\n";
+                    o << "```\n\n";
+                }
             }
         }
     }
