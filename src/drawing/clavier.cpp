@@ -369,6 +369,21 @@ void notifieHoteEtPublie(TfigureKalmetra& f, uint8_t cause) {
     if (cause != kCausePrise) publieVariablesPartagees(f);
 }
 
+bool entraineLesPointsCollesMarques(TfigureKalmetra& f, TEnsembleObjets& S) {
+    bool colle = false;
+    for (int i = kPremierUtilisateur; i <= f.nombreObjets && !colle; ++i) {
+        const TObjetFigure& o = objet(f, i);
+        colle = o.codeConstruction == c::kPointLibreDansEspace && o.pointColle != 0 &&
+                dependDeObjetLibreActif(objet(f, o.pointColle));
+    }
+    if (!colle) return false;
+    S.reset();
+    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
+        if (dependDeObjetLibreActif(objet(f, i))) S.set(std::size_t(i));
+    suitLesPointsColles(f, S, f.objetLibreActif);
+    return true;
+}
+
 void entraineLesPointsColles(TfigureKalmetra& f, TEnsembleObjets& S) {
     const int a = f.objetLibreActif;
     if (a != 0) S.set(std::size_t(a));

@@ -50,5 +50,11 @@ void notifieHoteEtPublie(TfigureKalmetra& f, uint8_t cause);
 // starts as the active free object and its dependants and gains every
 // follower with its dependants.
 void entraineLesPointsColles(TfigureKalmetra& f, TEnsembleObjets& ensemble);
+// The same after a move whose dependants were computed from the marks of the
+// active free object (recalculeDependantsObjetActif): false, with nothing
+// done, when no glued point hangs on a marked object; otherwise the set is
+// the marked objects with every follower and its dependants, and true. Only
+// a scan of the table when nothing is glued: the drag calls it at each step.
+bool entraineLesPointsCollesMarques(TfigureKalmetra& f, TEnsembleObjets& ensemble);
 
 } // namespace km32

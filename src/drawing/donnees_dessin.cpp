@@ -8,6 +8,7 @@
 
 #include "drawing/donnees_hachures.h"
 #include "drawing/traces.h"
+#include "model/calcul/dependants.h"
 #include "model/catalogue.h"
 #include "model/couleur_par_scalaires.h"
 #include "model/objets_figure.h"
@@ -620,7 +621,10 @@ void reconstruitElementsEnsemble(TfigureKalmetra& f, const TEnsembleObjets& ense
     for (int i = kPremierElement; i <= f.nombreObjets; ++i) {
         const TObjetFigure& o = objet(f, i);
         if (!estObjetDessinable(o) || o.nature == kNatureAffichage) continue;
-        if (ensemble.test(std::size_t(i)) || (o.objetLimite != 0 && ensemble.test(o.objetLimite)))
+        // An object coloured by numbers of the set takes its colour again
+        // with its drawing data (not drawn once a number leaves 0..255).
+        if (ensemble.test(std::size_t(i)) || (o.objetLimite != 0 && ensemble.test(o.objetLimite)) ||
+            sourceCouleurDans(o, ensemble))
             construitElementSolide(f, i);
     }
     marqueElementsDansPlanIsole(f);

@@ -18,9 +18,11 @@ void construitElementSolide(TfigureKalmetra& f, int n);
 // Every drawable non-text object 7 to N.
 void construitElementsSolides(TfigureKalmetra& f);
 // After a move of the active free object: the objects that depend on it, or
-// whose limiting object does, then the marks of the isolated plane.
+// whose limiting object or one of whose colour sources does, then the marks
+// of the isolated plane.
 void reconstruitElementsMarques(TfigureKalmetra& f);
-// The same for the objects of a set, or whose limiting object is in it.
+// The same for the objects of a set, or whose limiting object or one of
+// whose colour sources is in it.
 void reconstruitElementsEnsemble(TfigureKalmetra& f, const TEnsembleObjets& ensemble);
 
 // Isolated plane: the in-plane mark of one record, then of every record.

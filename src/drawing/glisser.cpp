@@ -561,8 +561,16 @@ void appliqueValeursGlissees(TfigureKalmetra& f) {
     }
     ecritValeurs(f, i, g.nouvellesValeurs);
     recalculeDependantsObjetActif(f);
+    // The points glued to what moved follow it, as on every road that moves
+    // free objects; they are not among the marked dependants, so the
+    // refresh then takes them in its set.
+    TEnsembleObjets suivis;
+    const bool colles = entraineLesPointsCollesMarques(f, suivis);
     if (!demarrage.accepte(i)) return;
-    finDePas(f, g);
+    if (!colles) return finDePas(f, g);
+    rafraichitEnsembleModifie(f, suivis);
+    noteValeursAvant(f, g);
+    notifieHoteEtPublie(f, kCauseGlisser);
 }
 
 } // namespace km32

@@ -354,11 +354,18 @@ void recalculeEnsemble(TfigureKalmetra& f, TEnsembleObjets changes, bool garderF
         return;
     }
     // A glued point that the test reads follows its object: that object is
-    // computed too.
-    TEnsembleObjets colles;
-    for (int i = kObjetsPredefinis + 1; i <= f.nombreObjets; ++i)
-        if (lus.test(std::size_t(i)) && objet(f, i).pointColle != 0) colles.set(objet(f, i).pointColle);
-    const TEnsembleObjets utiles = lus | fermeAntecedents(f, changes) | fermeAntecedents(f, colles);
+    // computed too, with what it stands on; when that holds a glued point in
+    // its turn, the object of that one as well, down a chain of any length.
+    TEnsembleObjets utiles = lus | fermeAntecedents(f, changes);
+    for (int passe = 0; passe < f.nombreObjets; ++passe) {
+        TEnsembleObjets colles;
+        for (int i = kObjetsPredefinis + 1; i <= f.nombreObjets; ++i)
+            if (utiles.test(std::size_t(i)) && objet(f, i).pointColle != 0)
+                colles.set(objet(f, i).pointColle);
+        const TEnsembleObjets avant = utiles;
+        utiles |= fermeAntecedents(f, colles);
+        if (utiles == avant) break;
+    }
     ajouteDependants(f, changes);
     changes &= utiles;
     for (int i = kObjetsPredefinis + 1; i <= f.nombreObjets; ++i)

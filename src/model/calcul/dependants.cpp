@@ -34,7 +34,12 @@ void calculeEnsemble(TfigureKalmetra& f, const TEnsembleObjets& ensemble) {
 
 } // namespace
 
-void suitLesPointsColles(TfigureKalmetra& f, TEnsembleObjets& S, int sauf) {
+namespace {
+
+// One pass over the glued points in object order: each whose object is in
+// the set and that is not on it follows it. True when one followed.
+bool passeDesPointsColles(TfigureKalmetra& f, TEnsembleObjets& S, int sauf) {
+    bool suivi = false;
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i) {
         const TObjetFigure& o = objet(f, i);
         const int G = o.pointColle;
@@ -49,11 +54,25 @@ void suitLesPointsColles(TfigureKalmetra& f, TEnsembleObjets& S, int sauf) {
         calculeEnsemble(f, D);
         if (!objet(f, G).nonDefini && pointsConfondus(f, i, G)) {
             S |= D;
+            suivi = true;
         } else {
             calcul::ecritV3(f, i, 1, garde);
             calculeEnsemble(f, D);
         }
     }
+    return suivi;
+}
+
+} // namespace
+
+void suitLesPointsColles(TfigureKalmetra& f, TEnsembleObjets& S, int sauf) {
+    // A point glued to a point that comes after it, or to one that follows a
+    // later point in its turn, is reached only by a later pass. Each pass
+    // that moves nothing ends the work; a chain of glued points is at most
+    // as long as the table, and a loop of them settles once every point
+    // stands on the next, so the passes are bounded by the object count.
+    for (int passe = 0; passe < f.nombreObjets; ++passe)
+        if (!passeDesPointsColles(f, S, sauf)) return;
 }
 
 bool sourceCouleurDans(const TObjetFigure& o, const TEnsembleObjets& S) {
@@ -76,7 +95,10 @@ void rafraichit(TfigureKalmetra& f, TEnsembleObjets& S) {
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i) {
         const TObjetFigure& o = objet(f, i);
         if (!estObjetDessinable(o)) continue;
-        if (S.test(std::size_t(i)) || (o.objetLimite != 0 && S.test(o.objetLimite)))
+        // An object coloured by numbers of the set takes its colour again
+        // with its drawing data (not drawn once a number leaves 0..255).
+        if (S.test(std::size_t(i)) || (o.objetLimite != 0 && S.test(o.objetLimite)) ||
+            sourceCouleurDans(o, S))
             construitElementSolide(f, i);
     }
     marqueElementsDansPlanIsole(f);

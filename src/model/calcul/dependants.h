@@ -31,7 +31,10 @@ TEnsembleObjets calculeDependants(TfigureKalmetra& f, const TEnsembleObjets& ens
 // Free points in space glued to an object of the set follow it: each moves
 // onto its object, it and its dependants are recomputed and join the set;
 // one that cannot reach its object (still apart after the move) goes back
-// where it was. The object `sauf` (0: none) is left where it is.
+// where it was. The object `sauf` (0: none) is left where it is. The pass
+// runs again while a point followed, so a point glued to a later point, and
+// every link of a chain of glued points, follows too; a loop of glued
+// points ends (the passes are bounded by the object count).
 void suitLesPointsColles(TfigureKalmetra& f, TEnsembleObjets& ensemble, int sauf = 0);
 
 // True when one of the objects whose values colour o (its colour sources) is
