@@ -20,6 +20,7 @@
 #include "model/solides/mesures_solides.h"
 #include "model/solides/polyedres.h"
 #include "model/vecteurs.h"
+#include "text/execution_texte.h"
 #include "text/noms_objets.h"
 
 namespace km32 {
@@ -246,10 +247,13 @@ void affecteObjetLibre(const TfigureKalmetra& f, int k, double x, double y, doub
     case 44:
     case 45: {
         const double a = valeurDepuisZero(f, k, 1), b = valeurDepuisZero(f, k, 2);
-        if (b == a && x == b) {
+        if (b == a && x == b && textesEnLecture() == 0) {
             // An interval closed to one value holds every place at that
-            // value: the variable keeps its place, and finds it again when
-            // the interval opens.
+            // value: in an open figure the variable keeps its place, and
+            // finds it again when the interval opens. A text holds only the
+            // value, so a text read takes the place its value gives (0, the
+            // first bound), the same on every road that reads it and
+            // whatever the random place the creation line drew.
             p1 = valeurDepuisZero(f, k, 3);
             break;
         }

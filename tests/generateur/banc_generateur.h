@@ -34,10 +34,12 @@
 #include <unistd.h>
 
 #include "../host/banc_hote.h"
+#include "dessin_relu.h"
 #include "generateur.h"
 #include "model/catalogue.h"
 #include "model/objets_figure.h"
 #include "platform/minuteries.h"
+#include "sibling/table_partagee.h"
 #include "platform/boites.h"
 #include "text/annulation.h"
 #include "text/sauvegarde_figure.h"
@@ -290,12 +292,44 @@ class BancGenerateur : public essais::BancHote {
     // gives the same figure, object by object (KMVerifieTexteFigure 0).
     void verifieTexte(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
         verifieOrdreEtListes(n, fautes, modele, cle);
+        verifieDessin(n, fautes, modele, cle);
         const int32_t v = KMVerifieTexteFigure(n);
         if (v == 0) return;
         Faute f = modele;
         f.cle = cle;
         f.detail = "the figure's text stops, is written differently or gives another figure from its line " +
                    std::to_string(v);
+        fautes.push_back(f);
+    }
+
+    // The figure draws as its own text opened fresh in a new figure draws
+    // (key "dessin_" and what the step was), but where its state is one no
+    // text gives again (dessinHorsDuTexte). The fresh figure's page is kept
+    // for its text and settings: steps that leave the text as it was (undo
+    // and redo checks, a key that moved nothing) draw only the figure.
+    void verifieDessin(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
+        if (dessinHorsDuTexte(figure(n)) != nullptr) return;
+        const std::string avant = pageSvgDuDessin(n);
+        const std::string t = essais::texteDeBloc(KMTexteFigure(n));
+        const std::string reglages = reglagesHorsTexte(figure(n));
+        if (t != texteDessine_ || reglages != reglagesDessines_) {
+            const uint16_t langue = TQTableDesVariablesPartagees()->langueAppliquee;
+            const int16_t m = KMCreeFigEtRenvoieNumero(hote, nullptr, t.c_str(), nullptr);
+            KMappliqueLangue(int16_t(langue));
+            if (m <= 0) return; // the text road's own checks report a text that does not open
+            reprendReglagesHorsTexte(figure(n), figure(m));
+            const bool lu = KMLigneEnErreur(m) == 0;
+            pageDuTexte_ = lu ? pageSvgDuDessin(m) : std::string();
+            KMDetruitFigure(m);
+            KMRedessineBrutal(n);
+            if (!lu) return; // likewise
+            texteDessine_ = t;
+            reglagesDessines_ = reglages;
+        }
+        if (avant == pageDuTexte_) return;
+        Faute f = modele;
+        f.cle = std::string("dessin_") + cle;
+        f.detail = differenceDePages(avant, pageDuTexte_);
         fautes.push_back(f);
     }
 
@@ -668,6 +702,9 @@ class BancGenerateur : public essais::BancHote {
     }
 
     std::filesystem::path dossier_;
+    // The last text whose fresh figure verifieDessin drew, with the
+    // settings carried to it, and its page.
+    std::string texteDessine_, reglagesDessines_, pageDuTexte_;
     // The French text before the host's last undo, while the redo that
     // gives it back is pending (the undo of a snapshot taken for a line
     // refused or a step that changed nothing).

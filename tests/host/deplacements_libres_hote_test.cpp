@@ -22,8 +22,10 @@
 #include "base/garde.h"
 #include "etats_figure_banc.h"
 #include "host/bibliotheque.h"
+#include "model/nombres_texte.h"
 #include "model/objets_figure.h"
 #include "phrases/phrase.h"
+#include "text/annulation.h"
 #include "text/execution_texte.h"
 
 namespace km32::essais {
@@ -195,6 +197,86 @@ TEST_F(DeplacementsLibresHote, AVariableKeepsItsPlaceWhileItsIntervalIsClosed) {
                 EXPECT_EQ(KMValeurScalaireDouble(m, "q"), c.q);
             });
         }
+}
+
+// ---- A text read gives the variable of a closed interval its first bound ----
+
+// A variable whose interval a bound closed: the open figure keeps its
+// place, but its text holds only the value, and every road that reads that
+// text puts it at place 0 (the value is then the first bound) whatever place
+// the random generator drew for its creation line. Opened again by its
+// bound, the variable read from the text stands at that first bound, and the
+// same on every road and for every seed.
+TEST_F(DeplacementsLibresHote, ATextReadGivesAClosedIntervalsVariableItsFirstBound) {
+    struct Forme {
+        const char* quoi;
+        uint16_t phrase;        // the variable's creation line
+        const char* intervalle; // its interval, naming the bound b
+        double b0, v0;          // b, then the variable, before the interval closes
+        double bFerme, bOuvert; // b closing the interval, then opening it again
+        double ouvertGarde;     // the variable of the open figure, opened again
+        double ouvertLu;        // the variable read from the text, opened again
+    };
+    // q in [b,3]: b from 0 to 3 closes it, back to 0 opens it (place 2/3 kept:
+    // 2; read: place 0, the value b = 0). m in [0,b]: b from 4 to 0 and on
+    // to 10 (place 1/4 kept: 2.5, the integer 3; read: 0).
+    const Forme formes[] = {
+        {"a real in [b,3]", 2180, "b,3", 0, 2, 3, 0, 2, 0},
+        {"an integer in [b,3]", 2178, "b,3", 0, 2, 3, 0, 2, 0},
+        {"a real in [0,b]", 2180, "0,b", 4, 1, 0, 10, 2.5, 0},
+        {"an integer in [0,b]", 2178, "0,b", 4, 1, 0, 10, 3, 0},
+    };
+    const std::string fichier = (dossier / "ferme.k3v").string();
+    const std::function<int16_t(const std::string&)> routes[] = {
+        // The save opened again by its name.
+        [&](const std::string&) {
+            EXPECT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << texteDeBloc(KMTexteErreurSauvegarde());
+            return KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
+        },
+        // The written text given to a new figure.
+        [&](const std::string& t) { return KMCreeFigEtRenvoieNumero(hote, nullptr, t.c_str(), nullptr); },
+        // The written text run on an empty figure.
+        [&](const std::string& t) {
+            const int16_t m = KMCreeFigEtRenvoieNumero(hote, nullptr, nullptr, nullptr);
+            KMExecuterTexte(m, t.c_str());
+            return m;
+        },
+        // Undo back to the closed state: the snapshot's text read again.
+        [&](const std::string&) {
+            prendInstantanePourAnnuler(fig(), fig());
+            EXPECT_EQ(KMAffecteScalaire(n, "b", 7), 0);
+            commande(93);
+            return n;
+        },
+    };
+    const char* nomsRoutes[] = {"save and reopening", "text in a new figure", "KMExecuterTexte", "undo"};
+    for (const uint16_t L : kLangues)
+        for (const Forme& fo : formes)
+            for (std::size_t r = 0; r < std::size(routes); ++r)
+                for (const uint64_t graine : {1u, 2u, 3u}) {
+                    SCOPED_TRACE(std::string(fo.quoi) + ", " + nomsRoutes[r] + ", seed " +
+                                 std::to_string(graine) + ", language " + std::to_string(L));
+                    relis(L, texteEn(L, {ligneEn(L, 2196, "b"), ligneEn(L, 2202, "b;" + texteDeReel(fo.b0)),
+                                         ligneEn(L, fo.phrase, std::string(fo.intervalle) + ";v"),
+                                         ligneEn(L, 2202, "v;" + texteDeReel(fo.v0))}));
+                    ASSERT_EQ(valeur("v"), fo.v0);
+                    ASSERT_EQ(KMAffecteScalaire(n, "b", fo.bFerme), 0);
+                    ASSERT_EQ(valeur("v"), fo.bFerme);
+                    const std::string t = texte();
+                    KMImposeGraineHasard(graine);
+                    const int16_t m = routes[r](t);
+                    ASSERT_GT(m, 0);
+                    EXPECT_EQ(KMLigneEnErreur(m), 0);
+                    EXPECT_EQ(KMValeurScalaireDouble(m, "v"), fo.bFerme);
+                    ASSERT_EQ(KMAffecteScalaire(m, "b", fo.bOuvert), 0);
+                    EXPECT_EQ(KMValeurScalaireDouble(m, "v"), fo.ouvertLu);
+                    if (m != n) {
+                        KMDetruitFigure(m);
+                        // The figure itself, never read again, kept its place.
+                        ASSERT_EQ(KMAffecteScalaire(n, "b", fo.bOuvert), 0);
+                        EXPECT_EQ(valeur("v"), fo.ouvertGarde);
+                    }
+                }
 }
 
 // ---- Lists of commands run n times ----
