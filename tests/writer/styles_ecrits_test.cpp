@@ -213,6 +213,21 @@ TEST_F(StylesEcrits, EverySettingLineSavesAndReadsBack) {
     }
 }
 
+// A built-in axis shown with the frame, given any colour by its components:
+// black among them, which its style line, starting the axis red, must say
+// (the word "noir" changes no colour when read).
+TEST_F(StylesEcrits, ABuiltInAxisOfAnyColourSavesAndReadsBack) {
+    const char* const ouvertures[] = {"couleur RVB(", "RGB colour(", "RGB-Farbe("};
+    for (const uint16_t langue : kLangues)
+        for (const char* composantes : {"1,0,0", "0,0,0", "255,0,0", "0,0,255", "10,20,30"})
+            for (const char* axe : {"o", "ox", "oz"}) {
+                SCOPED_TRACE(std::string(axe) + " " + composantes + ", language " + std::to_string(langue));
+                const std::string couleur = ouvertures[langue - 1] + std::string(composantes) + ")";
+                verifie(langue, {ligneEnLangue(2233, langue, ""),
+                                 ligneEnLangue(2204, langue, std::string(axe) + ";" + couleur)});
+            }
+}
+
 // Each cell of the style palette (the colours 0 to 15 and 101 to 120, the
 // style commands 16 to 38) applied to every drawn object, as the brush and
 // the reminder list apply a cell: through the one road of a style change.
