@@ -428,7 +428,7 @@ MotsDeStyle motsDeStyleObjet(const TfigureKalmetra& f, int i) {
     }
     // The kinds drawn with the object's pen: its width and its dashes show
     // (a curved object is never dashed: traitTirete says so), on the edges
-    // of a net and the outlines of cylinders, cones, frustums and caps as
+    // of a net and the outlines of cylinders, cones and frustums as
     // on lines. The mark words of a point set the same bits there, and are
     // said by these words.
     const bool solideRond = n == kNatureCylindre || n == kNatureCone || n == kNatureTroncDeCone;
