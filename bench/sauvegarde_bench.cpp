@@ -16,6 +16,7 @@
 #include "model/registre_figures.h"
 #include "phrases/phrase.h"
 #include "sibling/table_partagee.h"
+#include "text/comparaison_figures.h"
 #include "text/ecriture_figure.h"
 #include "text/execution_texte.h"
 #include "text/langue_texte.h"
@@ -58,6 +59,17 @@ void BM_RelectureDe250Objets(benchmark::State& state) {
         if (ligneNonRelue(texte) != 0) return state.SkipWithError("the written text does not read back");
 }
 BENCHMARK(BM_RelectureDe250Objets)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+// The drawing of the figure compared with itself, as the save compares it
+// with the figure its text reads back into: both drawn on copies.
+void BM_DessinsDe250Objets(benchmark::State& state) {
+    const auto figure = figureDe250Lignes(state);
+    if (!figure) return;
+    for (auto _ : state)
+        if (!dessinsEgaux(*figure, *figure))
+            return state.SkipWithError("the figure draws otherwise than itself");
+}
+BENCHMARK(BM_DessinsDe250Objets)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SauvegardeDe250Objets(benchmark::State& state) {
     const auto figure = figureDe250Lignes(state);

@@ -15,6 +15,8 @@ set(APPELS_VERS_LE_HAUT
     # Lines of the figure text that act on the view, the keyboard, printing
     # and the drawing, on the menus, the comment window and the test phrases.
     "text:drawing/bloc_dessin.h"
+    # The save compares what the figure and its text read back draw.
+    "text:drawing/empreinte_dessin.h"
     "text:drawing/clavier.h"
     "text:drawing/clavier_partage.h"
     "text:drawing/donnees_dessin.h"

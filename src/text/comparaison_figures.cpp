@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/empreinte_dessin.h"
 #include "model/catalogue.h"
 #include "model/fonctions/fonction_valeurs.h"
 #include "model/fonctions/fonctions.h"
@@ -136,6 +137,70 @@ int image(const TfigureKalmetra& a, const Appariement& p, int n) {
     return n >= 1 && n <= a.nombreObjets ? p.versB[std::size_t(n)] : n;
 }
 
+// The objects of f whose values follow the clock: the time and every
+// object built on it, through any chain of antecedents (parents, units,
+// the objects their formulas read).
+TEnsembleObjets objetsDuTemps(const TfigureKalmetra& f) {
+    TEnsembleObjets temps;
+    temps.set(kObjetTemps);
+    for (bool change = true; change;) {
+        change = false;
+        for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
+            if (!temps.test(std::size_t(i)) && (ensembleDesAntecedents(f, i) & temps).any()) {
+                temps.set(std::size_t(i));
+                change = true;
+            }
+    }
+    return temps;
+}
+
+// A curve or a locus of one driver that is not drawn keeps the samples of
+// its last computation while what it is built on moves: they are the
+// figure's history, which no text says, and the figure read back samples it
+// afresh. The set of those curves and of every object built on them.
+TEnsembleObjets objetsAEchantillonsGardes(const TfigureKalmetra& f) {
+    namespace c = construction;
+    TEnsembleObjets gardes;
+    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i) {
+        const TObjetFigure& o = objet(f, i);
+        const bool echantillonne = o.codeConstruction == c::kCourbeParametree ||
+                                   o.codeConstruction == c::kCourbeY || o.codeConstruction == c::kLieuPoint;
+        if (o.numeroPrototype == 0 && echantillonne && !estDessine(o.style))
+            gardes.set(std::size_t(i));
+        else if ((ensembleDesAntecedents(f, i) & gardes).any())
+            gardes.set(std::size_t(i));
+    }
+    return gardes;
+}
+
+// Pairs the objects of a with those of b: built-in objects by number (a
+// rename keeps their place), the others by kind and name, the k-th of a
+// key with the k-th. 0 when every object has its pair; else the first
+// object of a without one, or minus the first of b without one.
+int apparieObjets(const TfigureKalmetra& a, const TfigureKalmetra& b, Appariement& p) {
+    std::map<std::string, std::vector<int>> cles;
+    for (int j = kPremierUtilisateur; j <= b.nombreObjets; ++j)
+        cles[cleObjet(b, j)].push_back(j);
+    std::map<std::string, std::size_t> prises;
+    for (int i = 1; i <= a.nombreObjets; ++i) {
+        int j = 0;
+        if (i <= kObjetsPredefinis) {
+            j = i;
+        } else {
+            const std::string c = cleObjet(a, i);
+            const auto trouve = cles.find(c);
+            std::size_t& k = prises[c];
+            if (trouve != cles.end() && k < trouve->second.size()) j = trouve->second[k++];
+        }
+        if (j == 0 || j > b.nombreObjets) return i;
+        p.versB[std::size_t(i)] = j;
+        p.versA[std::size_t(j)] = i;
+    }
+    for (int j = kPremierUtilisateur; j <= b.nombreObjets; ++j)
+        if (p.versA[std::size_t(j)] == 0) return -j;
+    return 0;
+}
+
 class Comparaison {
   public:
     Comparaison(const TfigureKalmetra& a, const TfigureKalmetra& b, DifferenceFigures* d, int profondeur)
@@ -143,8 +208,8 @@ class Comparaison {
 
     bool compare() {
         if (!apparie()) return false;
-        marqueObjetsDuTemps();
-        marqueEchantillonsGardes();
+        temps_ = objetsDuTemps(a_);
+        gardes_ = objetsAEchantillonsGardes(a_);
         mesureEchelle();
         for (int i = 1; i <= a_.nombreObjets; ++i)
             if (!compareObjet(i, p_.versB[std::size_t(i)])) return differenceObjet(i);
@@ -169,29 +234,10 @@ class Comparaison {
         return false;
     }
 
-    // Built-in objects pair by number (a rename keeps their place); the
-    // others by kind and name, the k-th of a key with the k-th.
     bool apparie() {
-        std::map<std::string, std::vector<int>> cles;
-        for (int j = kPremierUtilisateur; j <= b_.nombreObjets; ++j)
-            cles[cleObjet(b_, j)].push_back(j);
-        std::map<std::string, std::size_t> prises;
-        for (int i = 1; i <= a_.nombreObjets; ++i) {
-            int j = 0;
-            if (i <= kObjetsPredefinis) {
-                j = i;
-            } else {
-                const std::string c = cleObjet(a_, i);
-                const auto trouve = cles.find(c);
-                std::size_t& k = prises[c];
-                if (trouve != cles.end() && k < trouve->second.size()) j = trouve->second[k++];
-            }
-            if (j == 0 || j > b_.nombreObjets) return differenceObjet(i);
-            p_.versB[std::size_t(i)] = j;
-            p_.versA[std::size_t(j)] = i;
-        }
-        for (int j = kPremierUtilisateur; j <= b_.nombreObjets; ++j)
-            if (p_.versA[std::size_t(j)] == 0) return differenceNommee(nomObjetNotation(b_, j));
+        const int sansPaire = apparieObjets(a_, b_, p_);
+        if (sansPaire > 0) return differenceObjet(sansPaire);
+        if (sansPaire < 0) return differenceNommee(nomObjetNotation(b_, -sansPaire));
         return true;
     }
 
@@ -207,42 +253,6 @@ class Comparaison {
             for (int k = 1; k <= 3; ++k)
                 if (std::isfinite(valeurObjet(a_, i, k)))
                     echelle_ = std::max(echelle_, std::fabs(valeurObjet(a_, i, k)));
-        }
-    }
-
-    // The objects of a whose values follow the clock: the time and every
-    // object built on it, through any chain of antecedents (parents, units,
-    // the objects their formulas read).
-    void marqueObjetsDuTemps() {
-        temps_.reset();
-        temps_.set(kObjetTemps);
-        for (bool change = true; change;) {
-            change = false;
-            for (int i = kPremierUtilisateur; i <= a_.nombreObjets; ++i)
-                if (!temps_.test(std::size_t(i)) && (ensembleDesAntecedents(a_, i) & temps_).any()) {
-                    temps_.set(std::size_t(i));
-                    change = true;
-                }
-        }
-    }
-
-    // A curve or a locus of one driver that is not drawn keeps the samples
-    // of its last computation while what it is built on moves: they are
-    // the figure's history, which no text says, and the figure read back
-    // samples it afresh. Its values and whether it is defined, and those of
-    // every object built on it, are not compared; its construction is.
-    void marqueEchantillonsGardes() {
-        namespace c = construction;
-        gardes_.reset();
-        for (int i = kPremierUtilisateur; i <= a_.nombreObjets; ++i) {
-            const TObjetFigure& o = objet(a_, i);
-            const bool echantillonne = o.codeConstruction == c::kCourbeParametree ||
-                                       o.codeConstruction == c::kCourbeY ||
-                                       o.codeConstruction == c::kLieuPoint;
-            if (o.numeroPrototype == 0 && echantillonne && !estDessine(o.style))
-                gardes_.set(std::size_t(i));
-            else if ((ensembleDesAntecedents(a_, i) & gardes_).any())
-                gardes_.set(std::size_t(i));
         }
     }
 
@@ -633,6 +643,28 @@ bool figuresEgales(const TfigureKalmetra& a, const TfigureKalmetra& b, Differenc
     if (difference) *difference = DifferenceFigures{};
     Comparaison c(a, b, difference, 0);
     return c.compare();
+}
+
+bool dessinsEgaux(const TfigureKalmetra& a, const TfigureKalmetra& b, DifferenceFigures* difference) {
+    if (difference) *difference = DifferenceFigures{};
+    Appariement p;
+    if (apparieObjets(a, b, p) != 0) return false;
+    const TEnsembleObjets omisA = objetsDuTemps(a) | objetsAEchantillonsGardes(a);
+    TEnsembleObjets omisB;
+    for (int i = 1; i <= a.nombreObjets; ++i)
+        if (omisA.test(std::size_t(i))) omisB.set(std::size_t(p.versB[std::size_t(i)]));
+    const std::vector<uint64_t> ea = empreintesDessin(a, a, omisA);
+    const std::vector<uint64_t> eb = empreintesDessin(b, a, omisB);
+    for (int i = 1; i <= a.nombreObjets; ++i) {
+        const std::size_t j = std::size_t(p.versB[std::size_t(i)]);
+        if (std::size_t(i) < ea.size() && j < eb.size() && ea[std::size_t(i)] == eb[j]) continue;
+        if (difference) {
+            difference->objet = i;
+            difference->nom = nomObjetNotation(a, i);
+        }
+        return false;
+    }
+    return true;
 }
 
 uint16_t ligneDeDifference(const TfigureKalmetra& a, const std::string& texte, const DifferenceFigures& d) {

@@ -51,6 +51,17 @@ struct DifferenceFigures {
 bool figuresEgales(const TfigureKalmetra& a, const TfigureKalmetra& b,
                    DifferenceFigures* difference = nullptr);
 
+// True when b draws as a does, as far as a text can say: each object of a,
+// drawn in a's picture size and view, paints what its object of b paints
+// (the fingerprints of empreintesDessin), the objects whose values no text
+// says (those that follow the clock, those built on kept samples) set aside;
+// else false, with the first object of a that draws otherwise in difference.
+// Meant for two figures figuresEgales found equal: it sees what they compare
+// as the same and draw otherwise, a style bit drawn on a kind whose line
+// has no word for it.
+bool dessinsEgaux(const TfigureKalmetra& a, const TfigureKalmetra& b,
+                  DifferenceFigures* difference = nullptr);
+
 // The number (from 1) of the line of texte, written from figure a, that
 // writes the difference: the object's definition line (or the first line
 // that names it), the block's first line, the setting's line; when no line

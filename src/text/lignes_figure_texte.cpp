@@ -391,7 +391,11 @@ MotsDeStyle motsDeStyleObjet(const TfigureKalmetra& f, int i) {
     MotsDeStyle m;
 
     const int8_t supplementaire = codeDeCouleur(s.rouge, s.vert, s.bleu);
-    if (!estCouleurStandard(s, sources) || supplementaire != -1) {
+    // The built-in o and axes start red when a style line starts them
+    // afresh, and the word "noir" changes no colour when read: black is
+    // said by its components there.
+    const bool axeNoir = i >= 7 && i <= 10 && couleurDuStyle(s) == 1;
+    if (!estCouleurStandard(s, sources) || supplementaire != -1 || axeNoir) {
         const uint8_t octets[3] = {s.rouge, s.vert, s.bleu};
         m.rvb = true;
         for (int k = 0; k < 3; ++k) {
@@ -422,9 +426,17 @@ MotsDeStyle motsDeStyleObjet(const TfigureKalmetra& f, int i) {
             mot(2496);
         if (!nomDessine(s)) mot(2462);
     }
-    const bool ligneEpaisse = (n >= 2 && n <= 6) || n == 16 || (n >= 25 && n <= 27) || n == 34;
+    // The kinds drawn with the object's pen: its width and its dashes show
+    // (a curved object is never dashed: traitTirete says so), on the edges
+    // of a net and the outlines of cylinders, cones and frustums as
+    // on lines. The mark words of a point set the same bits there, and are
+    // said by these words.
+    const bool solideRond = n == kNatureCylindre || n == kNatureCone || n == kNatureTroncDeCone;
+    const bool ligneEpaisse = (n >= 2 && n <= 6) || n == 16 || (n >= 25 && n <= 27) || n == 34 ||
+                              n == kNaturePatronPolyedre || solideRond;
     if (ligneEpaisse && epaisseurTrait(s) > 1) mot(2464);
-    const bool ligneTiretee = (n >= 2 && n <= 6) || n == 25 || n == 26;
+    const bool ligneTiretee =
+        (n >= 2 && n <= 6) || n == 25 || n == 26 || n == kNaturePatronPolyedre || solideRond;
     if (ligneTiretee && traitTirete(s)) mot(2463);
     // The convex surfaces write their fill.
     if (estConstructionConvexe(o.codeConstruction)) {
@@ -461,6 +473,11 @@ MotsDeStyle motsDeStyleObjet(const TfigureKalmetra& f, int i) {
         mot(pointsNonLies(s) ? 2477 : 2493);
     else if ((n == kNatureCercle || n == kNatureArcDeCercle || n == kNatureSphere) && pointsNonLies(s))
         mot(2477);
+    // The outlines of the round solids start as dots (no curved byte): joined
+    // is their word ("nom non dessiné" and "avec quadrillage" set that bit
+    // too).
+    else if (solideRond && !pointsNonLies(s))
+        mot(2493);
     if (!estDessine(s)) mot(2476);
     return m;
 }

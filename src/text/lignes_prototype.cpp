@@ -166,8 +166,17 @@ bool styleVientDuPrototype(const TfigureKalmetra& f, int i) {
     const TPrototype* p = prototypeDe(f, objet(f, i).numeroPrototype);
     if (p == nullptr || !p->aLigneStyle || !p->figureInterne) return false;
     const TfigureKalmetra& g = *p->figureInterne;
-    return g.nombreObjets > kObjetsPredefinis &&
-           objet(g, g.nombreObjets).style.drapeaux == objet(f, i).style.drapeaux;
+    if (g.nombreObjets <= kObjetsPredefinis) return false;
+    // The use of the block gives the result the style of the block's last
+    // object as the result can hold it (appliqueStyleDuResultat: a large
+    // label only with a label of its own), colour and all, without colour
+    // sources: a result whose flags, colour or sources differ from that (an
+    // instance given another colour) has a style line of its own.
+    const TObjetFigure& o = objet(f, i);
+    const TstyleObjet s = styleDicible(f, i, objet(g, g.nombreObjets).style);
+    return s.drapeaux == o.style.drapeaux && s.rouge == o.style.rouge && s.vert == o.style.vert &&
+           s.bleu == o.style.bleu && o.sourcesCouleur[0] == 0 && o.sourcesCouleur[1] == 0 &&
+           o.sourcesCouleur[2] == 0;
 }
 
 std::string macroDePrototype(const TfigureKalmetra& f, int i) {

@@ -66,7 +66,8 @@ uint16_t relis(const TfigureKalmetra* original, const std::string& texte, std::s
     // where the writer leaves something out, or a name reads as another
     // object, the reading is faithful to the text and not to the figure.
     DifferenceFigures difference;
-    if (resultat == 0 && original && !figuresEgales(*original, *figure, &difference)) {
+    if (resultat == 0 && original &&
+        (!figuresEgales(*original, *figure, &difference) || !dessinsEgaux(*original, *figure, &difference))) {
         resultat = std::max<uint16_t>(1, ligneDeDifference(*original, texte, difference));
         if (objetDifferent) *objetDifferent = difference.nom;
     }

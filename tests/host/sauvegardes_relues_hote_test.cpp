@@ -12,9 +12,12 @@
 
 #include "banc_hote.h"
 #include "base/texte.h"
+#include "drawing/rafraichissement.h"
 #include "drawing/clavier.h"
 #include "fichier_essai.h"
+#include "peinture_enregistree.h"
 #include "model/calcul/raisons.h"
+#include "model/calcul/style_courbe.h"
 #include "model/objets_figure.h"
 #include "model/prototypes/prototypes.h"
 #include "model/style.h"
@@ -105,6 +108,11 @@ class SauvegardesRelues : public BancHote {
             const TfigureKalmetra& b = *figureDeNumero(m);
             EXPECT_EQ(ecritTexteFigure(b), contenu);
             EXPECT_TRUE(figuresEgales(a, b)) << contenu;
+            // What the window showed before the save, it shows after the
+            // reopening.
+            EXPECT_TRUE(memesPrimitives(peintureEnregistree(*figureDeNumero(n)),
+                                        peintureEnregistree(*figureDeNumero(m))))
+                << contenu;
             if (r.verifie) r.verifie(a, b, contenu);
             KMDetruitFigure(m);
             KMDetruitFigure(n);
@@ -137,6 +145,37 @@ const char* const kBlocGomme = "Figure Kalmetra\r\n"
                                "es (3,2,1) dans le rep\xE8re Rxyz\r\n"
                                "I milieu de PQ\r\n"
                                "Fin de la figure";
+
+// The block of the midpoint whose result has a style line of the block
+// (the lines after it given as style), used for N after the block.
+std::string blocStyle(const std::string& style, const std::string& apres) {
+    return "Figure Kalmetra\r\n"
+           "D\xE9"
+           "but de [Milieu]\r\n"
+           "A point donn\xE9\r\n"
+           "B point donn\xE9\r\n"
+           "M milieu du segment [AB]\r\n" +
+           style +
+           "Description de l'interface\r\n"
+           "M milieu de AB\r\n"
+           "Premier point:\r\n"
+           "Second point:\r\n"
+           "Milieu:\r\n"
+           "Fin de [Milieu]\r\n"
+           "P point de coordonn\xE9"
+           "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+           "Q point de coordonn\xE9"
+           "es (3,2,1) dans le rep\xE8re Rxyz\r\n"
+           "N milieu de PQ\r\n" +
+           apres + "Fin de la figure";
+}
+const std::string kBlocRougeInstanceGrise =
+    blocStyle("Dessin de M: rouge\r\n", "Dessin de N: gris fonc\xE9\r\n");
+const std::string kBlocBleuInstanceRouge =
+    blocStyle("Dessin de M: bleu\r\n", "Changer le dessin de N, particularit\xE9s: rouge\r\n");
+const std::string kBlocBleu = blocStyle("Dessin de M: bleu\r\n", "");
+const std::string kBlocGrandNonDessine =
+    blocStyle("Dessin de M: non dessin\xE9\r\nA la place de M, afficher en grand: M\r\n", "");
 
 const std::string kBlocCommentaireLong = std::string("Figure Kalmetra\r\n"
                                                      "D\xE9"
@@ -278,6 +317,40 @@ TEST_F(SauvegardesRelues, AFigureAnOrdinaryRoadBuildsSavesAndOpensAsItselfInEach
                  const TfigureKalmetra& g = *p->figureInterne;
                  EXPECT_FALSE(estDessine(objet(g, g.nombreObjets).style));
                  EXPECT_TRUE(estDessine(objet(*f, numeroDe(*f, "I")).style));
+             }
+         }},
+        // An instance of a block whose result has a colour of its own,
+        // another colour given to the instance by a style line, a change
+        // line or the palette's colour cell: its flags are the result's,
+        // its colour is not, and it keeps it.
+        {"AnInstanceGreyedAfterARedResult", kBlocRougeInstanceGrise.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b})
+                 EXPECT_EQ(couleurDuStyle(objet(*f, numeroDe(*f, "N")).style), 8421504u);
+         }},
+        {"AnInstanceMadeRedAfterABlueResult", kBlocBleuInstanceRouge.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b})
+                 EXPECT_EQ(couleurDuStyle(objet(*f, numeroDe(*f, "N")).style), 255u);
+         }},
+        {"AnInstanceGivenThePalettesRedCell", kBlocBleu.c_str(),
+         [](int16_t n) {
+             TfigureKalmetra& f = *figureDeNumero(n);
+             appliqueStyleAObjet(f, numeroDe(f, "N"), 4);
+             redessineFigure(f);
+         },
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b})
+                 EXPECT_EQ(couleurDuStyle(objet(*f, numeroDe(*f, "N")).style), 255u);
+         }},
+        // A hidden result with a large label of itself.
+        {"AHiddenResultWithALargeLabel", kBlocGrandNonDessine.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 const TPrototype* p = prototypeDe(*f, 1);
+                 ASSERT_TRUE(p && p->figureInterne);
+                 const TfigureKalmetra& g = *p->figureInterne;
+                 EXPECT_FALSE(estDessine(objet(g, g.nombreObjets).style));
              }
          }},
         // A comment line longer than the reader's lines, wrapped at a blank:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "banc_sauvegarde.h"
+#include "peinture_enregistree.h"
 #include "model/calcul/style_courbe.h"
 #include "model/figure.h"
 #include "model/objets_figure.h"
@@ -38,7 +39,8 @@ std::string ligneEnLangue(uint16_t phrase, uint16_t langue, const std::string& p
 
 // One object of each kind the figure draws (points, segment, line, ray,
 // circle, arc, sphere, cylinder, cone, frustum, convex polygon and
-// polyhedron, parametric curve, locus, plane, text display), by the
+// polyhedron, the net of a polyhedron, parametric curve, locus, plane, text
+// display), by the
 // creation phrases, whose arguments every language reads alike.
 struct Creation {
     uint16_t phrase;
@@ -61,6 +63,7 @@ constexpr Creation kObjets[] = {
     {2125, "Uxyz;A;0.5;B;0.2;tc"},
     {2115, "AEB;Q"},
     {2116, "ABCD;W"},
+    {2122, "W;0.5;pa"},
     {2065, "Rxyz;t;cos(t);sin(t);0;0,6.28;50;cu"},
     {2004, "[AB];M"},
     {2087, "M;M;20;l"},
@@ -117,6 +120,12 @@ class StylesEcrits : public BancSauvegarde {
         EXPECT_EQ(texteDeBloc(KMTexteFigure(relue)), ecrit);
         DifferenceFigures d;
         EXPECT_TRUE(figuresEgales(f, *figureDeNumero(relue), &d)) << d.nom << "\n" << ecrit;
+        // And it draws as the figure did before the save: both painted as
+        // the window paints them, from their display lists as they stand.
+        EXPECT_TRUE(essais::memesPrimitives(essais::peintureEnregistree(f),
+                                            essais::peintureEnregistree(*figureDeNumero(relue))))
+            << texte << "\n"
+            << ecrit;
         KMDetruitFigure(relue);
         KMDetruitFigure(n);
         KMappliqueLangue(int16_t(kLangueFrancaise));
@@ -204,6 +213,21 @@ TEST_F(StylesEcrits, EverySettingLineSavesAndReadsBack) {
     }
 }
 
+// A built-in axis shown with the frame, given any colour by its components:
+// black among them, which its style line, starting the axis red, must say
+// (the word "noir" changes no colour when read).
+TEST_F(StylesEcrits, ABuiltInAxisOfAnyColourSavesAndReadsBack) {
+    const char* const ouvertures[] = {"couleur RVB(", "RGB colour(", "RGB-Farbe("};
+    for (const uint16_t langue : kLangues)
+        for (const char* composantes : {"1,0,0", "0,0,0", "255,0,0", "0,0,255", "10,20,30"})
+            for (const char* axe : {"o", "ox", "oz"}) {
+                SCOPED_TRACE(std::string(axe) + " " + composantes + ", language " + std::to_string(langue));
+                const std::string couleur = ouvertures[langue - 1] + std::string(composantes) + ")";
+                verifie(langue, {ligneEnLangue(2233, langue, ""),
+                                 ligneEnLangue(2204, langue, std::string(axe) + ";" + couleur)});
+            }
+}
+
 // Each cell of the style palette (the colours 0 to 15 and 101 to 120, the
 // style commands 16 to 38) applied to every drawn object, as the brush and
 // the reminder list apply a cell: through the one road of a style change.
@@ -219,6 +243,8 @@ TEST_F(StylesEcrits, EveryPaletteCellOnEveryKindSavesAndReadsBack) {
             verifie(langue, {}, [&](TfigureKalmetra& f) {
                 for (int i = kPremierElement; i <= f.nombreObjets; ++i)
                     if (estObjetDessinable(objet(f, i))) appliqueStyleAObjet(f, i, cellule);
+                // The palette's road draws the figure again.
+                redessineFigure(f);
             });
         }
 }
