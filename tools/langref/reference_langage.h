@@ -255,7 +255,8 @@ inline const std::vector<Groupe>& groupes() {
          "its given objects, builds from them, then after the line that starts the interface gives the "
          "sentence "
          "that uses it and a prompt for each given object and for the result. After the block its sentence "
-         "is a line of the figure like any other, in every language of the text: the example of 2252 ends with "
+         "is a line of the figure like any other, in every language of the text: the example of 2252 ends "
+         "with "
          "`N milieu de A et B`, which makes the midpoint N of A and B by the block."},
         {"texte", "The text itself"},
     };
