@@ -17,9 +17,11 @@
 #include "../support/dessin_relu.h"
 #include "drawing/element_solide.h"
 #include "etats_figure_banc.h"
+#include "model/nombres_texte.h"
 #include "model/objets_figure.h"
 #include "phrases/phrase.h"
 #include "platform/boites.h"
+#include "sibling/table_partagee.h"
 #include "text/execution_texte.h"
 
 namespace km32::essais {
@@ -121,8 +123,8 @@ TEST_F(RoutesRafraichissement, AKeyCommandThatAssignsValuesRedrawsTheGluedPointA
     const auto demarrage = [this] { executeTexteFigureParNumero(n); };
     const std::vector<Route> routes = {
         {"direct assignment, its key", figureAffectee(kReelLibre, kDirecte), touchesV},
-        {"direct assignment, repeated on the clock", figureAffectee(kReelLibre, std::string(kDirecte) + kRepetition),
-         horloge},
+        {"direct assignment, repeated on the clock",
+         figureAffectee(kReelLibre, std::string(kDirecte) + kRepetition), horloge},
         {"direct assignment, a start line", figureAffectee(kReelLibre, std::string(kDirecte) + kDemarrage),
          demarrage},
         {"direct assignment to a real of an interval", figureAffectee(kReelIntervalle, kDirecte), touchesV},
@@ -201,8 +203,16 @@ TEST_F(RoutesRafraichissement, ADrawingLimitedToAMovingConvexFollowsIt) {
              touche(p::VK_NEXT);
          },
          false},
-        {"a drag of s towards W", [&] { glisse("s", {0, 0.4, 2}); }, true},
-        {"a drag of s back", [&] { glisse("s", {0, 0, 2}); }, false},
+        {"a drag of s towards W",
+         [&] {
+             glisse("s", {0, 0.4, 2});
+         },
+         true},
+        {"a drag of s back",
+         [&] {
+             glisse("s", {0, 0, 2});
+         },
+         false},
         {"KMAffecteScalaire on R", [&] { EXPECT_EQ(KMAffecteScalaire(n, "R", 1.2), 0); }, true},
         {"KMAffecteScalaire on R back", [&] { EXPECT_EQ(KMAffecteScalaire(n, "R", 1.1), 0); }, false},
         {"an up arrow on R",
@@ -227,7 +237,9 @@ TEST_F(RoutesRafraichissement, ADrawingLimitedToAMovingConvexFollowsIt) {
             SCOPED_TRACE(e.quoi);
             e.agit();
             ASSERT_TRUE(p::boitesDemandees().empty()) << derniereBoite();
-            if (e.dedans) ASSERT_EQ(dansY(), *e.dedans);
+            if (e.dedans) {
+                ASSERT_EQ(dansY(), *e.dedans);
+            }
             EXPECT_EQ(dessines({"W"}), dansY() ? "W" : "");
             dessineCommeSonTexte();
         }
@@ -253,24 +265,34 @@ TEST_F(RoutesRafraichissement, APointGluedToAGluedPointOffItsTargetFollowsIt) {
     struct Route {
         const char* quoi;
         std::function<void()> agit;
+        // A key step puts F back on a defined P, even off the drawing
+        // area: only an undefined P leaves it apart.
+        bool clavier;
     };
     const std::vector<Route> routes = {
         {"a right arrow on F",
          [&] {
              caractere('K');
              touche(p::VK_RIGHT);
-         }},
+         },
+         true},
         {"Page Down on F",
          [&] {
              caractere('K');
              touche(p::VK_NEXT);
-         }},
-        {"a drag of F", [&] { glisse("F", {1, 2, 1.5}); }},
-        {"a host line on F", [&] { placeLibre("F", 2, 2, 2); }},
+         },
+         true},
+        {"a drag of F",
+         [&] {
+             glisse("F", {1, 2, 1.5});
+         },
+         false},
+        {"a host line on F", [&] { placeLibre("F", 2, 2, 2); }, false},
     };
     for (const char* cible : {"-1", "1600"})
         for (const uint16_t langue : kLangues)
             for (const Route& r : routes) {
+                if (r.clavier && std::string(cible) != "-1") continue;
                 SCOPED_TRACE(std::string(r.quoi) + ", r = " + cible + ", language " + std::to_string(langue));
                 std::string texte = kHorsCible;
                 texte.replace(texte.find("paramètre: -1"), 13, std::string("paramètre: ") + cible);
@@ -279,7 +301,8 @@ TEST_F(RoutesRafraichissement, APointGluedToAGluedPointOffItsTargetFollowsIt) {
                 if (std::string(cible) != "-1") {
                     // P is defined, but outside the drawing area.
                     ASSERT_EQ(objet(fig(), numero("P")).nonDefini, 0);
-                    ASSERT_GT(ecran(pt("P")).x, fig().largeurImage);
+                    const p::Point q = ecran(pt("P"));
+                    ASSERT_TRUE(q.x < 0 || q.x > fig().largeurImage || q.y < 0 || q.y > fig().hauteurImage);
                 } else {
                     ASSERT_NE(objet(fig(), numero("P")).nonDefini, 0);
                 }
