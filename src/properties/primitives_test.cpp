@@ -65,6 +65,22 @@ double longueur(const V3Test& u) {
     return norme3(u.x, u.y, u.z);
 }
 
+double grandeurPoint(const V3Test& p) {
+    return std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+}
+
+double grandeurConstante(const TPlanTest& p) {
+    return p.grandeur + p.grandeurNormale * longueur(p.origine);
+}
+
+double grandeurEcart(const V3Test& p, const TDroiteTest& d) {
+    return std::max(grandeurPoint(p), d.grandeur) + longueur(moins(p, d.origine)) * d.grandeurDirection;
+}
+
+double grandeurEcart(const V3Test& p, const TPlanTest& plan) {
+    return grandeurPoint(p) + plan.grandeur + longueur(moins(p, plan.origine)) * plan.grandeurNormale;
+}
+
 bool unitaire(V3Test& u) {
     const double n = longueur(u);
     if (n < 1e-10) return false;
@@ -78,13 +94,30 @@ bool directionDe(const TfigureKalmetra& f, int a, int b, V3Test& u) {
     return !nul;
 }
 
+namespace {
+// The magnitude whose rounding a unit direction carries, taken from points of
+// magnitude grandeur that lie longueurDirection apart.
+double grandeurDeDirection(double grandeur, double longueurDirection) {
+    return 1 + grandeur / longueurDirection;
+}
+} // namespace
+
 bool droiteDe(const TfigureKalmetra& f, int a, int b, TDroiteTest& d) {
     if (estIndefini(f, a) || (b != 0 && estIndefini(f, b))) return false;
     d.origine = pointObjet(f, a);
     if (!directionDe(f, a, b, d.direction)) return false;
+    V3Test brute;
+    directionObjet(f, a, b, brute.x, brute.y, brute.z);
     d.second = b != 0 ? pointObjet(f, b)
                       : V3Test{d.origine.x + d.direction.x, d.origine.y + d.direction.y,
                                d.origine.z + d.direction.z};
+    // A segment object's direction is the difference of its two ends; a line
+    // or ray object's is its own, as known as coordinates of its point.
+    d.grandeur = grandeurPoint(d.origine);
+    if (b != 0 || objet(f, a).nature == kNatureSegment)
+        d.grandeur = std::max(d.grandeur, grandeurPoint(V3Test{d.origine.x + brute.x, d.origine.y + brute.y,
+                                                               d.origine.z + brute.z}));
+    d.grandeurDirection = grandeurDeDirection(d.grandeur, longueur(brute));
     return true;
 }
 
@@ -103,19 +136,43 @@ bool planDe(const TfigureKalmetra& f, int a, int b, int c, TPlanTest& p) {
         const double n = longueur(p.normale);
         p.normale = {p.normale.x / n, p.normale.y / n, p.normale.z / n};
         p.d /= n;
+        p.origine = {-p.d * p.normale.x, -p.d * p.normale.y, -p.d * p.normale.z};
+        p.grandeur = std::fabs(p.d);
+        p.grandeurNormale = 1 + p.grandeur;
+        return true;
     }
+    // The normal u x v of the sides u and v carries the rounding of the
+    // points times |u| + |v|, over its own length.
+    const V3Test A = pointObjet(f, a), B = pointObjet(f, b), C = pointObjet(f, c);
+    const V3Test u = moins(B, A), v = moins(C, A);
+    p.origine = A;
+    p.grandeur = std::max({grandeurPoint(A), grandeurPoint(B), grandeurPoint(C)});
+    p.grandeurNormale = 1 + p.grandeur * (longueur(u) + longueur(v)) / longueur(vectoriel(u, v));
     return true;
 }
 
-bool colineairesAvecTolerance(const V3Test& u, const V3Test& v) {
+namespace {
+// Every component of u x v below the bound.
+bool produitVectorielSous(const V3Test& u, const V3Test& v, double borne) {
     const V3Test w = vectoriel(u, v);
-    const double b = 0.01 * toleranceTest();
-    return std::fabs(w.x) < b && std::fabs(w.y) < b && std::fabs(w.z) < b;
+    return std::fabs(w.x) < borne && std::fabs(w.y) < borne && std::fabs(w.z) < borne;
 }
 
-bool colineaires(const V3Test& u, const V3Test& v) {
-    return toleranceTest() == 0 ? vecteursColineaires(u.x, u.y, u.z, v.x, v.y, v.z)
-                                : colineairesAvecTolerance(u, v);
+// Collinear by the solver's tolerance, or within the rounding of grandeur
+// where that is larger.
+bool colineairesSolveur(const V3Test& u, const V3Test& v, double grandeur) {
+    return vecteursColineaires(u.x, u.y, u.z, v.x, v.y, v.z) ||
+           produitVectorielSous(u, v, arrondiDe(grandeur));
+}
+} // namespace
+
+bool colineairesAvecTolerance(const V3Test& u, const V3Test& v, double grandeur) {
+    return produitVectorielSous(u, v, seuilArrondi(0.01 * toleranceTest(), grandeur));
+}
+
+bool colineaires(const V3Test& u, const V3Test& v, double grandeur) {
+    return toleranceTest() == 0 ? colineairesSolveur(u, v, grandeur)
+                                : colineairesAvecTolerance(u, v, grandeur);
 }
 
 namespace {
@@ -125,36 +182,50 @@ bool memeSensSurUneComposante(const V3Test& u, const V3Test& v, double seuil) {
 }
 } // namespace
 
-bool memeSensColineaires(const V3Test& u, const V3Test& v) {
-    return vecteursColineaires(u.x, u.y, u.z, v.x, v.y, v.z) && memeSensSurUneComposante(u, v, 0.0001);
+bool memeSensColineaires(const V3Test& u, const V3Test& v, double grandeur) {
+    return colineairesSolveur(u, v, grandeur) && memeSensSurUneComposante(u, v, 0.0001);
 }
 
-bool memeSensAvecTolerance(const V3Test& u, const V3Test& v) {
-    return colineairesAvecTolerance(u, v) && memeSensSurUneComposante(u, v, 0.01 * toleranceTest());
+bool memeSensAvecTolerance(const V3Test& u, const V3Test& v, double grandeur) {
+    return colineairesAvecTolerance(u, v, grandeur) && memeSensSurUneComposante(u, v, 0.01 * toleranceTest());
 }
 
-bool memeSens(const V3Test& u, const V3Test& v) {
+bool memeSens(const V3Test& u, const V3Test& v, double grandeur) {
     // A vector along z alone has no x or y to judge its sense by: its z
     // component decides then.
     if (std::fabs(v.x) < 0.0001 && std::fabs(v.y) < 0.0001 && std::fabs(u.x) < 0.0001 &&
         std::fabs(u.y) < 0.0001)
-        return colineaires(u, v) && u.z * v.z > 0;
-    return toleranceTest() == 0 ? memeSensColineaires(u, v) : memeSensAvecTolerance(u, v);
+        return colineaires(u, v, grandeur) && u.z * v.z > 0;
+    return toleranceTest() == 0 ? memeSensColineaires(u, v, grandeur) : memeSensAvecTolerance(u, v, grandeur);
 }
 
-bool orthogonauxAvecTolerance(const V3Test& u, const V3Test& v) {
-    return std::fabs(scalaire(u, v)) < borneAngle(0.0001);
+bool orthogonauxAvecTolerance(const V3Test& u, const V3Test& v, double grandeur) {
+    return std::fabs(scalaire(u, v)) < seuilArrondi(borneAngle(0.0001), grandeur);
 }
 
 bool pointsConfondusAvecTolerance(const TfigureKalmetra& f, int a, int b) {
-    return normeDirectionObjet(f, a, b) < borneDistance(f, 0.0001);
+    const double grandeur = std::max(grandeurPoint(pointObjet(f, a)), grandeurPoint(pointObjet(f, b)));
+    return normeDirectionObjet(f, a, b) < seuilArrondi(borneDistance(f, 0.0001), grandeur);
+}
+
+bool pointsConfondusParArrondi(const V3Test& a, const V3Test& b) {
+    return longueur(moins(a, b)) < seuilArrondi(1e-10, std::max(grandeurPoint(a), grandeurPoint(b)));
 }
 
 bool pointSurDroiteTest(const V3Test& p, const TDroiteTest& d, double borne) {
     // The length of w x d, not the root of |w|^2 - (w.d)^2: far from the
     // origin of the line that difference loses the small distances the
     // tests compare against 1e-6 to rounding.
-    return longueur(vectoriel(moins(p, d.origine), d.direction)) < borne;
+    return longueur(vectoriel(moins(p, d.origine), d.direction)) < seuilArrondi(borne, grandeurEcart(p, d));
+}
+
+TDroiteTest droiteParDeuxPoints(const V3Test& a, const V3Test& b) {
+    TDroiteTest d{a, moins(b, a), b};
+    const double l = longueur(d.direction);
+    d.direction = {d.direction.x / l, d.direction.y / l, d.direction.z / l};
+    d.grandeur = std::max(grandeurPoint(a), grandeurPoint(b));
+    d.grandeurDirection = grandeurDeDirection(d.grandeur, l);
+    return d;
 }
 
 bool pointSurDroite(const TfigureKalmetra& f, int p, int a, int b) {
@@ -166,11 +237,15 @@ bool pointSurDroite(const TfigureKalmetra& f, int p, int a, int b) {
 
 bool pointSurDemiDroite(const TfigureKalmetra& f, int p, int a, int b) {
     if (estIndefini(f, p) || estIndefini(f, a) || (b != 0 && estIndefini(f, b))) return false;
-    V3Test ap = moins(pointObjet(f, p), pointObjet(f, a));
-    if (!unitaire(ap)) return true;
+    const V3Test P = pointObjet(f, p), A = pointObjet(f, a);
+    // A point on the origin, to the rounding of their coordinates, gives no
+    // direction to judge a sense by.
+    if (pointsConfondusParArrondi(P, A)) return true;
     TDroiteTest d;
     if (!droiteDe(f, a, b, d)) return false;
-    return pointSurDroiteTest(pointObjet(f, p), d, borneDistance(f, 0.000001)) && memeSens(ap, d.direction);
+    const TDroiteTest ap = droiteParDeuxPoints(A, P);
+    return pointSurDroiteTest(P, d, borneDistance(f, 0.000001)) &&
+           memeSens(ap.direction, d.direction, ap.grandeurDirection + d.grandeurDirection);
 }
 
 bool pointSurSegment(const TfigureKalmetra& f, int p, int a, int b) {
@@ -180,15 +255,16 @@ bool pointSurSegment(const TfigureKalmetra& f, int p, int a, int b) {
     const V3Test B =
         b != 0 ? pointObjet(f, b)
                : V3Test{valeurDepuisZero(f, a, 3), valeurDepuisZero(f, a, 4), valeurDepuisZero(f, a, 5)};
-    V3Test ap = moins(P, A), pb = moins(B, P), ab = moins(B, A);
-    if (!unitaire(ap) || !unitaire(pb)) return true;
-    if (!unitaire(ab)) return false;
-    const TDroiteTest d{A, ab, B};
-    return pointSurDroiteTest(P, d, borneDistance(f, 0.000001)) && memeSens(ap, pb);
+    if (pointsConfondusParArrondi(P, A) || pointsConfondusParArrondi(P, B)) return true;
+    if (pointsConfondusParArrondi(A, B)) return false;
+    const TDroiteTest ap = droiteParDeuxPoints(A, P), pb = droiteParDeuxPoints(P, B);
+    return pointSurDroiteTest(P, droiteParDeuxPoints(A, B), borneDistance(f, 0.000001)) &&
+           memeSens(ap.direction, pb.direction, ap.grandeurDirection + pb.grandeurDirection);
 }
 
 bool pointSurPlanTest(const V3Test& p, const TPlanTest& plan) {
-    return std::fabs(scalaire(plan.normale, p) + plan.d) < borneAngle(0.000001);
+    return std::fabs(scalaire(plan.normale, p) + plan.d) <
+           seuilArrondi(borneAngle(0.000001), grandeurEcart(p, plan));
 }
 
 bool pointSurPlan(const TfigureKalmetra& f, int p, int a, int b, int c) {
@@ -207,9 +283,13 @@ V3Test imageParTransformation(const TfigureKalmetra& f, const V3Test& p, int t) 
                 p.z * valeurDepuisZero(f, t, 11)};
 }
 
+bool valeursProches(double a, double b, double borne) {
+    return std::fabs(a - b) < seuilArrondi(borne, std::max(std::fabs(a), std::fabs(b)));
+}
+
 bool valeursEgales(const double* a, const double* b, int n, double borne) {
     for (int k = 0; k < n; ++k)
-        if (!(std::fabs(a[k] - b[k]) < borne)) return false;
+        if (!valeursProches(a[k], b[k], borne)) return false;
     return true;
 }
 
@@ -218,7 +298,7 @@ bool valeursObjetsEgales(const TfigureKalmetra& f, int i, int j, double borne, i
     const int m = std::min({n, int(objet(f, i).nombreValeurs), int(objet(f, j).nombreValeurs)});
     if (objet(f, i).nombreValeurs != objet(f, j).nombreValeurs && m < n) return false;
     for (int k = 0; k < m; ++k)
-        if (!(std::fabs(valeurDepuisZero(f, i, k) - valeurDepuisZero(f, j, k)) < borne)) return false;
+        if (!valeursProches(valeurDepuisZero(f, i, k), valeurDepuisZero(f, j, k), borne)) return false;
     return true;
 }
 
@@ -236,7 +316,7 @@ bool memeValeur(const TfigureKalmetra& f, int u, int v, double x, double borne) 
     const bool da = valeurFonction(f, u, x, a), db = valeurFonction(f, v, x, b);
     if (!da && !db) return true;
     if (da != db) return false;
-    return std::fabs(a - b) < borne;
+    return valeursProches(a, b, borne);
 }
 } // namespace
 
