@@ -55,81 +55,121 @@ std::string texteFigure(const std::vector<PointLocal>& points, long double s, Pl
 }
 
 // One geometry: the points for an offset h (in the frame's units, 0 where
-// the property holds exactly), the request, and the bound of the predicate
+// the property holds exactly) and a lever l (how far the points stand from
+// each other: 1e6 far apart, 1e3 at ordinary scale), the request, and the bound of the predicate
 // at tolerance 0, which h crosses.
 struct Geometrie {
     const char* quoi;
     uint8_t code;
     const char* arguments;
     double borne;
-    std::vector<PointLocal> (*points)(long double h);
+    std::vector<PointLocal> (*points)(long double h, long double l);
     const char* suite; // lines after the points
     bool angle;        // h turns a direction (a grown figure keeps it)
 };
 
-// A ray or line through A and B (AB = 0.86), P 1e6 along it and h aside.
-std::vector<PointLocal> loinSurLaDemiDroite(long double h) {
-    return {{'A', 0, 0, 0}, {'B', 0.86L, 0, 0}, {'P', 1e6L, h, 0}};
+// A ray or line through A and B (AB = 0.86), P l along it and h aside.
+std::vector<PointLocal> loinSurLaDemiDroite(long double h, long double l) {
+    return {{'A', 0, 0, 0}, {'B', 0.86L, 0, 0}, {'P', l, h, 0}};
 }
 // The same with P behind A: never on the ray, always on the line.
-std::vector<PointLocal> derriereLOrigine(long double h) {
-    return {{'A', 0, 0, 0}, {'B', 0.86L, 0, 0}, {'P', -1e6L, h, 0}};
+std::vector<PointLocal> derriereLOrigine(long double h, long double l) {
+    return {{'A', 0, 0, 0}, {'B', 0.86L, 0, 0}, {'P', -l, h, 0}};
 }
-// P near A on a segment [AB] 2e6 long.
-std::vector<PointLocal> surUnLongSegment(long double h) {
-    return {{'A', -1e6L, 0, 0}, {'B', 1e6L, 0, 0}, {'P', 0.3L, h, 0}};
+// P near A on a segment [AB] 2l long.
+std::vector<PointLocal> surUnLongSegment(long double h, long double l) {
+    return {{'A', -l, 0, 0}, {'B', l, 0, 0}, {'P', 0.3L, h, 0}};
 }
-// A triangle ABC of sides 1 and P 1e6 away from it in its plane, h above.
-std::vector<PointLocal> loinDansLePlan(long double h) {
-    return {{'A', 0, 0, 0}, {'B', 1, 0, 0}, {'C', 0, 1, 0}, {'P', 7e5L, -7e5L, h}};
+// A triangle ABC of sides 1 and P l away from it in its plane, h above.
+std::vector<PointLocal> loinDansLePlan(long double h, long double l) {
+    return {{'A', 0, 0, 0}, {'B', 1, 0, 0}, {'C', 0, 1, 0}, {'P', 0.7L * l, -0.7L * l, h}};
 }
 // (AB) along u1 and (CD) along u2 meet at the frame's origin, their points
 // 100 away from it; h moves (CD) along u3, the distance between the lines.
-std::vector<PointLocal> droitesSecantes(long double h) {
+std::vector<PointLocal> droitesSecantes(long double h, long double) {
     return {{'A', 100, 0, 0}, {'B', 101, 0, 0}, {'C', 0, 100, h}, {'D', 0, 101, h}};
 }
 // (CD) turned by h from (AB) about u3: |u x v| = h / sqrt(1 + h^2).
-std::vector<PointLocal> droitesParalleles(long double h) {
+std::vector<PointLocal> droitesParalleles(long double h, long double) {
     return {{'A', 100, 0, 0}, {'B', 101, 0, 0}, {'C', 0, 100, 0}, {'D', 1, 100 + h, 0}};
 }
 // (CD) along u2 turned by h towards u1: u . v = h / sqrt(1 + h^2).
-std::vector<PointLocal> droitesOrthogonales(long double h) {
+std::vector<PointLocal> droitesOrthogonales(long double h, long double) {
     return {{'A', 100, 0, 0}, {'B', 101, 0, 0}, {'C', 0, 100, 0}, {'D', h, 101, 0}};
 }
 // (AB) along u3 against the plane (CDE) of u1 and u2, 100 away: h tilts it.
-std::vector<PointLocal> droitePerpendiculaire(long double h) {
+std::vector<PointLocal> droitePerpendiculaire(long double h, long double) {
     return {{'A', 100, 0, 0}, {'B', 100 + h, 0, 1}, {'C', 0, 0, 0}, {'D', 1, 0, 0}, {'E', 0, 1, 0}};
 }
 // (AB) along u1 against the plane (CDE) of u1 and u2, 100 away: h tilts it.
-std::vector<PointLocal> droiteParallelePlan(long double h) {
+std::vector<PointLocal> droiteParallelePlan(long double h, long double) {
     return {{'A', 100, 0, 50}, {'B', 101, 0, 50 + h}, {'C', 0, 0, 0}, {'D', 1, 0, 0}, {'E', 0, 1, 0}};
 }
-// A, P, B in this order: the line of the first and the last, P 1e6 along.
-std::vector<PointLocal> alignesLoin(long double h) {
-    return {{'A', 0, 0, 0}, {'P', 1e6L, h, 0}, {'B', 0.86L, 0, 0}};
+// A, P, B in this order: the line of the first and the last, P l along.
+std::vector<PointLocal> alignesLoin(long double h, long double l) {
+    return {{'A', 0, 0, 0}, {'P', l, h, 0}, {'B', 0.86L, 0, 0}};
 }
 // The circle through A, B, C of centre the frame's origin and radius 5; P at
 // (3, 4) on it, h further out.
-std::vector<PointLocal> surLeCercle(long double h) {
+std::vector<PointLocal> surLeCercle(long double h, long double) {
     const long double r = 1 + h / 5;
     return {{'A', 5, 0, 0}, {'B', 0, 5, 0}, {'C', -5, 0, 0}, {'P', 3 * r, 4 * r, 0}};
 }
 // The sphere of centre O and radius OR = 5; P at (0, 3, 4), h further out.
-std::vector<PointLocal> surLaSphere(long double h) {
+std::vector<PointLocal> surLaSphere(long double h, long double) {
     const long double r = 1 + h / 5;
     return {{'O', 0, 0, 0}, {'R', 5, 0, 0}, {'P', 0, 3 * r, 4 * r}};
 }
-// M the midpoint of [AB], 1e6 long, h aside.
-std::vector<PointLocal> milieuLoin(long double h) {
-    return {{'A', -1e6L, 3, 0}, {'B', 1e6L, -3, 0}, {'M', 0, 0, h}};
+// M the midpoint of [AB], l long, h aside.
+std::vector<PointLocal> milieuLoin(long double h, long double l) {
+    return {{'A', -l, 3, 0}, {'B', l, -3, 0}, {'M', 0, 0, h}};
 }
 // A and B apart by h.
-std::vector<PointLocal> confondus(long double h) {
-    return {{'A', 1e6L, 0, 0}, {'B', 1e6L, h, 0}};
+std::vector<PointLocal> confondus(long double h, long double l) {
+    return {{'A', l, 0, 0}, {'B', l, h, 0}};
 }
-// AB and CD, two segments 3e6 long, differ by h.
-std::vector<PointLocal> distancesEgales(long double h) {
-    return {{'A', -1e6L, 0, 0}, {'B', 2e6L, 0, 0}, {'C', 0, -1.5e6L, 7}, {'D', 0, 1.5e6L + h, 7}};
+// AB and CD, two segments 3l long, differ by h.
+std::vector<PointLocal> distancesEgales(long double h, long double l) {
+    return {{'A', -l, 0, 0}, {'B', 2 * l, 0, 0}, {'C', 0, -1.5L * l, 7}, {'D', 0, 1.5L * l + h, 7}};
+}
+// (CD) on (AB) l further along, h aside.
+std::vector<PointLocal> droitesEgales(long double h, long double l) {
+    return {{'A', 100, 0, 0}, {'B', 101, 0, 0}, {'C', l, h, 0}, {'D', l + 1, h, 0}};
+}
+// [AB) and [CD) of one sense, their origins h apart, B l along.
+std::vector<PointLocal> demiDroitesEgales(long double h, long double l) {
+    return {{'A', 0, 0, 0}, {'B', l, 0, 0}, {'C', 0, h, 0}, {'D', 0.86L, h, 0}};
+}
+// [AB] and [CD] with D = A and C h from B, l long.
+std::vector<PointLocal> segmentsEgaux(long double h, long double l) {
+    return {{'A', -0.3L * l, 0, 0}, {'B', 0.7L * l, 0, 0}, {'C', 0.7L * l, h, 0}, {'D', -0.3L * l, 0, 0}};
+}
+// (AB) l away from the triangle CDE of its plane, h above it.
+std::vector<PointLocal> droiteDansLePlan(long double h, long double l) {
+    return {{'A', l, -l, h}, {'B', l + 1, -l, h}, {'C', 0, 0, 0}, {'D', 1, 0, 0}, {'E', 0, 1, 0}};
+}
+// ABC and DEF in one plane, DEF l away and moved h across.
+std::vector<PointLocal> plansEgaux(long double h, long double l) {
+    return {{'A', 0, 0, 0}, {'B', 1, 0, 0},     {'C', 0, 1, 0},
+            {'D', l, l, h}, {'E', l + 1, l, h}, {'F', l, l + 1, h}};
+}
+// DEF parallel to ABC, 100 above it and l away, tilted by h.
+std::vector<PointLocal> plansParalleles(long double h, long double l) {
+    return {{'A', 0, 0, 0},   {'B', 1, 0, 0},           {'C', 0, 1, 0},
+            {'D', l, 0, 100}, {'E', l + 1, 0, 100 + h}, {'F', l, 1, 100}};
+}
+// The circle through A, B, C (centre the frame's origin, radius 5) and the
+// plane DEF of it, l away, moved h across.
+std::vector<PointLocal> cercleDansLePlan(long double h, long double l) {
+    return {{'A', 5, 0, 0}, {'B', 0, 5, 0},     {'C', -5, 0, 0},
+            {'D', l, l, h}, {'E', l + 1, l, h}, {'F', l, l + 1, h}};
+}
+// The circles through A, B, C and through D, E, F: one circle of radius 5,
+// the second's radius h larger.
+std::vector<PointLocal> cerclesEgaux(long double h, long double) {
+    const long double r = 1 + h / 5;
+    return {{'A', 5, 0, 0},         {'B', 0, 5, 0},      {'C', -5, 0, 0},
+            {'D', 3 * r, 4 * r, 0}, {'E', 0, -5 * r, 0}, {'F', 4 * r, -3 * r, 0}};
 }
 
 const Geometrie kGeometries[] = {
@@ -150,16 +190,28 @@ const Geometrie kGeometries[] = {
     {"midpoint", 9, "M;A;B", 1e-6, milieuLoin, "", false},
     {"points coincide", 7, "A;B", 1e-4, confondus, "", false},
     {"equal distances", 61, "d;e", 1e-4, distancesEgales, "d = AB\ne = CD\n", false},
+    {"equal lines", 24, "(AB);(CD)", 1e-4, droitesEgales, "", false},
+    {"equal rays", 25, "[AB);[CD)", 1e-4, demiDroitesEgales, "", false},
+    {"equal segments", 26, "[AB];[CD]", 1e-4, segmentsEgaux, "", false},
+    {"line in a plane", 27, "(AB);CDE", 1e-6, droiteDansLePlan, "", false},
+    {"equal planes", 41, "ABC;DEF", 1e-4, plansEgaux, "", false},
+    {"parallel planes", 42, "ABC;DEF", 1e-4, plansParalleles, "", true},
+    {"circle in a plane", 47, "c;DEF", 1e-6, cercleDansLePlan, "c cercle circonscrit au triangle ABC\n",
+     false},
+    {"equal circles", 46, "c;g", 1e-4, cerclesEgaux,
+     "c cercle circonscrit au triangle ABC\ng cercle circonscrit au triangle DEF\n", false},
 };
 
 class PredicatsEchelle : public BancProprietes {
   protected:
-    bool reponse(const Geometrie& g, long double h, long double s, Placement placement, uint8_t code) {
+    bool reponse(const Geometrie& g, long double h, long double l, long double s, Placement placement,
+                 uint8_t code) {
         reinitialiseBibliotheque();
         platform::reinitialisePlateforme();
         KMInitialise();
-        const std::string texte = texteFigure(g.points(h), s, placement, g.suite);
+        const std::string texte = texteFigure(g.points(h, l), s, placement, g.suite);
         const int16_t n = figure(texte);
+        EXPECT_EQ(KMLigneEnErreur(n), 0) << texte;
         TRequeteTest q{&f(n), code, 0, windows1252DeUtf8(g.arguments)};
         TResultatTest r;
         evalueTestValeursActuelles(q, r);
@@ -179,18 +231,20 @@ TEST_F(PredicatsEchelle, EachPredicateAnswersAtEveryScaleAsTheExactGeometry) {
             for (const long double s : echelles) {
                 const long double k = placement == Placement::Loin ? 1 : s;
                 // Clearly off: far above the bound and above any rounding of
-                // coordinates of magnitude s and its lever arms.
-                const long double loin = (1e-2L + 1e-6L * s) / (g.angle ? 1 : k);
+                // the coordinates (of magnitude s + l far, s l grown) over
+                // lever arms up to l.
+                const long double grandeur = placement == Placement::Loin ? s + 1e6L : s * 1e6L;
+                const long double loin = (1e-2L + 1e-9L * grandeur * 1e6L) / (g.angle ? 1 : k);
                 struct Cas {
-                    long double h;
+                    long double h, l;
                     bool vrai;
                 };
-                std::vector<Cas> cas = {{0, true}, {loin, false}};
-                if (s == 1) cas.insert(cas.end(), {{g.borne / 2, true}, {g.borne * 2, false}});
+                std::vector<Cas> cas = {{0, 1e6L, true}, {loin, 1e6L, false}};
+                if (s == 1) cas.insert(cas.end(), {{g.borne / 2, 1e3L, true}, {g.borne * 2, 1e3L, false}});
                 for (const Cas& c : cas) {
                     SCOPED_TRACE(std::string(g.quoi) + (placement == Placement::Loin ? " far" : " grown") +
-                                 " scale " + nombre(s) + " offset " + nombre(c.h));
-                    EXPECT_EQ(reponse(g, c.h, s, placement, g.code), c.vrai);
+                                 " scale " + nombre(s) + " offset " + nombre(c.h) + " lever " + nombre(c.l));
+                    EXPECT_EQ(reponse(g, c.h, c.l, s, placement, g.code), c.vrai);
                 }
             }
         }
@@ -206,11 +260,11 @@ TEST_F(PredicatsEchelle, SecantLinesAndTheSenseOfARay) {
     for (const long double s : {1.0L, 1e5L, 1e6L, 1e8L}) {
         for (const Placement placement : {Placement::Loin, Placement::Agrandie}) {
             SCOPED_TRACE(nombre(s));
-            EXPECT_TRUE(reponse(coplanaires, 0, s, placement, 30));
-            EXPECT_FALSE(reponse(coplanaires, 0, s, placement, 22));
-            EXPECT_FALSE(reponse(paralleles, 0, s, placement, 30));
-            EXPECT_FALSE(reponse(derriere, 0, s, placement, 3));
-            EXPECT_TRUE(reponse(derriere, 0, s, placement, 1));
+            EXPECT_TRUE(reponse(coplanaires, 0, 1e6L, s, placement, 30));
+            EXPECT_FALSE(reponse(coplanaires, 0, 1e6L, s, placement, 22));
+            EXPECT_FALSE(reponse(paralleles, 0, 1e6L, s, placement, 30));
+            EXPECT_FALSE(reponse(derriere, 0, 1e6L, s, placement, 3));
+            EXPECT_TRUE(reponse(derriere, 0, 1e6L, s, placement, 1));
         }
     }
 }
@@ -246,12 +300,12 @@ TEST_F(PredicatsEchelle, FarFromTheOriginThroughTheSentences) {
          "Test: Punkt Q auf q"},
     };
     for (const long double s : {1e5L, 1e6L}) {
-        // M = (s, s, 0.3 - 2s) on x + y + z = 0.3; (EF) along (1, -1, 0) and
-        // (GH) along (0, 1, -1), both in the plane, their points 37 and 53
-        // away from M.
+        // M = (s, s, 0.3 - 2s) on x + y + z = 0.3; (EF) along (0.6, -0.2, -0.4) and
+        // (GH) along (0.3, 0.4, -0.7), both in the plane, their points about 5000
+        // away from M and about one step apart.
         const long double M[3] = {s, s, 0.3L - 2 * s};
-        const long double uEF[3] = {1, -1, 0}, uGH[3] = {0, 1, -1};
-        const long double ecarts[4] = {37, 38, -53, -54};
+        const long double uEF[3] = {0.6L, -0.2L, -0.4L}, uGH[3] = {0.3L, 0.4L, -0.7L};
+        const long double ecarts[4] = {3700, 3701.3L, -5300, -5301.7L};
         // A, B, C as far from the origin (AB = 0.86), P 1e6 along [AB); Q in
         // the plane ABC, 1e6 from its points.
         const long double A[3] = {0.1L + 0.6L * s, 0.2L - 0.2L * s, 0.3L + 0.5L * s};
