@@ -111,17 +111,48 @@ bool droiteDe(const TfigureKalmetra& f, int a, int b, TDroiteTest& d) {
     d.second = b != 0 ? pointObjet(f, b)
                       : V3Test{d.origine.x + d.direction.x, d.origine.y + d.direction.y,
                                d.origine.z + d.direction.z};
-    // A segment object's direction is the difference of its two ends; a line
-    // or ray object's is its own, as known as coordinates of its point.
     d.grandeur = grandeurPoint(d.origine);
-    if (b != 0 || objet(f, a).nature == kNatureSegment)
+    if (b != 0 || objet(f, a).nature == kNatureSegment) {
+        // The difference of two points: of the pair, or of a segment's ends.
         d.grandeur = std::max(d.grandeur, grandeurPoint(V3Test{d.origine.x + brute.x, d.origine.y + brute.y,
                                                                d.origine.z + brute.z}));
-    d.grandeurDirection = grandeurDeDirection(d.grandeur, longueur(brute));
+        d.grandeurDirection = grandeurDeDirection(d.grandeur, longueur(brute));
+        return true;
+    }
+    // A line or ray object keeps its own direction: built on two points, it
+    // carries their rounding over their distance; else that of a unit vector.
+    d.grandeurDirection = 1;
+    const TObjetFigure& o = objet(f, a);
+    if (o.nombreParents >= 2) {
+        const int p1 = parentDepuisZero(f, a, 0), p2 = parentDepuisZero(f, a, 1);
+        if (!estIndefini(f, p1) && !estIndefini(f, p2) && objet(f, p1).nature == kNaturePoint &&
+            objet(f, p2).nature == kNaturePoint) {
+            const V3Test P1 = pointObjet(f, p1), P2 = pointObjet(f, p2);
+            const double l = longueur(moins(P2, P1));
+            d.grandeur = std::max({d.grandeur, grandeurPoint(P1), grandeurPoint(P2)});
+            if (l > 0) d.grandeurDirection = grandeurDeDirection(d.grandeur, l);
+        }
+    }
     return true;
 }
 
+namespace {
+// The rounding a plane through the points a, b and c carries: the normal
+// u x v of the sides u and v that of the points times |u| + |v|, over its
+// own length. Three points in a line leave the plane's as it was.
+void arrondiDesTroisPoints(const TfigureKalmetra& f, int a, int b, int c, TPlanTest& p) {
+    const V3Test A = pointObjet(f, a), B = pointObjet(f, b), C = pointObjet(f, c);
+    const V3Test u = moins(B, A), v = moins(C, A);
+    const double n = longueur(vectoriel(u, v));
+    const double grandeur = std::max({grandeurPoint(A), grandeurPoint(B), grandeurPoint(C)});
+    p.grandeur = std::max(p.grandeur, grandeur);
+    if (n > 0)
+        p.grandeurNormale = std::max(p.grandeurNormale, 1 + grandeur * (longueur(u) + longueur(v)) / n);
+}
+} // namespace
+
 bool planDe(const TfigureKalmetra& f, int a, int b, int c, TPlanTest& p) {
+    p = TPlanTest{};
     if (estIndefini(f, a)) return false;
     if (b != 0 || c != 0) {
         if (estIndefini(f, b) || estIndefini(f, c)) return false;
@@ -138,16 +169,24 @@ bool planDe(const TfigureKalmetra& f, int a, int b, int c, TPlanTest& p) {
         p.d /= n;
         p.origine = {-p.d * p.normale.x, -p.d * p.normale.y, -p.d * p.normale.z};
         p.grandeur = std::fabs(p.d);
-        p.grandeurNormale = 1 + p.grandeur;
+        p.grandeurNormale = 1;
+        // A plane built on three points carries their rounding; any other
+        // plane object, that of its unit normal and its constant.
+        const TObjetFigure& o = objet(f, a);
+        if (o.nombreParents >= 3) {
+            int points[3];
+            for (int k = 0; k < 3; ++k)
+                points[k] = parentDepuisZero(f, a, k);
+            bool troisPoints = true;
+            for (int k = 0; k < 3; ++k)
+                troisPoints =
+                    troisPoints && !estIndefini(f, points[k]) && objet(f, points[k]).nature == kNaturePoint;
+            if (troisPoints) arrondiDesTroisPoints(f, points[0], points[1], points[2], p);
+        }
         return true;
     }
-    // The normal u x v of the sides u and v carries the rounding of the
-    // points times |u| + |v|, over its own length.
-    const V3Test A = pointObjet(f, a), B = pointObjet(f, b), C = pointObjet(f, c);
-    const V3Test u = moins(B, A), v = moins(C, A);
-    p.origine = A;
-    p.grandeur = std::max({grandeurPoint(A), grandeurPoint(B), grandeurPoint(C)});
-    p.grandeurNormale = 1 + p.grandeur * (longueur(u) + longueur(v)) / longueur(vectoriel(u, v));
+    arrondiDesTroisPoints(f, a, b, c, p);
+    p.origine = pointObjet(f, a);
     return true;
 }
 

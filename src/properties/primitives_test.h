@@ -25,8 +25,8 @@ struct TDroiteTest {
     // The largest magnitude among the coordinates of its points.
     double grandeur = 0;
     // The magnitude whose rounding the unit direction carries: that of the
-    // points' coordinates over the distance between them (a line object's
-    // own direction: that of its point over the direction's length).
+    // points' coordinates over the distance between them (for a line object
+    // those it was built on; 1 for one not built on two points).
     double grandeurDirection = 1;
 };
 // A plane normale.X + d = 0 with a unit normal.
@@ -37,11 +37,11 @@ struct TPlanTest {
     // the origin for a plane object.
     V3Test origine;
     // The largest magnitude among the coordinates of its points (|d| for a
-    // plane object).
+    // plane object not built on three points).
     double grandeur = 0;
     // The magnitude whose rounding the unit normal carries: that of the
     // points times the two sides' lengths over the length of their cross
-    // product.
+    // product (1 for a plane object not built on three points).
     double grandeurNormale = 1;
 };
 
@@ -55,9 +55,9 @@ double grandeurPoint(const V3Test& p);
 // The constant d of a plane carries the rounding of its points and that of
 // its normal over the distance of its point to the origin.
 double grandeurConstante(const TPlanTest& p);
-// The bound of a distance from p to a point of a line (or plane): the
-// rounding of the coordinates of both, and that of the direction over the
-// distance between them.
+// The magnitude whose rounding the distance from p to a line (or plane)
+// carries: that of the coordinates of both, and that of the direction (or
+// normal) times the distance from p to the line's point.
 double grandeurEcart(const V3Test& p, const TDroiteTest& d);
 double grandeurEcart(const V3Test& p, const TPlanTest& plan);
 

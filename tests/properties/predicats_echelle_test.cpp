@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,7 @@ std::vector<PointLocal> cerclesEgaux(long double h, long double) {
 
 const Geometrie kGeometries[] = {
     {"on a line far along", 1, "P;(AB)", 1e-4, loinSurLaDemiDroite, "", false},
+    {"on the line object far along", 1, "P;d", 1e-4, loinSurLaDemiDroite, "d droite (AB)\n", false},
     {"on a ray far along", 3, "P;[AB)", 1e-6, loinSurLaDemiDroite, "", false},
     {"on a long segment", 2, "P;[AB]", 1e-6, surUnLongSegment, "", false},
     {"on a plane far from its points", 11, "P;ABC", 1e-6, loinDansLePlan, "", false},
@@ -254,8 +256,13 @@ TEST_F(PredicatsEchelle, EachPredicateAnswersAtEveryScaleAsTheExactGeometry) {
 // Lines that meet are secant and not parallel at every scale; parallel
 // lines are not secant; a point behind the origin of a ray is not on it.
 TEST_F(PredicatsEchelle, SecantLinesAndTheSenseOfARay) {
-    const Geometrie& coplanaires = kGeometries[6];
-    const Geometrie& paralleles = kGeometries[7];
+    auto geometrie = [](const std::string& quoi) -> const Geometrie& {
+        for (const Geometrie& g : kGeometries)
+            if (quoi == g.quoi) return g;
+        throw std::out_of_range(quoi);
+    };
+    const Geometrie& coplanaires = geometrie("coplanar lines");
+    const Geometrie& paralleles = geometrie("parallel lines");
     const Geometrie derriere{"behind the origin", 3, "P;[AB)", 1e-6, derriereLOrigine, "", false};
     for (const long double s : {1.0L, 1e5L, 1e6L, 1e8L}) {
         for (const Placement placement : {Placement::Loin, Placement::Agrandie}) {
