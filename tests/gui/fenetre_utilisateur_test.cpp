@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "text/annulation.h"
 
 #ifdef KM32_AVEC_AFFICHAGE
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include "platform/gtk/affichage_gtk.h"
@@ -167,6 +169,66 @@ TEST(FenetreUtilisateur, APanelWiderThanTheWindowWidensItOnlyWhileItShows) {
     }
 #endif
 }
+
+// A size the user gives the window while the print settings show is the
+// size it takes back when they close: from 500 x 380 (the panel wider than
+// the window) and from 700 x 500 (the panel narrower), resized smaller than
+// the panel, the window shows the panel whole meanwhile, lays the figure out
+// for the size the user gave, and shows at that size once the panel closed.
+// One window a process: each case is a test of its own.
+struct TailleDonnee {
+    std::pair<int, int> depart, donnee;
+};
+void PrintTo(const TailleDonnee& t, std::ostream* os) {
+    *os << t.depart.first << "x" << t.depart.second << " resized to " << t.donnee.first << "x"
+        << t.donnee.second;
+}
+
+class TailleDonneePendantLePanneau : public ::testing::TestWithParam<TailleDonnee> {};
+
+TEST_P(TailleDonneePendantLePanneau, IsTheOneTakenBack) {
+#ifndef KM32_AVEC_AFFICHAGE
+    GTEST_SKIP() << "this build has no window backend (GTK 3)";
+#else
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
+    const TailleDonnee& c = GetParam();
+    BancReel banc(kFigure, kGraine, c.depart.first, c.depart.second);
+    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    ASSERT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()) == c.depart; }));
+    ouvreDialogueCommande(banc.figure(), kCommandeImpression);
+    TFenDialog* d = fenetreDialogue();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(banc.attendsForme(d->fenetre));
+    const int largeurPanneau = p::cadreFenetre(d->fenetre).droite;
+    ASSERT_GT(largeurPanneau, c.donnee.first) << "the size given holds the panel: nothing to keep";
+    GtkWidget* w = p::gtk::fenetreGtkDe(banc.hote());
+    ASSERT_NE(w, nullptr);
+    const unsigned long id = gdk_x11_window_get_xid(gtk_widget_get_window(w));
+    banc.xdotool("windowsize " + std::to_string(id) + " " + std::to_string(c.donnee.first) + " " +
+                 std::to_string(c.donnee.second));
+    const auto client = [&] {
+        const p::Rectangle r = p::rectangleClient(banc.hote());
+        return std::pair<int, int>{r.largeur(), r.hauteur()};
+    };
+    EXPECT_TRUE(banc.tourne([&] { return client() == c.donnee; }))
+        << "the figure is laid out for " << client().first << " x " << client().second;
+    EXPECT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()).first >= largeurPanneau; }))
+        << "the panel does not show whole: " << tailleEcran(banc.hote()).first;
+    p::envoieMessage(d->fenetre, p::WM_KEYDOWN, p::VK_ESCAPE, 0);
+    ASSERT_TRUE(banc.tourne([] { return fenetreDialogue() == nullptr; })) << "the panel stayed";
+    EXPECT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()) == c.donnee; }))
+        << tailleEcran(banc.hote()).first << " x " << tailleEcran(banc.hote()).second;
+    EXPECT_EQ(client(), c.donnee);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(FenetreUtilisateur, TailleDonneePendantLePanneau,
+                         ::testing::Values(TailleDonnee{{500, 380}, {450, 300}},
+                                           TailleDonnee{{700, 500}, {560, 420}}),
+                         [](const ::testing::TestParamInfo<TailleDonnee>& i) {
+                             return "From" + std::to_string(i.param.depart.first) + "x" +
+                                    std::to_string(i.param.depart.second);
+                         });
 
 // A line typed after the end line is not applied without a word: Apply
 // names it and the end line in the figure's language, selects it, and
