@@ -1,9 +1,10 @@
 // The figure's window in this process on the real backend, as a user sized
 // it (500 x 380): a settings panel wider than the window widens it on the
 // screen only while it shows, the figure keeps being laid out, printed and
-// copied for the size the user gave; the editor's Apply and a print that
-// could not write its file say why in the figure's language, read off the
-// toolkit's message box while it waits for its answer.
+// copied for the size the user gave, and a size the user gives meanwhile is
+// the one kept; the editor's Apply and a print that could not write its
+// file say why in the figure's language, read off the toolkit's message box
+// while it waits for its answer.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -231,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(FenetreUtilisateur, TailleDonneePendantLePanneau,
                          });
 
 // A line typed after the end line is not applied without a word: Apply
-// names it and the end line in the figure's language, selects it, and
+// names it and the end line in the figure's language, in a box titled as
+// the editor's questions (not by the figure's title), selects it, and
 // changes nothing (no mark, no undo step). The same text without that line,
 // applied, changes nothing either: the figure stays unmarked and takes no
 // undo step.
@@ -245,15 +247,19 @@ TEST(FenetreUtilisateur, TheEditorSaysWhichLineAfterTheEndLineItWouldNotRead) {
     const int16_t n = banc.figure();
     struct Cas {
         int16_t langue;
+        const char* titre;   // the title of the editor's other boxes
         const char* message; // #1 the line's number
     };
     const Cas cas[] = {
-        {1, "La ligne #1 vient après \"Fin de la figure\", la ligne qui termine le texte, et ne serait pas "
-            "lue: écrivez-la avant cette ligne. Rien n'a été appliqué."},
-        {2, "Line #1 comes after \"End of the figure\", the line that ends the text, and would not be read: "
-            "write it before that line. Nothing was applied."},
-        {3, "Die Zeile #1 steht nach \"Ende der Figur\", der Zeile, die den Text beendet, und würde nicht "
-            "gelesen: schreiben Sie sie vor diese Zeile. Nichts wurde übernommen."},
+        {1, "Attention !",
+         "La ligne #1 vient après \"Fin de la figure\", la ligne qui termine le texte, et ne serait pas "
+         "lue: écrivez-la avant cette ligne. Rien n'a été appliqué."},
+        {2, "Warning!",
+         "Line #1 comes after \"End of the figure\", the line that ends the text, and would not be read: "
+         "write it before that line. Nothing was applied."},
+        {3, "Achtung!",
+         "Die Zeile #1 steht nach \"Ende der Figur\", der Zeile, die den Text beendet, und würde nicht "
+         "gelesen: schreiben Sie sie vor diese Zeile. Nichts wurde übernommen."},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.langue);
@@ -278,6 +284,7 @@ TEST(FenetreUtilisateur, TheEditorSaysWhichLineAfterTheEndLineItWouldNotRead) {
             std::string attendu = c.message;
             attendu.replace(attendu.find("#1"), 2, std::to_string(ligne + 1));
             EXPECT_EQ(releve.boites()[0].texte, attendu);
+            EXPECT_EQ(releve.boites()[0].titre, c.titre);
         }
         ASSERT_EQ(fenetreEditeur(), e) << "the editor closed";
         EXPECT_EQ(e->memo.texte.substr(e->memo.debutSelection, e->memo.longueurSelection), "  " + ajoutee);
@@ -336,6 +343,166 @@ TEST(FenetreUtilisateur, AFailedPrintSaysWhyInTheFiguresLanguage) {
         EXPECT_EQ(releve.boites()[0].titre, c.titre);
         EXPECT_EQ(releve.boites()[0].texte, c.texte);
         EXPECT_FALSE(fs::exists(absent));
+    }
+#endif
+}
+
+#ifdef KM32_AVEC_AFFICHAGE
+
+// The first tree view inside a widget (the print dialog's list of printers).
+GtkTreeView* premiereListe(GtkWidget* w) {
+    if (GTK_IS_TREE_VIEW(w)) return GTK_TREE_VIEW(w);
+    if (!GTK_IS_CONTAINER(w)) return nullptr;
+    GtkTreeView* trouvee = nullptr;
+    GList* enfants = gtk_container_get_children(GTK_CONTAINER(w));
+    for (GList* e = enfants; e && !trouvee; e = e->next)
+        trouvee = premiereListe(GTK_WIDGET(e->data));
+    g_list_free(enfants);
+    return trouvee;
+}
+
+// The toolkit's print dialog (its own header is not among the build's).
+bool estDialogueImpression(GtkWidget* w) {
+    return w && std::string(G_OBJECT_TYPE_NAME(w)) == "GtkPrintUnixDialog";
+}
+
+// What a user does with the toolkit's print dialog while it lives: picks
+// the first printer of the list ("Print to File", the only one here) and
+// prints into the file the dialog proposes (output.pdf in the current
+// folder), answering the question on replacing it with Replace; the other
+// message boxes are read (title and text, UTF-8) and answered OK.
+class ImprimeDansUnFichier {
+  public:
+    ImprimeDansUnFichier() { source_ = g_timeout_add(20, agit, this); }
+    ~ImprimeDansUnFichier() { g_source_remove(source_); }
+    ImprimeDansUnFichier(const ImprimeDansUnFichier&) = delete;
+    ImprimeDansUnFichier& operator=(const ImprimeDansUnFichier&) = delete;
+    struct Boite {
+        std::string titre, texte;
+    };
+    const std::vector<Boite>& boites() const { return boites_; }
+    bool dialogueVu() const { return dialogueVu_; }
+
+  private:
+    static gboolean agit(gpointer donnees) {
+        auto* a = static_cast<ImprimeDansUnFichier*>(donnees);
+        // One step a tick: an answer may destroy windows of the list.
+        GList* fenetres = gtk_window_list_toplevels();
+        for (GList* f = fenetres; f; f = f->next)
+            g_object_ref(f->data);
+        for (GList* f = fenetres; f; f = f->next)
+            if (gtk_widget_get_mapped(GTK_WIDGET(f->data)) && a->fait(GTK_WIDGET(f->data))) break;
+        g_list_free_full(fenetres, g_object_unref);
+        return G_SOURCE_CONTINUE;
+    }
+    // Acts on the window w; whether it did.
+    bool fait(GtkWidget* w) {
+        if (estDialogueImpression(w)) {
+            dialogueVu_ = true;
+            // Print is enabled once a printer is chosen.
+            GtkWidget* imprimer = gtk_dialog_get_widget_for_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
+            if (imprimer && gtk_widget_is_sensitive(imprimer)) return repond(w, GTK_RESPONSE_OK);
+            GtkTreeView* liste = premiereListe(w);
+            GtkTreeModel* modele = liste ? gtk_tree_view_get_model(liste) : nullptr;
+            if (!modele || gtk_tree_model_iter_n_children(modele, nullptr) == 0) return false;
+            GtkTreePath* chemin = gtk_tree_path_new_first();
+            gtk_tree_view_set_cursor(liste, chemin, nullptr, FALSE);
+            gtk_tree_path_free(chemin);
+            return true;
+        }
+        if (!GTK_IS_MESSAGE_DIALOG(w)) return false;
+        if (estDialogueImpression(GTK_WIDGET(gtk_window_get_transient_for(GTK_WINDOW(w)))))
+            return repond(w, GTK_RESPONSE_ACCEPT); // Replace
+        gchar* texte = nullptr;
+        g_object_get(w, "text", &texte, nullptr);
+        const char* titre = gtk_window_get_title(GTK_WINDOW(w));
+        boites_.push_back({titre ? titre : "", texte ? texte : ""});
+        g_free(texte);
+        return repond(w, GTK_RESPONSE_OK);
+    }
+    // The answer given from a source of its own: the dialog may run a loop of
+    // its own (a question) before it returns, and this one must go on
+    // ticking meanwhile. The window is not answered twice.
+    bool repond(GtkWidget* w, int reponse) {
+        if (std::find(repondues_.begin(), repondues_.end(), w) != repondues_.end()) return false;
+        repondues_.push_back(w);
+        struct Reponse {
+            GtkWidget* fenetre;
+            int reponse;
+        };
+        g_object_ref(w);
+        g_idle_add(
+            [](gpointer d) -> gboolean {
+                auto* r = static_cast<Reponse*>(d);
+                gtk_dialog_response(GTK_DIALOG(r->fenetre), r->reponse);
+                g_object_unref(r->fenetre);
+                delete r;
+                return G_SOURCE_REMOVE;
+            },
+            new Reponse{w, reponse});
+        return true;
+    }
+    guint source_ = 0;
+    bool dialogueVu_ = false;
+    std::vector<GtkWidget*> repondues_;
+    std::vector<Boite> boites_;
+};
+
+#endif
+
+// Printed to a file from the toolkit's dialog, a file that cannot be written
+// for a reason the library has no words of its own for (a link to a full
+// device: the toolkit cannot truncate it) is named in the library's words,
+// in the figure's language, and the toolkit's reason follows on the next
+// line.
+TEST(FenetreUtilisateur, APrintFailedForAnotherReasonNamesTheFileAndTheToolkitsReason) {
+#ifndef KM32_AVEC_AFFICHAGE
+    GTEST_SKIP() << "this build has no window backend (GTK 3)";
+#else
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device here";
+    // The dialog proposes output.pdf in the current folder: a folder of the
+    // test's own, where output.pdf is a link to the full device.
+    struct Dossier {
+        fs::path ancien = fs::current_path();
+        fs::path chemin = fs::temp_directory_path() / ("km32_appareil_plein_" + std::to_string(getpid()));
+        Dossier() {
+            fs::remove_all(chemin);
+            fs::create_directories(chemin);
+            fs::current_path(chemin);
+        }
+        ~Dossier() {
+            fs::current_path(ancien);
+            fs::remove_all(chemin);
+        }
+    } dossier;
+    const std::string fichier = (dossier.chemin / "output.pdf").string();
+    fs::create_symlink("/dev/full", fichier);
+    unsetenv("KM32_PRINT_TO_PDF");
+    BancReel banc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
+    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    struct Cas {
+        int16_t langue;
+        std::string titre, premiereLigne;
+    };
+    const Cas cas[] = {
+        {1, "L'impression est impossible.", "Le fichier \"" + fichier + "\" n'a pas pu être écrit."},
+        {2, "Cannot print.", "The file \"" + fichier + "\" could not be written."},
+        {3, "Drucken unmöglich.", "Die Datei \"" + fichier + "\" konnte nicht geschrieben werden."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        KMappliqueLangue(c.langue);
+        ImprimeDansUnFichier utilisateur;
+        EXPECT_EQ(imprimeFigure(*figureDeNumero(banc.figure())), 648);
+        ASSERT_TRUE(utilisateur.dialogueVu()) << "no print dialog";
+        ASSERT_EQ(utilisateur.boites().size(), 1u);
+        EXPECT_EQ(utilisateur.boites()[0].titre, c.titre);
+        const std::string& texte = utilisateur.boites()[0].texte;
+        const std::size_t fin = texte.find('\n');
+        EXPECT_EQ(texte.substr(0, fin), c.premiereLigne);
+        ASSERT_NE(fin, std::string::npos) << "no reason after the file: " << texte;
+        EXPECT_GT(texte.size(), fin + 1) << "no reason after the file: " << texte;
     }
 #endif
 }

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -310,10 +311,12 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
     if (erreur) {
         if (erreur->message && *erreur->message)
             noteRaisonEchecImpression(windows1252DeUtf8(erreur->message));
+        // A failure of no known kind (0) still names the file; the
+        // toolkit's reason then follows the library's words.
         if (const std::string sortie = fichierDeSortie(operation, cible); !sortie.empty()) {
             int code = erreurSystemeDe(erreur);
             if (code == 0) code = erreurSystemeDuFichier(sortie);
-            if (code != 0) noteEchecFichierImpression(windows1252DeUtf8(sortie), code);
+            noteEchecFichierImpression(windows1252DeUtf8(sortie), code);
         }
         g_error_free(erreur);
     }
@@ -327,7 +330,9 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
         resultat = ResultatImpression::Echec;
     if (!cible.empty()) {
         if (resultat == ResultatImpression::Imprime && std::rename(partiel.c_str(), cible.c_str()) != 0) {
-            noteEchecFichierImpression(windows1252DeUtf8(cible), errno);
+            const int code = errno;
+            noteRaisonEchecImpression(windows1252DeUtf8(std::strerror(code)));
+            noteEchecFichierImpression(windows1252DeUtf8(cible), code);
             resultat = ResultatImpression::Echec;
         }
         std::remove(partiel.c_str());
