@@ -6,9 +6,12 @@
 // file say why in the figure's language, read off the toolkit's message box
 // while it waits for its answer.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -21,6 +24,7 @@
 #include "drawing/impression_cadre.h"
 #include "drawing/impression_figure.h"
 #include "drawing/rendu_styles.h"
+#include "fichier_essai.h"
 #include "host/fenetres/dialogue/fenetre_dialogue.h"
 #include "host/fenetres/dialogue/preparation_dialogue.h"
 #include "host/fenetres/editeur_figure.h"
@@ -343,6 +347,76 @@ TEST(FenetreUtilisateur, AFailedPrintSaysWhyInTheFiguresLanguage) {
         EXPECT_EQ(releve.boites()[0].titre, c.titre);
         EXPECT_EQ(releve.boites()[0].texte, c.texte);
         EXPECT_FALSE(fs::exists(absent));
+    }
+#endif
+}
+
+// A scripted print whose file cannot be written whole (the process may not
+// write a file past 2,000 bytes, as a full disk cuts it short) fails: the
+// box names the file in the figure's language, and the file printed before
+// stays as it was, with no partial file beside it.
+TEST(FenetreUtilisateur, AScriptedPrintCutShortFailsAndKeepsTheFileThatWasThere) {
+#ifndef KM32_AVEC_AFFICHAGE
+    GTEST_SKIP() << "this build has no window backend (GTK 3)";
+#else
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
+    struct Dossier {
+        fs::path chemin = fs::temp_directory_path() / ("km32_ecrit_court_" + std::to_string(getpid()));
+        Dossier() {
+            fs::remove_all(chemin);
+            fs::create_directories(chemin);
+        }
+        ~Dossier() { fs::remove_all(chemin); }
+    } dossier;
+    const std::string fichier = (dossier.chemin / "figure.pdf").string();
+    const std::string avant = "the print before";
+    std::FILE* f = std::fopen(fichier.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(avant.c_str(), f);
+    std::fclose(f);
+    struct Variable {
+        explicit Variable(const std::string& valeur) { setenv("KM32_PRINT_TO_PDF", valeur.c_str(), 1); }
+        ~Variable() { unsetenv("KM32_PRINT_TO_PDF"); }
+    } variable(fichier);
+    BancReel banc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
+    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    struct Cas {
+        int16_t langue;
+        std::string texte;
+    };
+    const Cas cas[] = {
+        {1, "Le fichier \"" + fichier + "\" n'a pas pu être écrit."},
+        {2, "The file \"" + fichier + "\" could not be written."},
+        {3, "Die Datei \"" + fichier + "\" konnte nicht geschrieben werden."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        KMappliqueLangue(c.langue);
+        ReleveBoites releve(p::kReponseOk);
+        {
+            // Files are cut at 2,000 bytes while the print writes.
+            struct Limite {
+                rlimit avant{};
+                void (*signal_)(int) = nullptr;
+                Limite() {
+                    getrlimit(RLIMIT_FSIZE, &avant);
+                    rlimit petite = avant;
+                    petite.rlim_cur = 2000;
+                    setrlimit(RLIMIT_FSIZE, &petite);
+                    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+                }
+                ~Limite() {
+                    setrlimit(RLIMIT_FSIZE, &avant);
+                    std::signal(SIGXFSZ, signal_);
+                }
+            } limite;
+            EXPECT_EQ(imprimeFigure(*figureDeNumero(banc.figure())), 648);
+        }
+        ASSERT_EQ(releve.boites().size(), 1u);
+        EXPECT_EQ(releve.boites()[0].texte, c.texte);
+        EXPECT_EQ(essais::contenuFichier(fichier), avant);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dossier.chemin), fs::directory_iterator()), 1)
+            << "a partial file stayed";
     }
 #endif
 }
