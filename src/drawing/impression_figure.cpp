@@ -136,9 +136,15 @@ platform::ResultatImpression imprimeDansLaLangue(const std::string& titre,
 }
 
 void signaleEchecImpression() {
-    std::string texte = platform::raisonEchecImpression();
-    if (const std::optional<platform::EchecFichierImpression>& e = platform::echecFichierImpression())
-        texte = phraseAvecParametres(phraseFichierNonEcrit(e->erreurSysteme), e->fichier);
+    const std::string& raison = platform::raisonEchecImpression();
+    std::string texte = raison;
+    if (const std::optional<platform::EchecFichierImpression>& e = platform::echecFichierImpression()) {
+        const uint16_t phrase = phraseFichierNonEcrit(e->erreurSysteme);
+        texte = phraseAvecParametres(phrase, e->fichier);
+        // A failure of no kind the library words: the printer's own reason
+        // (in the process's language) follows, on a line of its own.
+        if (phrase == kPhraseFichierNonEcrit && !raison.empty()) texte += "\r" + raison;
+    }
     afficheMessage(texte.empty() ? phraseDeNumero(648) : texte, phraseDeNumero(648));
 }
 

@@ -255,13 +255,21 @@ uint8_t commande(TfigureKalmetra& f, uint32_t k, int32_t) {
 } // namespace
 
 bool changeEtatMenu(uint32_t k) {
+    // Each command that turns a checked or greyed state of the menu: the
+    // names of points, either trace mode, the split names, undo and redo
+    // (the state comes back with the figure), the clock, the shared
+    // variables, thick lines, the picture limit, the frame, the wire frame,
+    // the oblique projection, the isolated plane, the front plane and the
+    // dotted hidden parts. The replay mode brings its menu up to date itself.
     switch (k) {
     case 80:
     case 82:
+    case 83:
     case 85:
     case 93:
     case 95:
     case 99:
+    case 112:
     case 117:
     case 121:
     case 122:

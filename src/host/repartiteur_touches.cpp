@@ -116,8 +116,7 @@ uint8_t plusOuMoins(TfigureKalmetra& f, uint8_t code) {
         const double v = derniereValeurObjetActif(f);
         const std::string t = texteDeReel(v);
         f.texteBoiteValeur = t.size() <= 80 ? t : texteDeReelReluCompact(v);
-    }
-    else
+    } else
         f.texteBoiteValeur = coupe(texteDeReel(f.pasClavier) + kDegre, 80);
     f.rectangleBoiteValeur = rectangleBoiteValeur(f.texteBoiteValeur);
     p::invalideRectangle(f.fenetreDessin, f.rectangleBoiteValeur);
@@ -269,6 +268,7 @@ uint8_t actionDeTouche(TfigureKalmetra& f, uint8_t code) {
     case 'T':
         if (!e.maj) break;
         basculeHorlogeFigure(f);
+        miseAjourMenuFigure(f); // the clock's item is checked while it runs
         return 0;
     case 130: // Ctrl+B
         if (!repetitionPossible(f) || f.derniereCommande == 0 || !commandeAutorisee(f, 81)) return 0;

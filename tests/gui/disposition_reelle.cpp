@@ -270,6 +270,10 @@ BancReel::~BancReel() {
     ecran_.reset();
 }
 
+void BancReel::xdotool(const std::string& arguments) {
+    if (ecran_) ecran_->xdotool(arguments);
+}
+
 bool BancReel::tourne(const std::function<bool()>& condition, int secondes) {
     return tourneJusqua(condition, secondes);
 }

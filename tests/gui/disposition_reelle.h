@@ -96,6 +96,9 @@ class BancReel {
     // Waits until window f's form shows all its controls where the model
     // put them, allocated by the toolkit.
     bool attendsForme(uint32_t f);
+    // xdotool with these arguments on the bench's display: what a user does
+    // to the toolkit's windows (resizes them, as no window manager runs).
+    void xdotool(const std::string& arguments);
 
   private:
     std::string empechement_;

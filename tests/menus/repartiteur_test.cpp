@@ -1,7 +1,10 @@
 // The dispatcher: commands routed to their handlers, keys translated into
 // key actions, the figure clock, and the "Dialog:" lines of the host.
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "banc_menus.h"
 #include "host/fenetres/dialogue/fenetre_dialogue.h"
@@ -9,6 +12,7 @@
 #include "model/fenetres_figure.h"
 #include "platform/boites.h"
 #include "sibling/table_partagee.h"
+#include "text/annulation.h"
 #include "platform/entrees.h"
 #include "platform/horloge.h"
 #include "platform/minuteries.h"
@@ -123,6 +127,84 @@ TEST_F(Repartiteur, TraceModesNeedATracedSet) {
     EXPECT_EQ(touche(p::VK_ESCAPE), 1);
     EXPECT_EQ(f().modeTrace, 0);
     EXPECT_FALSE(coche(m, 82));
+}
+
+// Every command and key that turns a checked or greyed item brings the
+// menu up to date at once: after each step the menu shows what a refresh
+// computed from the figure's state shows, and each step changed it. Trace
+// on demand checks its item and greys the other trace mode and the commands
+// that would change the figure.
+TEST_F(Repartiteur, TheMenuShowsTheStateEachCommandLeaves) {
+    ajouteNombre(1, "a", 1, 74); // an object for the replay to show
+    f().ensembleTrace.set(7);
+    // The menu as the next showing shows it (built anew, once undo dropped
+    // it), and its checked and greyed items, 1 to 255.
+    const auto menu = [this] { return menuConstruitDeLaFigure(f()); };
+    const auto etat = [&menu] {
+        const p::Menu m = menu();
+        std::vector<std::pair<bool, bool>> e;
+        for (uint32_t k = 1; k <= 255; ++k)
+            e.emplace_back(coche(m, k), grise(m, k));
+        return e;
+    };
+    struct Pas {
+        const char* quoi;
+        std::function<void()> fait;
+        std::vector<uint16_t> coches, grises;  // besides the refresh's word
+        std::function<void()> prepare = [] {}; // the state the step starts from
+    };
+    const auto cmd = [this](uint32_t k) { return [this, k] { commande(k); }; };
+    const Pas pas[] = {
+        {"trace on demand on", cmd(83), {83}, {82, 84, 86, 87, 93, 106, 118, 120, 122}},
+        {"trace on demand off", cmd(83), {}, {}},
+        {"trace on", cmd(82), {82}, {83}},
+        {"trace on demand off by Escape", [this] { touche(p::VK_ESCAPE); }, {}, {}},
+        {"trace on demand on again", cmd(83), {83}, {82}},
+        {"trace on demand off by Escape", [this] { touche(p::VK_ESCAPE); }, {}, {}},
+        {"names of points", cmd(80), {}, {}},
+        {"clock on", cmd(99), {99}, {}},
+        {"clock off", cmd(99), {}, {}},
+        {"clock on by Shift+T", [this] { caractere('t', true); }, {99}, {}},
+        {"clock off by Shift+T", [this] { caractere('t', true); }, {}, {}},
+        {"shared variables on", cmd(112), {112}, {}},
+        {"shared variables off", cmd(112), {}, {}},
+        {"thick lines", cmd(117), {117}, {}},
+        {"picture limited", cmd(121), {121}, {}},
+        {"frame", cmd(178), {}, {}},
+        {"wire frame", cmd(183), {183}, {215}, [this] { prendInstantanePourAnnuler(f(), f()); }},
+        {"undo", cmd(93), {}, {}},
+        {"redo", cmd(122), {183}, {215}},
+        {"wire frame off", cmd(183), {}, {}},
+        {"oblique projection", cmd(193), {193}, {}},
+        {"front plane kept", cmd(200), {200}, {}},
+        {"dotted hidden parts", cmd(215), {215}, {}},
+        {"isolated plane off",
+         cmd(199),
+         {},
+         {},
+         [this] {
+             f().reglagePlanIsole = 1;
+             miseAjourMenuFigure(f());
+         }},
+        {"replay on", cmd(94), {94}, {82, 83, 93}},
+        {"replay off", cmd(94), {}, {}},
+    };
+    for (const Pas& s : pas) {
+        SCOPED_TRACE(s.quoi);
+        s.prepare();
+        const auto avant = etat();
+        s.fait();
+        const auto vu = etat();
+        EXPECT_NE(vu, avant) << "the step changed nothing the menu shows";
+        for (uint16_t k : s.coches)
+            EXPECT_TRUE(coche(menu(), k)) << k;
+        for (uint16_t k : s.grises)
+            EXPECT_TRUE(grise(menu(), k)) << k;
+        miseAjourMenuFigure(f());
+        const auto rafraichi = etat();
+        for (uint32_t k = 1; k <= 255; ++k)
+            EXPECT_EQ(vu[k - 1], rafraichi[k - 1]) << "item " << k << " was not brought up to date";
+    }
 }
 
 TEST_F(Repartiteur, KeysBecomeKeyActions) {

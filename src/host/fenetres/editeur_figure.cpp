@@ -378,14 +378,14 @@ void selectionneLigne(TFenetreEditeur& e, TZoneTexte& z, bool autre, uint16_t n)
 
 // A line typed after the end line would be dropped without a word by the
 // reader: the user is told which, and it is selected; nothing is applied.
-bool refuseLignesApresLaFin(TFenetreEditeur& e, TZoneTexte& z, bool autre, const TfigureKalmetra& f) {
+bool refuseLignesApresLaFin(TFenetreEditeur& e, TZoneTexte& z, bool autre) {
     const uint16_t n = premiereLigneApresLaFin(z.texte);
     if (n == 0) return false;
     uint16_t langue = langueDuTexteFigure(z.texte);
     if (langue == 0) langue = TQTableDesVariablesPartagees()->langueAppliquee;
     const std::string fin = coupe(phraseDeNumeroEnLangue(kPhraseFinFigure, langue), 80);
     afficheMessage(phraseAvecParametres(kPhraseLigneApresLaFin, std::to_string(n) + ";" + fin),
-                   f.titreFenetre.empty() ? e.titre : f.titreFenetre);
+                   phraseDeNumero(kPhraseAttention));
     selectionneLigne(e, z, autre, n);
     return true;
 }
@@ -396,7 +396,7 @@ void AppliquerClick(TFenetreEditeur& e, bool autre) {
     TfigureKalmetra* f = figureEditee(e);
     if (!f) return;
     TZoneTexte& z = autre ? e.memoAutreTexte : e.memo;
-    if (refuseLignesApresLaFin(e, z, autre, *f)) return;
+    if (refuseLignesApresLaFin(e, z, autre)) return;
     const uint32_t fond = f->couleurFond;
     uint16_t ligne = 0;
     bool ok = false;

@@ -367,6 +367,20 @@ Rectangle cadreCouche(const FenetreGtk& g, Rectangle boite) {
     return boite;
 }
 
+// A size the toolkit's window took while a form shown inside holds it
+// larger than the user left it, or that is smaller than the forms need (the
+// toolkit then makes it large enough again): in a direction where it is not
+// the size the toolkit keeps for the forms, it is the user's, the size the
+// layer's window takes and the one the window shows at once the forms close.
+void noteTailleUtilisateur(FenetreGtk& g, Point taille) {
+    const Point t = g.tailleMinimale;
+    if (!g.tailleUtilisateur && taille.x >= t.x && taille.y >= t.y) return;
+    Point u = g.tailleUtilisateur.value_or(taille);
+    if (taille.x != t.x) u.x = taille.x;
+    if (taille.y != t.y) u.y = taille.y;
+    g.tailleUtilisateur = u;
+}
+
 // The frame of the top-level window as the toolkit placed it (a move or a
 // resize by the user) becomes the layer's: WM_MOVE and WM_SIZE follow.
 gboolean configuration(GtkWidget* fenetre, GdkEventConfigure* ev, gpointer) {
@@ -375,6 +389,7 @@ gboolean configuration(GtkWidget* fenetre, GdkEventConfigure* ev, gpointer) {
     if (it == etat().fenetres.end() || !estFenetre(racine)) return FALSE;
     gint x = ev->x, y = ev->y;
     if (GdkWindow* g = gtk_widget_get_window(it->second.zone)) gdk_window_get_origin(g, &x, &y);
+    noteTailleUtilisateur(it->second, {ev->width, ev->height});
     const Rectangle cadre = cadreCouche(it->second, {x, y, x + ev->width, y + ev->height});
     it->second.cadreApplique = cadre;
     if (!(cadre == cadreFenetre(racine))) {

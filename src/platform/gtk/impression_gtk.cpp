@@ -7,6 +7,7 @@
 // first): prints made by a script.
 #include <glib/gstdio.h>
 #include <gtk/gtk.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <langinfo.h>
 #include <libintl.h>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -265,6 +267,28 @@ std::string fichierDeSortie(GtkPrintOperation* operation, const std::string& cib
     return r;
 }
 
+// Whether a PDF file was written whole: a file of its own (not a device a
+// link leads to) that starts as a PDF and ends with its end mark. The
+// toolkit does not say when the writing of an exported PDF failed (a disk
+// full, a file grown past the size allowed): the file is then cut short.
+bool pdfEcritEntier(const std::string& fichier) {
+    struct stat etat {};
+    if (::stat(fichier.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode)) return false;
+    FILE* f = std::fopen(fichier.c_str(), "rb");
+    if (!f) return false;
+    char debut[4] = {};
+    const bool pdf = std::fread(debut, 1, 4, f) == 4 && std::string(debut, 4) == "%PDF";
+    // The end mark and the line break after it lie in the last bytes.
+    std::string fin(32, '\0');
+    const long taille = long(etat.st_size);
+    const long depuis = std::max(0L, taille - long(fin.size()));
+    std::size_t lus = 0;
+    if (std::fseek(f, depuis, SEEK_SET) == 0) lus = std::fread(fin.data(), 1, fin.size(), f);
+    std::fclose(f);
+    fin.resize(lus);
+    return pdf && fin.find("%%EOF") != std::string::npos;
+}
+
 ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& dessine) {
     // The reasons of a failure, in the print's language from the moment the
     // user chose until they are noted.
@@ -292,6 +316,9 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
     const std::string partiel = cible + ".km32-partiel";
     GtkPrintOperationAction action = GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG;
     if (!cible.empty()) {
+        // A partial file left by a print that did not end is written anew,
+        // not through (a link there would lead the writing elsewhere).
+        std::remove(partiel.c_str());
         action = GTK_PRINT_OPERATION_ACTION_EXPORT;
         gtk_print_operation_set_export_filename(operation, partiel.c_str());
     }
@@ -310,10 +337,12 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
     if (erreur) {
         if (erreur->message && *erreur->message)
             noteRaisonEchecImpression(windows1252DeUtf8(erreur->message));
+        // A failure of no known kind (0) still names the file; the
+        // toolkit's reason then follows the library's words.
         if (const std::string sortie = fichierDeSortie(operation, cible); !sortie.empty()) {
             int code = erreurSystemeDe(erreur);
             if (code == 0) code = erreurSystemeDuFichier(sortie);
-            if (code != 0) noteEchecFichierImpression(windows1252DeUtf8(sortie), code);
+            noteEchecFichierImpression(windows1252DeUtf8(sortie), code);
         }
         g_error_free(erreur);
     }
@@ -326,8 +355,16 @@ ResultatImpression imprimeGtk(const std::string& titre, const DessinImpression& 
     else if (resultat == ResultatImpression::Imprime && r != GTK_PRINT_OPERATION_RESULT_APPLY)
         resultat = ResultatImpression::Echec;
     if (!cible.empty()) {
+        // A file cut short does not take the name: the file that was there
+        // stays, and the print failed.
+        if (resultat == ResultatImpression::Imprime && !pdfEcritEntier(partiel)) {
+            noteEchecFichierImpression(windows1252DeUtf8(cible), 0);
+            resultat = ResultatImpression::Echec;
+        }
         if (resultat == ResultatImpression::Imprime && std::rename(partiel.c_str(), cible.c_str()) != 0) {
-            noteEchecFichierImpression(windows1252DeUtf8(cible), errno);
+            const int code = errno;
+            noteRaisonEchecImpression(windows1252DeUtf8(std::strerror(code)));
+            noteEchecFichierImpression(windows1252DeUtf8(cible), code);
             resultat = ResultatImpression::Echec;
         }
         std::remove(partiel.c_str());
