@@ -123,6 +123,36 @@ TEST(MessagesLignes, ABlocksFailingLineIsToldUnderItsOwnLine) {
     }
 }
 
+// An unknown name in an expression is named as the user wrote it, not as
+// the piece left after a keyword ("abs") or a name ("o") read inside it.
+TEST(MessagesLignes, AnUnknownNameInAnExpressionIsNamedAsWritten) {
+    struct Cas {
+        const char* expression;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {"abscisse(A)", "abscisse"},
+        {"ordonn\xC3\xA9"
+         "e(A)*2",
+         "ordonn\xC3\xA9"
+         "e"},
+        {"2*zz-1", "zz"},
+        {"3+cosinus", "cosinus"},
+    };
+    for (const Langue& l : kLangues)
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(l.code) + " " + c.expression);
+            const Figure f(std::string(l.code) + "-nom", std::string(l.entete) + "\r\n" +
+                                                             remplace(phraseDe(l.code, 2420), "#1", "A") +
+                                                             "\r\ny1 = " + c.expression + "\r\n");
+            const Resultat r = lance("values '" + f.nom + "'");
+            EXPECT_EQ(r.statut, 1) << r.sortie;
+            EXPECT_NE(lignesSur(r.sortie, f.nom, 3).find(remplace(phraseDe(l.code, 537), "#1", c.nom) + "\n"),
+                      std::string::npos)
+                << r.sortie;
+        }
+}
+
 // The line that assigns a free number names the unknown name of its value,
 // not the whole value, as the number dialog does.
 TEST(MessagesLignes, AnAssignmentLineNamesTheUnknownNameAlone) {
