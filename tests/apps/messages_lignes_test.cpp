@@ -153,6 +153,25 @@ TEST(MessagesLignes, AnUnknownNameInAnExpressionIsNamedAsWritten) {
         }
 }
 
+// A line named by a name no object bears, which reads as no run of points
+// either, is named whole: "zz", not its first point "z".
+TEST(MessagesLignes, AnUnknownLineIsNamedAsWritten) {
+    for (const Langue& l : kLangues)
+        for (const char* droite : {"zz", "dd1"}) {
+            SCOPED_TRACE(std::string(l.code) + " " + droite);
+            const std::string ligne = remplace(remplace(phraseDe(l.code, 2005), "#1", droite), "#2", "M");
+            const Figure f(std::string(l.code) + "-droite", std::string(l.entete) + "\r\n" +
+                                                                remplace(phraseDe(l.code, 2420), "#1", "A") +
+                                                                "\r\n" + ligne + "\r\n");
+            const Resultat r = lance("values '" + f.nom + "'");
+            EXPECT_EQ(r.statut, 1) << r.sortie;
+            EXPECT_NE(
+                lignesSur(r.sortie, f.nom, 3).find(remplace(phraseDe(l.code, 537), "#1", droite) + "\n"),
+                std::string::npos)
+                << r.sortie;
+        }
+}
+
 // The line that assigns a free number names the unknown name of its value,
 // not the whole value, as the number dialog does.
 TEST(MessagesLignes, AnAssignmentLineNamesTheUnknownNameAlone) {
