@@ -208,6 +208,14 @@ KM32_EXPORT int32_t KMDialogueEnregistrerHoteUtf8(const char* titre, const char*
  * '/' or ';'), "Image=" or "BitMap=" a background picture file (up to ';'). */
 KM32_EXPORT int16_t KMCreeFigEtRenvoieNumero(uint32_t hote, const char* fichier, const char* texte,
                                              const char* parametres);
+/* Creates a figure as KMCreeFigEtRenvoieNumero creates it from a figure
+ * file, from the text of that file as the host read it (in the library's
+ * characters, fewer than 65536 bytes): the text is read as a file opened by
+ * its name is read, a list naming an object the figure lacks refused and the
+ * start lines run once the figure is made. fichier, which may be NULL, names
+ * the figure and the file it saves into. */
+KM32_EXPORT int16_t KMCreeFigDuTexteDeFichier(uint32_t hote, const char* fichier, const char* texte,
+                                              const char* parametres);
 /* Creates the figure again in number numero, whose window exists already. */
 KM32_EXPORT void KMCreeFig(int16_t numero, const char* fichier, const char* texte, const char* parametres);
 /* A figure drawn in a window of the caller, with a background colour

@@ -140,6 +140,13 @@ KM32_EXPORT int16_t KMCreeFigEtRenvoieNumero(uint32_t hote, const char* fichier,
     return appelProtege(int16_t(0), [&] { return km32::creeFigureHote(hote, fichier, texte, parametres); });
 }
 
+KM32_EXPORT int16_t KMCreeFigDuTexteDeFichier(uint32_t hote, const char* fichier, const char* texte,
+                                              const char* parametres) {
+    return appelProtege(int16_t(0), [&] {
+        return km32::creeFigureHote(hote, fichier, texte, parametres, km32::Lecture::Fichier);
+    });
+}
+
 KM32_EXPORT void KMCreeFig(int16_t numero, const char* fichier, const char* texte, const char* parametres) {
     appelFigureSansResultat(numero, [&] { km32::recreeFigureHote(numero, fichier, texte, parametres); });
 }

@@ -53,24 +53,29 @@ void signaleFichierNonLu(int16_t n, const std::string& fichier, FichierNonLu rai
 // Steps shared by both creations: the figure record, its text, title,
 // picture and drawing. W is the window the figure is first drawn into.
 TfigureKalmetra& construitFigure(int16_t n, TKMFen& forme, const std::string& fichier, const char* texte,
-                                 const char* parametres) {
+                                 const char* parametres, Lecture lecture = Lecture::Texte) {
     const uint32_t w = platform::estAffichee(forme.fenetre) ? forme.fenetre : forme.fenetreHote;
     // A new figure has run no text yet: the failing line of the figure that
     // held the number before is no answer for it (an empty text runs nothing).
     noteLigneEnErreur(n, 0);
     uint16_t resultatFichier = 0;
     FichierNonLu raison = FichierNonLu::Non;
-    TfigureKalmetra* f = allogueFigure(w, fichier, n, &resultatFichier, &raison);
+    const std::string texteDuFichier =
+        lecture == Lecture::Fichier && texte ? std::string(texte) : std::string();
+    TfigureKalmetra* f = allogueFigure(w, fichier, n, &resultatFichier, &raison,
+                                       lecture == Lecture::Fichier ? &texteDuFichier : nullptr);
     if (!f) throw ErreurInterne("figure number", 0);
+
     f->fenetreHote = forme.fenetreHote;
     f->fenetreForme = forme.fenetre;
     forme.chaineCreation = texteOuVide(parametres, 255);
     f->couleurFond = forme.couleur;
 
-    const std::string t = texte ? std::string(texte) : std::string();
+    // A file's text has been read as the file.
+    const std::string t = texte && lecture == Lecture::Texte ? std::string(texte) : std::string();
     if (const uint8_t langue = langueDuTexteFigure(t)) appliqueLangueKM(langue);
     if (t.empty()) {
-        if (fichier.empty()) {
+        if (fichier.empty() && lecture == Lecture::Texte) {
             TObjetFigure& repere = objet(*f, kObjetRepere);
             TsourcesCouleur sources{repere.sourcesCouleur[0], repere.sourcesCouleur[1],
                                     repere.sourcesCouleur[2]};
@@ -107,7 +112,8 @@ bool numeroLibre(int n) {
 
 } // namespace
 
-int16_t creeFigureHote(uint32_t hote, const char* fichier, const char* texte, const char* parametres) {
+int16_t creeFigureHote(uint32_t hote, const char* fichier, const char* texte, const char* parametres,
+                       Lecture lecture) {
     int16_t n = 0;
     for (int k = 1; k <= kMaxFigures && n == 0; ++k)
         if (numeroLibre(k)) n = int16_t(k);
@@ -115,7 +121,7 @@ int16_t creeFigureHote(uint32_t hote, const char* fichier, const char* texte, co
     try {
         TKMFen& forme = creeFormeFigure(n, hote);
         forme.rectangleHote = platform::rectangleEcran(hote);
-        TfigureKalmetra& f = construitFigure(n, forme, texteOuVide(fichier, 255), texte, parametres);
+        TfigureKalmetra& f = construitFigure(n, forme, texteOuVide(fichier, 255), texte, parametres, lecture);
         f.fenetreProprietaire = 0;
         if (TKMFen* encore = formeDeNumero(n))
             platform::lanceMinuterie(encore->fenetre, kMinuterieSuiviHote, kIntervalleSuiviHote);

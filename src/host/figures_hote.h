@@ -9,7 +9,12 @@ namespace km32 {
 
 // Creates a figure for the host window in the first free number and returns
 // it, 0 when all 64 are taken. A null text counts as the empty text.
-int16_t creeFigureHote(uint32_t hote, const char* fichier, const char* texte, const char* parametres);
+// Lecture::Fichier: texte is the figure file's text as the host read it,
+// read as the library reads a file opened by its name (fichier, which may
+// be null, names the figure).
+enum class Lecture : uint8_t { Texte, Fichier };
+int16_t creeFigureHote(uint32_t hote, const char* fichier, const char* texte, const char* parametres,
+                       Lecture lecture = Lecture::Texte);
 // Creates the figure again in the number whose form exists (the figure there
 // is destroyed first, the form stays). Nothing when numero has no form.
 void recreeFigureHote(int16_t numero, const char* fichier, const char* texte, const char* parametres);

@@ -1,6 +1,9 @@
 // The front of the expression compiler: names of objects and variables
 // become single letters, point pairs become distances, the text is checked
 // and completed (implicit products, vec(V)), then compiled.
+#include <algorithm>
+#include <vector>
+
 #include "base/texte.h"
 #include "model/analyse_expression.h"
 #include "model/expression_erreurs.h"
@@ -76,6 +79,46 @@ uint16_t remplaceTermesPrecedents(const std::string& t, std::size_t i) {
     return etatCompilateur().modeSuite == 'g' ? 583 : 582;
 }
 
+// Each character of the working text with what the user wrote for it: a
+// keyword's code stands for its word, a name read for its name.
+std::vector<std::string> ecritureDesCaracteres(const std::string& t) {
+    std::vector<std::string> ecrit;
+    ecrit.reserve(t.size());
+    for (const char c : t) {
+        std::string mot(1, c);
+        decodeMotsCles(mot, kSansLimite);
+        ecrit.push_back(mot);
+    }
+    return ecrit;
+}
+
+// A character of a written word: a letter (accented ones too, not the
+// signs of times and division among them), a digit, a quote.
+bool caractereDeMot(char c) {
+    const uint8_t o = uint8_t(c);
+    return estLettre(o) || estChiffre(o) || c == '\'' || c == '"' || (o >= 0xC0 && o != 0xD7 && o != 0xF7);
+}
+
+bool morceauDeMot(const std::string& morceau) {
+    return !morceau.empty() && std::all_of(morceau.begin(), morceau.end(), caractereDeMot);
+}
+
+// The word the user wrote around the characters i to j of the working text
+// that name nothing: an unknown name is named as written, not as the piece
+// left once a keyword or a name inside it was read ("abscisse", not the
+// "cisse" after the keyword "abs"). It begins with a letter.
+std::string motEcrit(const std::vector<std::string>& ecrit, std::size_t i, std::size_t j) {
+    while (i > 0 && morceauDeMot(ecrit[i - 1]))
+        --i;
+    while (j < ecrit.size() && morceauDeMot(ecrit[j]))
+        ++j;
+    std::string mot;
+    for (std::size_t k = i; k < j; ++k)
+        mot += ecrit[k];
+    const std::size_t lettre = mot.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return lettre == std::string::npos ? mot : mot.substr(lettre);
+}
+
 } // namespace
 
 void analyseOperandesExpression(const TfigureKalmetra& f, TAnalyseExpression& a, uint16_t& erreur) {
@@ -92,6 +135,7 @@ void analyseOperandesExpression(const TfigureKalmetra& f, TAnalyseExpression& a,
     a.derniereCaseObjet = kCasePremierObjet - 1;
 
     std::string& t = a.texte;
+    std::vector<std::string> ecrit = ecritureDesCaracteres(t);
     std::size_t i = 0;
     while (i < t.size()) {
         if (!commenceUnNom(uint8_t(t[i]))) {
@@ -125,7 +169,7 @@ void analyseOperandesExpression(const TfigureKalmetra& f, TAnalyseExpression& a,
                    (estLettre(uint8_t(t[j])) || estChiffre(uint8_t(t[j])) || t[j] == '\'' || t[j] == '"'))
                 ++j;
             const std::string nom = t.substr(i, j - i);
-            nomErreur1() = nom;
+            nomErreur1() = motEcrit(ecrit, i, j);
             erreur = 537;
             if (nom == "x" && a.nombreVariables >= 1 && a.nomsVariables[0] == 'X') erreur = 631;
             if (nom == "y" && a.nombreVariables >= 2 && a.nomsVariables[1] == 'Y') erreur = 568;
@@ -162,6 +206,11 @@ void analyseOperandesExpression(const TfigureKalmetra& f, TAnalyseExpression& a,
             a.derniereCaseObjet = uint8_t(a.derniereCaseObjet + composantes);
         }
         t.replace(i, longueur, 1, char('A' + a.nombreVariables + rang));
+        std::string nomLu;
+        for (std::size_t k = i; k < i + longueur; ++k)
+            nomLu += ecrit[k];
+        ecrit.erase(ecrit.begin() + std::ptrdiff_t(i) + 1, ecrit.begin() + std::ptrdiff_t(i + longueur));
+        ecrit[i] = nomLu;
         ++i;
     }
 }

@@ -1,6 +1,8 @@
 // The error report by phrase number and the yes/no confirmation.
 #include "model/expression_erreurs.h"
 
+#include <algorithm>
+
 #include "base/erreur.h"
 #include "model/messages.h"
 #include "model/procedures_texte.h"
@@ -57,12 +59,31 @@ std::string texteErreurDeNumero(uint16_t n) {
     return remplaceMarquesErreur(phraseMultiLigneLocale(phraseDErreur(n)));
 }
 
+namespace {
+
+// A name read from a dialog's answers, as the user typed it: byte 255 stands
+// there for a ";" typed as well as for a "\xFF" typed, so the name is looked
+// for in the answers (a byte 255 of it matching either) and their own
+// characters are shown; a name found in none (made by a reader) shows its
+// byte 255 as ";".
+std::string nomCommeTape(std::string nom, const std::vector<std::string>& reponses) {
+    if (nom.find('\xFF') == std::string::npos) return nom;
+    const auto memeCaractere = [](char lu, char tape) { return lu == tape || (lu == '\xFF' && tape == ';'); };
+    for (const std::string& reponse : reponses)
+        for (std::size_t debut = 0; debut + nom.size() <= reponse.size(); ++debut)
+            if (std::equal(nom.begin(), nom.end(), reponse.begin() + std::ptrdiff_t(debut), memeCaractere))
+                return reponse.substr(debut, nom.size());
+    retablitPointsVirgules(nom, std::string::npos);
+    return nom;
+}
+
+} // namespace
+
 std::string remplaceMarquesErreur(const std::string& phrase) {
-    if (!etatErreurs().reponsesDeDialogue) return remplaceMarquesErreur(phrase, nomErreur1(), nomErreur2());
-    std::string nom1 = nomErreur1(), nom2 = nomErreur2();
-    retablitPointsVirgules(nom1, std::string::npos);
-    retablitPointsVirgules(nom2, std::string::npos);
-    return remplaceMarquesErreur(phrase, nom1, nom2);
+    const EtatErreurs& e = etatErreurs();
+    if (!e.reponsesDeDialogue) return remplaceMarquesErreur(phrase, e.nomErreur1, e.nomErreur2);
+    return remplaceMarquesErreur(phrase, nomCommeTape(e.nomErreur1, e.reponsesTapees),
+                                 nomCommeTape(e.nomErreur2, e.reponsesTapees));
 }
 
 std::string remplaceMarquesErreur(const std::string& phrase, const std::string& nom1,

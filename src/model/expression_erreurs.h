@@ -3,6 +3,7 @@
 // stand for, and the one yes/no question every subsystem uses.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace km32 {
 
@@ -25,8 +26,10 @@ struct EtatErreurs {
     // gets one verdict.
     int plenitudeDiteParLeLecteur = 0;
     // True while a command dialog's answers run: each ";" typed in them is
-    // carried as byte 255, which a report gives back as the ";" typed.
+    // carried as byte 255, as a "\xFF" typed is, and a report gives each
+    // back as it was typed, found in the answers below.
     bool reponsesDeDialogue = false;
+    std::vector<std::string> reponsesTapees; // the dialog's answers as typed
 };
 EtatErreurs& etatErreurs();
 void reinitialiseErreurs();

@@ -44,9 +44,11 @@ std::string nomObjetIntegreParDefaut(int i);
 // destroyed (KMdetruitFigureMeme) before anything else. nullptr, with nothing
 // done, when numero is not 1 to 64. The result of the initial text
 // (chargeTexteInitialFigure) goes to resultat when given, and why its file
-// was not read to raison.
+// was not read to raison. texteDuFichier, when given, is the text of the
+// file as its host read it, read in its place.
 TfigureKalmetra* allogueFigure(uint32_t fenetre, const std::string& nomFichier, int numero,
-                               uint16_t* resultat = nullptr, FichierNonLu* raison = nullptr);
+                               uint16_t* resultat = nullptr, FichierNonLu* raison = nullptr,
+                               const std::string* texteDuFichier = nullptr);
 
 // A figure drawn in a window of the caller: takes the lowest free number,
 // loads the file (or the default text), sets the background colour (its low
@@ -59,9 +61,11 @@ int32_t creeFigureKMPourFenetreExterne(uint32_t fenetre, const char* fichier, ui
 // Loads the initial text of a figure that is not yet in the table; 0 on
 // success, else the number of the first failing line or kFichierIllisible
 // (why the file was not read then goes to raison when given; the caller
-// reports it).
+// reports it). texteDuFichier, when given, is the file's text as a host read
+// it (the file may have no name then): it is read as the file would be.
 uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFichier,
-                                  FichierNonLu* raison = nullptr);
+                                  FichierNonLu* raison = nullptr,
+                                  const std::string* texteDuFichier = nullptr);
 
 // initialiseFigure, then the drawing-data table and the display list.
 void initialiseFigureNeuve(TfigureKalmetra& f);

@@ -26,13 +26,14 @@ void vueInitialeMemorisee(TfigureKalmetra& f) {
 
 } // namespace
 
-uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFichier, FichierNonLu* raison) {
+uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFichier, FichierNonLu* raison,
+                                  const std::string* texteDuFichier) {
     if (raison) *raison = FichierNonLu::Non;
     initialiseFigureNeuve(f);
     f.nomFigure = coupe(nomSansCheminNiExtension(nomFichier), 80);
     f.cheminFichier = coupe(nomFichier, 255);
 
-    if (nomFichier.empty()) {
+    if (nomFichier.empty() && !texteDuFichier) {
         if (figureSansHote(f)) {
             if (const char* texte = TQTexteFigureDefaut()) executeTexteDeFigure(f, texte, 1);
         }
@@ -41,10 +42,17 @@ uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFich
         return 0;
     }
 
-    etatErreurs().affichageErreurs = false;
     // The file is read whole only when it holds fewer than
-    // kTailleMaxFichierFigure characters.
-    platform::ResultatLecture fichier = platform::litFichier(nomFichier, kTailleMaxFichierFigure);
+    // kTailleMaxFichierFigure characters. The reasons of a failing line are
+    // shown before the line, as for any text: the line alone would not say
+    // what is wrong with it.
+    platform::ResultatLecture fichier;
+    if (texteDuFichier) {
+        fichier.etat = platform::EtatLecture::Lu;
+        fichier.octets = *texteDuFichier;
+    } else {
+        fichier = platform::litFichier(nomFichier, kTailleMaxFichierFigure);
+    }
     std::string tampon = std::move(fichier.octets);
     const bool lu = fichier.lu() && tampon.size() < kTailleMaxFichierFigure;
     if (!lu && raison) {
@@ -62,10 +70,6 @@ uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFich
     }
 
     if (resultat != 0) {
-        // A file that could not be read reported nothing, so no report
-        // switched the display back on: do it here, or the next error of
-        // any figure would be swallowed.
-        if (!lu) etatErreurs().affichageErreurs = true;
         // Back to an empty figure.
         libereTableElementsSolides(f.tableElementsSolides);
         creeTableElementsSolides(f.tableElementsSolides);
@@ -83,7 +87,6 @@ uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFich
         return resultat;
     }
 
-    etatErreurs().affichageErreurs = true;
     vueInitialeMemorisee(f);
     publieVariablesPartagees(f);
     return 0;

@@ -252,8 +252,13 @@ bool executeCommandeDuDialogue(TfigureKalmetra& f) {
     const std::string texte = argumentsDuDialogue(f);
     // The executor numbers the arguments from line 0 when there is a list.
     GardeValeur<uint8_t> premier(etatExecuteur().premierArgument, d.genreOptions == '-' ? 1 : 0);
-    // A report names an answer as it was typed, its ";" given back.
+    // A report names an answer as it was typed, its ";" given back and a
+    // "\xFF" typed kept.
     GardeValeur<bool> reponses(etatErreurs().reponsesDeDialogue, true);
+    std::vector<std::string> tapees;
+    for (const TLigneDialogue& l : d.lignes)
+        if (!l.reponse.empty()) tapees.push_back(l.reponse);
+    GardeValeur<std::vector<std::string>> reponsesTapees(etatErreurs().reponsesTapees, std::move(tapees));
 
     bool succes = false;
     uint8_t ligne = 0;

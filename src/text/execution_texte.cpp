@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/garde.h"
@@ -119,6 +120,11 @@ uint16_t& ligneDuTexteEnLecture() {
     return n;
 }
 
+uint16_t& premiereLigneDuMorceau() {
+    static uint16_t n = 0;
+    return n;
+}
+
 int& textesInternesEnLecture() {
     static int n = 0;
     return n;
@@ -130,6 +136,13 @@ std::size_t longueurMaxLigneLue() {
 
 uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texteEntier, uint8_t mode) {
     GardeValeur<int> enLecture(textesEnLecture(), textesEnLecture() + 1);
+    // Where line 1 of this text stands in the outermost text, 0 when its
+    // lines are no lines of it (they keep the line that runs them).
+    const uint16_t premiere = textesEnLecture() == 1 ? 1 : std::exchange(premiereLigneDuMorceau(), 0);
+    const auto ligneEnLecture = [&](uint16_t compteur) {
+        return premiere == 0 ? ligneDuTexteEnLecture()
+                             : uint16_t(std::min<uint32_t>(premiere + compteur - 1u, UINT16_MAX));
+    };
     lignesDiffereesEnAttente(f) = 0;
     std::string differees;
     // A rename read further on reaches the start lines gathered so far.
@@ -187,6 +200,7 @@ uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texteEntier
                 // Said, not only returned: a host that reads the result
                 // alone would otherwise lose every line after this one
                 // without a word.
+                GardeValeur<uint16_t> enLigne(ligneDuTexteEnLecture(), ligneEnLecture(compteur));
                 afficheMessage(phraseDeNumero(kPhraseLigneTropLongue) + "\r" + coupe(ligne, 80) + "...",
                                phraseDeNumero(kPhraseLigneIncorrecte));
                 erreur = kErreurCreation;
@@ -203,8 +217,7 @@ uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texteEntier
 
         // The messages of this line (a prototype's inner text read for it
         // included) name this line.
-        GardeValeur<uint16_t> enLigne(ligneDuTexteEnLecture(),
-                                      textesEnLecture() == 1 ? compteur : ligneDuTexteEnLecture());
+        GardeValeur<uint16_t> enLigne(ligneDuTexteEnLecture(), ligneEnLecture(compteur));
         const uint16_t resultat = executeLigneDuLecteur(&f, ligne, mode);
         switch (resultat) {
         case 0:
@@ -274,8 +287,7 @@ uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texteEntier
                     resultat = d.numero;
                     break;
                 }
-            GardeValeur<uint16_t> enLigne(ligneDuTexteEnLecture(),
-                                          textesEnLecture() == 1 ? resultat : ligneDuTexteEnLecture());
+            GardeValeur<uint16_t> enLigne(ligneDuTexteEnLecture(), ligneEnLecture(resultat));
             afficheMessage(bloquee, phraseDeNumero(kPhraseLigneIncorrecte));
             f.lignesDifferees.reset();
             lignesDiffereesEnAttente(f) = 0;

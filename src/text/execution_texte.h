@@ -70,6 +70,14 @@ int& textesEnLecture();
 // outside a text: a message shown while the line runs belongs to it.
 uint16_t& ligneDuTexteEnLecture();
 
+// The line of the outermost text at which the next text run begins, when
+// that text is a piece of it (the definition lines of a construction block
+// read from the text), 0 when it is not (the text of a block run for a line
+// that uses it): the lines of a piece are numbered as the lines of the text
+// they are cut from, so that a message of a block's line is told under
+// that line, not under the block's first line. The next run takes it.
+uint16_t& premiereLigneDuMorceau();
+
 // Above 0 while the library reads back a text of its own (an undo or redo
 // snapshot). Such a text is never judged by the limits meant for files: its
 // lines are taken up to what a line record holds (255 characters, not 250)

@@ -415,6 +415,9 @@ void analyseTextePrototype(TPrototype& p, std::string_view texte, std::size_t& p
     uint16_t echec = 0;
     {
         GardeValeur<uint8_t> lecture(executionReelle(), 0);
+        // The block's lines are lines of the text being read: its first
+        // line is the one that runs now.
+        GardeValeur<uint16_t> morceau(premiereLigneDuMorceau(), ligneDuTexteEnLecture());
         echec = executeTexteDeFigure(g, std::string(texte.substr(finPremiere, finBloc - finPremiere)), 1);
     }
     if (echec != 0) {
@@ -529,13 +532,8 @@ uint8_t ajoutePrototype(TtableDesPrototypes& table, TfigureKalmetra& f, std::str
     analyseTextePrototype(p, texte, position, erreur, ligneSortie, ligne, signale);
     ligne = ligneSortie;
     if (erreur == 0) return uint8_t(emplacement);
-    if (signale) {
-        // A file being opened swallows the first report, since its failing
-        // line is shown after it; a failing block has no line shown, so its
-        // reason is shown on every road.
-        etatErreurs().affichageErreurs = true;
-        afficheErreurDeNumero(erreur);
-    }
+    // A failing block has no line shown: its reason is.
+    if (signale) afficheErreurDeNumero(erreur);
     liberePrototype(table, emplacement);
     return 0;
 }

@@ -518,6 +518,9 @@ void litDroite(const TfigureKalmetra& f, std::string_view texte, uint8_t mode, u
             return;
         }
     litDeuxPointsNonConfondus(f, t, mode, premier, second, erreur);
+    // A text whose first point is unknown names no line either: the name
+    // unknown is the text as written ("zz", not its first "z").
+    if (erreur == kErreurNomInconnu && nomErreur1() != t && t.rfind(nomErreur1(), 0) == 0) nomErreur1() = t;
 }
 
 void litPlanDeRepere(const TfigureKalmetra& f, std::string_view texte, uint8_t mode, uint8_t& premier,

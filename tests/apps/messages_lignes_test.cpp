@@ -101,6 +101,77 @@ TEST(MessagesLignes, ARefusedToleranceIsToldUnderItsOwnLine) {
     }
 }
 
+// A line of a construction block that fails is told under its own line, as
+// any other line: the block's first line is no line of its messages.
+TEST(MessagesLignes, ABlocksFailingLineIsToldUnderItsOwnLine) {
+    for (const Langue& l : kLangues) {
+        SCOPED_TRACE(l.code);
+        const auto phrase = [&](int k, const std::string& un, const std::string& deux = "") {
+            return remplace(remplace(phraseDe(l.code, k), "#1", un), "#2", deux) + "\r\n";
+        };
+        const std::string fautive = remplace(remplace(phraseDe(l.code, 2016), "#1", "[XZ]"), "#2", "M");
+        const Figure f(std::string(l.code) + "-bloc",
+                       std::string(l.entete) + "\r\n" + phrase(2420, "A") + phrase(2252, "[Milieu]") +
+                           phrase(2420, "X") + phrase(2420, "Y") + fautive + "\r\n" + phrase(2250, "") +
+                           "M milieu X Y\r\nX:\r\nY:\r\nM:\r\n" + phrase(2253, "[Milieu]"));
+        const Resultat r = lance("values '" + f.nom + "'");
+        EXPECT_EQ(r.statut, 1) << r.sortie;
+        EXPECT_EQ(lignesSur(r.sortie, f.nom, 3), "") << r.sortie;
+        const std::string sur = lignesSur(r.sortie, f.nom, 6);
+        EXPECT_NE(sur.find(remplace(phraseDe(l.code, 537), "#1", "Z")), std::string::npos) << r.sortie;
+        EXPECT_NE(sur.find(fautive), std::string::npos) << r.sortie;
+    }
+}
+
+// An unknown name in an expression is named as the user wrote it, not as
+// the piece left after a keyword ("abs") or a name ("o") read inside it.
+TEST(MessagesLignes, AnUnknownNameInAnExpressionIsNamedAsWritten) {
+    struct Cas {
+        const char* expression;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {"abscisse(A)", "abscisse"},
+        {"ordonn\xC3\xA9"
+         "e(A)*2",
+         "ordonn\xC3\xA9"
+         "e"},
+        {"2*zz-1", "zz"},
+        {"3+cosinus", "cosinus"},
+    };
+    for (const Langue& l : kLangues)
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(l.code) + " " + c.expression);
+            const Figure f(std::string(l.code) + "-nom", std::string(l.entete) + "\r\n" +
+                                                             remplace(phraseDe(l.code, 2420), "#1", "A") +
+                                                             "\r\ny1 = " + c.expression + "\r\n");
+            const Resultat r = lance("values '" + f.nom + "'");
+            EXPECT_EQ(r.statut, 1) << r.sortie;
+            EXPECT_NE(lignesSur(r.sortie, f.nom, 3).find(remplace(phraseDe(l.code, 537), "#1", c.nom) + "\n"),
+                      std::string::npos)
+                << r.sortie;
+        }
+}
+
+// A line named by a name no object bears, which reads as no run of points
+// either, is named whole: "zz", not its first point "z".
+TEST(MessagesLignes, AnUnknownLineIsNamedAsWritten) {
+    for (const Langue& l : kLangues)
+        for (const char* droite : {"zz", "dd1"}) {
+            SCOPED_TRACE(std::string(l.code) + " " + droite);
+            const std::string ligne = remplace(remplace(phraseDe(l.code, 2005), "#1", droite), "#2", "M");
+            const Figure f(std::string(l.code) + "-droite", std::string(l.entete) + "\r\n" +
+                                                                remplace(phraseDe(l.code, 2420), "#1", "A") +
+                                                                "\r\n" + ligne + "\r\n");
+            const Resultat r = lance("values '" + f.nom + "'");
+            EXPECT_EQ(r.statut, 1) << r.sortie;
+            EXPECT_NE(
+                lignesSur(r.sortie, f.nom, 3).find(remplace(phraseDe(l.code, 537), "#1", droite) + "\n"),
+                std::string::npos)
+                << r.sortie;
+        }
+}
+
 // The line that assigns a free number names the unknown name of its value,
 // not the whole value, as the number dialog does.
 TEST(MessagesLignes, AnAssignmentLineNamesTheUnknownNameAlone) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "banc_hote.h"
@@ -98,6 +99,89 @@ TEST_F(FichierNonLu, EachFileThatCannotBeReadIsTold) {
     ASSERT_FALSE(platform::boitesDemandees().empty());
     EXPECT_EQ(platform::boitesDemandees().back().texte, phraseDeNumero(9990));
     KMdetruitFigureMeme(int16_t(n));
+}
+
+// A file whose line fails says why, as the same lines given as a text do:
+// the reason, then the line (the text alone closes with its "not applied").
+// A list naming an object the figure lacks is refused in a file, whose text
+// read by its host and handed over is read as the file, named or not.
+TEST_F(FichierNonLu, AFailingLineOfAFileSaysWhyInEveryLanguage) {
+    struct Langue {
+        const char* entete;
+        const char* point;   // the line that makes A
+        const char* fautive; // a midpoint of A and Z, which does not exist
+    };
+    const Langue langues[] = {
+        {"Figure Kalmetra", "A point donn\xE9", "M milieu du segment [AZ]"},
+        {"Kalmetra figure (English)", "A given point", "M midpoint of segment [AZ]"},
+        {"Kalmetra Figur (Deutsch)", "A gegebener Punkt", "M Mittelpunkt der Strecke [AZ]"},
+    };
+    const auto textes = [] {
+        std::vector<std::string> t;
+        for (const platform::DemandeBoite& b : platform::boitesDemandees())
+            t.push_back(b.texte);
+        return t;
+    };
+    for (const Langue& l : langues) {
+        SCOPED_TRACE(l.entete);
+        const std::string texte = std::string(l.entete) + "\r\n" + l.point + "\r\n" + l.fautive + "\r\n";
+        platform::boitesDemandees().clear();
+        const int16_t t = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+        EXPECT_EQ(KMLigneEnErreur(t), 3);
+        std::vector<std::string> duTexte = textes();
+        ASSERT_GE(duTexte.size(), 3u);
+        EXPECT_EQ(duTexte[duTexte.size() - 2], l.fautive);
+        duTexte.pop_back();
+        KMDetruitFigure(t);
+
+        const std::string chemin = ecrit("faux.k3v", texte);
+        platform::boitesDemandees().clear();
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, chemin.c_str(), nullptr, nullptr);
+        EXPECT_EQ(KMLigneEnErreur(n), 3);
+        EXPECT_EQ(textes(), duTexte);
+        KMDetruitFigure(n);
+
+        platform::boitesDemandees().clear();
+        const int16_t m = KMCreeFigDuTexteDeFichier(hote, chemin.c_str(), texte.c_str(), nullptr);
+        EXPECT_EQ(KMLigneEnErreur(m), 3);
+        EXPECT_EQ(textes(), duTexte);
+        KMDetruitFigure(m);
+    }
+}
+
+TEST_F(FichierNonLu, AFilesTextHandedOverIsReadAsTheFile) {
+    const std::string texte = "Figure Kalmetra\r\nA point donn\xE9\r\nB point donn\xE9\r\n"
+                              "K2 (touche m) dessin en bloc de A X B\r\n";
+    const std::string chemin = ecrit("liste.k3v", texte);
+    struct Cas {
+        const char* route;
+        int16_t (*cree)(uint32_t, const char*, const std::string&);
+        int32_t ligne; // KMLigneEnErreur
+    };
+    const Cas cas[] = {
+        {"the file by its name",
+         [](uint32_t h, const char* c, const std::string&) {
+             return KMCreeFigEtRenvoieNumero(h, c, nullptr, nullptr);
+         },
+         4},
+        {"the file's text",
+         [](uint32_t h, const char* c, const std::string& t) {
+             return KMCreeFigDuTexteDeFichier(h, c, t.c_str(), nullptr);
+         },
+         4},
+        {"the file's text without a name",
+         [](uint32_t h, const char*, const std::string& t) {
+             return KMCreeFigDuTexteDeFichier(h, nullptr, t.c_str(), nullptr);
+         },
+         4},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.route);
+        const int16_t n = c.cree(hote, chemin.c_str(), texte);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(KMLigneEnErreur(n), c.ligne);
+        KMDetruitFigure(n);
+    }
 }
 
 } // namespace

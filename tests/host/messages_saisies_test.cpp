@@ -20,7 +20,7 @@ const char* const kFigure = "Figure Kalmetra\r\n"
                             "A point de coordonnées (0,0,0) dans le repère Rxyz\r\n"
                             "B point de coordonnées (1,2,3) dans le repère Rxyz\r\n"
                             "Fin de la figure\r\n";
-constexpr uint16_t kNomInconnu = 537;
+constexpr uint16_t kNomInconnu = 537, kDeuxiemeCaractere = 640;
 constexpr uint16_t kPhraseAffecteNombre = 2277, kPhraseAffecteCoordonnees = 2279;
 constexpr uint16_t kPhraseCreationDe = 2314, kPhraseCreationsApres = 2315;
 
@@ -131,6 +131,26 @@ TEST_P(MessagesSaisies, ASemicolonTypedInAnAnswerIsShownAsTyped) {
     EXPECT_FALSE(p::boitesDemandees().empty());
     for (const auto& b : p::boitesDemandees())
         EXPECT_EQ(b.texte.find('\xFF'), std::string::npos) << b.texte;
+}
+
+// A "\xFF" typed in an answer is carried as character 255 as a ";" is; the
+// message names the answer as typed all the same, its "\xFF" kept apart from
+// a ";" typed in another answer.
+TEST_P(MessagesSaisies, AYTypedInAnAnswerIsShownAsTyped) {
+    struct Cas {
+        uint32_t commande;
+        std::vector<std::string> champs;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {91, {"B\xFF"}, phrase(kNomInconnu, "B\xFF")},                 // the object to modify
+        {90, {"A B", "X\xFF Y"}, phrase(kDeuxiemeCaractere, "X\xFF")}, // the new names
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        dialogue(c.commande, c.champs);
+        EXPECT_TRUE(boiteMontree(c.message)) << boites();
+    }
 }
 
 // A creation-phrase query about a name that no object bears shows 537 and
