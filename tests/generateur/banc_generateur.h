@@ -108,9 +108,7 @@ class BancGenerateur : public essais::BancHote {
     }
     // The roads with no line to refuse: their refusal is a figure that
     // stays as it was.
-    static bool sansLigne(const Edition& e) {
-        return e.route != Route::Ligne && e.route != Route::Texte;
-    }
+    static bool sansLigne(const Edition& e) { return e.route != Route::Ligne && e.route != Route::Texte; }
     // Whether the edit runs the commands of a key (a press, the key typed
     // before arrows, the line that runs them).
     static bool lanceCommandes(const Edition& e) {
@@ -127,10 +125,13 @@ class BancGenerateur : public essais::BancHote {
         if (!formeDeNumero(n)) KMMouseDown(n, 1, 0, 1, 1);
         const TKMFen* forme = formeDeNumero(n);
         if (!forme) return;
-        const int32_t X = coordonneeEntiere(f, valeurObjet(f, i, 1)), Y = coordonneeEntiere(f, valeurObjet(f, i, 2)),
+        const int32_t X = coordonneeEntiere(f, valeurObjet(f, i, 1)),
+                      Y = coordonneeEntiere(f, valeurObjet(f, i, 2)),
                       Z = coordonneeEntiere(f, valeurObjet(f, i, 3));
         int x = projetteX(f, X, Y, Z), y = projetteY(f, X, Y, Z);
-        auto curseur = [&] { platform::fixePositionCurseur(platform::clientVersEcran(forme->fenetre, {x, y})); };
+        auto curseur = [&] {
+            platform::fixePositionCurseur(platform::clientVersEcran(forme->fenetre, {x, y}));
+        };
         curseur();
         platform::envoieMessage(forme->fenetre, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON,
                                 platform::lParamDeCoordonnees(std::max(x, 0), std::max(y, 0)));
@@ -185,7 +186,8 @@ class BancGenerateur : public essais::BancHote {
                 const int i = numeroObjetDeNotation(figure(n), nom);
                 for (std::size_t k = 0; k < c->objets.size(); ++k)
                     if (i > 0 && c->objets[k] == i) {
-                        platform::envoieMessage(c->fenetre, platform::WM_COMMAND, kTagRappelsClic, int32_t(k));
+                        platform::envoieMessage(c->fenetre, platform::WM_COMMAND, kTagRappelsClic,
+                                                int32_t(k));
                         platform::distribueJusquAuRepos();
                     }
             }
@@ -334,6 +336,7 @@ class BancGenerateur : public essais::BancHote {
         const bool sansLigne = BancGenerateur::sansLigne(e);
         const int erreur = sansLigne ? 0 : KMLigneEnErreur(n);
         const std::string apres = texte(n, 1);
+        derniereChange_ = apres != avant;
         if (erreur == 0) verifieNumerosSuivis(n, e, placesAvant, fautes, modele);
         if (erreur == 0 && nonDefinies && apres != avant) {
             Faute f = modele;
@@ -476,11 +479,12 @@ class BancGenerateur : public essais::BancHote {
         for (int l = 1; l <= 3; ++l) {
             KMappliqueLangue(int16_t(l));
             platform::boitesDemandees().clear();
-            if (KMsauveFigure(n, chemin.c_str()) == 0 || !etatSauvegarde().languesQuiSauvent.empty()) continue;
+            if (KMsauveFigure(n, chemin.c_str()) == 0 || !etatSauvegarde().languesQuiSauvent.empty())
+                continue;
             Faute f = modele;
             f.cle = std::string("sauve_") + cle;
-            f.detail = "language " + std::to_string(l) + ": " + essais::texteDeBloc(KMTexteErreurSauvegarde()) +
-                       " " + dernierMessage();
+            f.detail = "language " + std::to_string(l) + ": " +
+                       essais::texteDeBloc(KMTexteErreurSauvegarde()) + " " + dernierMessage();
             fautes.push_back(f);
             break;
         }
@@ -886,10 +890,13 @@ class BancGenerateur : public essais::BancHote {
                 const std::size_t avant = b.fautes.size();
                 const bool prise = executeEtVerifie(n, e, b.fautes, g.entier(1, 3));
                 for (std::size_t k = avant; k < b.fautes.size(); ++k)
-                    b.fautes[k].detail =
-                        "figure " + std::to_string(f) + " step " + std::to_string(p) + ": " + b.fautes[k].detail;
+                    b.fautes[k].detail = "figure " + std::to_string(f) + " step " + std::to_string(p) + ": " +
+                                         b.fautes[k].detail;
                 if (trace)
-                    std::printf("EDIT %d %s %s\n", e.phrase, prise ? "taken" : "refused",
+                    std::printf("EDIT %d %s %s\n", e.phrase,
+                                !prise            ? "refused"
+                                : derniereChange_ ? "taken"
+                                                  : "unchanged",
                                 e.route == Route::Texte ? "(text)" : e.ligne.c_str());
                 if (prise) {
                     suitLaFigure(n, g, e);
@@ -912,6 +919,8 @@ class BancGenerateur : public essais::BancHote {
     std::string texteDessine_, reglagesDessines_, pageDuTexte_;
     // The last text verifieSauveEtGraines checked.
     std::string texteSauve_;
+    // Whether the last edit executeEtVerifie ran changed the figure's text.
+    bool derniereChange_ = false;
     // The French text before the host's last undo, while the redo that
     // gives it back is pending (the undo of a snapshot taken for a line
     // refused or a step that changed nothing).

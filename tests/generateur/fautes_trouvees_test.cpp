@@ -301,6 +301,24 @@ const char* const kBlocInviteLongue =
     "mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot "
     "fin suite de l'invite\r\nFin de [Milieu]";
 
+// A circle for the style rows.
+const char* const kCercle = "A point de coordonn\xE9"
+                            "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+                            "B point de coordonn\xE9"
+                            "es (1,0,0) dans le rep\xE8re Rxyz\r\n"
+                            "C point de coordonn\xE9"
+                            "es (0,1,0) dans le rep\xE8re Rxyz\r\n"
+                            "c cercle circonscrit au triangle ABC\r\n";
+// The fixes these rows wait for (each row's skip reason); the generator's
+// switches of the same faults are in routes_pilotees.cpp.
+const char* const kAttenteSauveStyles =
+    "waits for the saves of a surface hatched and given a name word (switch kHachuresEtNom)";
+const char* const kAttenteSauveBlocs =
+    "waits for the saves of blocks styled inside, nested, titled alike or labelled (switches kBlocStyle, "
+    "kBlocsImbriques, kBlocsDeMemeTitre)";
+const char* const kAttenteIntervalles =
+    "waits for the saves of reals of a closed interval (switch kIntervalleFerme)";
+
 const CasTrouve kCasEnAttente[] = {
     // Refused with the reason of its first name, as a figure file refuses it.
     {"KeyCommandNamingOnlyUnknownObjects", kTroisPoints, "K (touche M) dessin en bloc de E98", Route::Ligne,
@@ -322,6 +340,47 @@ const CasTrouve kCasEnAttente[] = {
      "es (1,0,0) dans le rep\xE8re Rxyz\r\nC point de coordonn\xE9"
      "es (0,1,0) dans le rep\xE8re Rxyz\r\nD projet\xE9 orthogonal de o sur la droite (AC)\r\n",
      "Renommer o: bi12", Route::Ligne, nullptr},
+    // A circle hatched and given a name word, in one line or in two: the
+    // name words and the fill pattern share style bits, and every save is
+    // refused.
+    {"CircleHatchedAndNamed", kCercle, "Dessin de c: hachures verticales, nom au-dessous", Route::Ligne,
+     kAttenteSauveStyles},
+    {"CircleHatchedThenNamed", kCercle,
+     "Dessin de c: hachures diagonales\r\nChanger le dessin de c, particularit\xE9s: nom \xE0 gauche",
+     Route::Ligne, kAttenteSauveStyles},
+    // An instance of a block whose result is blue inside it, given a large
+    // label of its own name.
+    {"BlockInstanceLabelledLarge", kPointsAC,
+     "D\xE9"
+     "but de [Mil]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
+     "Dessin de M: bleu\r\nDescription de l'interface\r\nM milmid de A et B\r\nA:\r\nB:\r\nM:\r\n"
+     "Fin de [Mil]\r\nN milmid de A et C\r\nA la place de N, afficher en grand: N",
+     Route::Texte, kAttenteSauveBlocs},
+    // A block built with another, both results styled alike.
+    {"NestedBlocksStyledAlike", kPointsAC,
+     "D\xE9"
+     "but de [Mil]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
+     "Dessin de M: bleu\r\nDescription de l'interface\r\nM milmid de A et B\r\nA:\r\nB:\r\nM:\r\n"
+     "Fin de [Mil]\r\nD\xE9"
+     "but de [Quart]\r\nA point donn\xE9\r\nB point donn\xE9\r\nN milmid de A et B\r\n"
+     "M milmid de A et N\r\nDessin de M: bleu\r\nDescription de l'interface\r\nM quart de A et B\r\n"
+     "A:\r\nB:\r\nM:\r\nFin de [Quart]\r\nP quart de A et C",
+     Route::Texte, kAttenteSauveBlocs},
+    // Two blocks of one title, of different bodies.
+    {"TwoBlocksOfOneTitle", kPointsAC,
+     "D\xE9"
+     "but de [Bloc1]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
+     "Description de l'interface\r\nM milmid de A et B\r\nA:\r\nB:\r\nM:\r\nFin de [Bloc1]\r\n"
+     "D\xE9"
+     "but de [Bloc1]\r\nA point donn\xE9\r\nB point donn\xE9\r\nq2 = 2\r\nM milieu du segment [AB]\r\n"
+     "Description de l'interface\r\nM autre de A et B\r\nA:\r\nB:\r\nM:\r\nFin de [Bloc1]\r\n"
+     "P autre de A et C",
+     Route::Texte, kAttenteSauveBlocs},
+    // A real of an interval closed from the start.
+    {"RealOfAClosedInterval", kPointsAC,
+     "y r\xE9"
+     "el libre de [1/3,1/3]",
+     Route::Ligne, kAttenteIntervalles},
 };
 
 void PrintTo(const CasTrouve& c, std::ostream* o) {

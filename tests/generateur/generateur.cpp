@@ -1412,8 +1412,8 @@ Edition Generateur::tente(int langue, const std::string& texteFigure) {
                     [](const Objet& o) { return o.touche != 0 && o.phrase == 2130; }) &&
         entier(0, 7) == 0)
         return iteration(langue);
-    // One step in eight: a road of the host's own (routes_pilotees.cpp).
-    if (objets_.size() >= 3 && entier(0, 7) == 0) return routePilotee(langue, texteFigure);
+    // One step in five: a road of the host's own (routes_pilotees.cpp).
+    if (objets_.size() >= 3 && entier(0, 4) == 0) return routePilotee(langue, texteFigure);
     const int tirage = entier(0, 99);
     if (objets_.size() < 3 || tirage < 45) {
         // A creation: points while the figure has few.

@@ -78,20 +78,15 @@ enum class Route {
 // command of the README. KM32_GENERATEUR_SANS_ATTENTE=1 turns them all on.
 enum class Attente {
     Aucune,
-    // The check that a step of the host's own (a key, a drag, the dialog,
-    // the palette, a host's value, a figure command) redraws what it
-    // changed: today some of those steps show the old drawing of what hangs
-    // on the change until a full redraw.
+    // The one refresh of what a change rebuilds: the check that a step of
+    // the host's own (a key, a drag, the dialog, the palette, a host's value,
+    // a figure command) draws what a full redraw draws, and the roads that
+    // show it most: a key command that assigns values beside a glued point
+    // and a colour taken from a number, a drawing limited to a convex that
+    // moves, a chain of glued points whose first target is undefined or far
+    // off. Today some of those steps show the old drawing of what hangs on
+    // the change until a full redraw.
     Rafraichissement,
-    // A key command that assigns values (its press, its repetition, a start
-    // line that runs it) computes the values but leaves the drawing of what
-    // hangs on them (glued points, colours taken from numbers) as it was.
-    ToucheQuiAffecte,
-    // A drawing limited to a convex keeps its old limit when the convex moves.
-    ConvexeQuiBouge,
-    // A glued point moved while the point it follows is undefined or off the
-    // drawing area leaves the points glued to it behind.
-    ColleHorsCible,
     // A surface given a hatching and a name word together does not save.
     HachuresEtNom,
     // A block whose result is styled inside the block, or an instance of a
@@ -119,17 +114,17 @@ struct Edition {
     bool renommeIntegre = false;
     bool renommeOrigine = false; // the built-in origin point renamed
     bool redefinition = false;
-    bool prototype = false;               // a line through a prototype of the figure
-    bool libreTenu = false;               // redefines a free object that a key command holds
-    bool libreDeTable = false;            // redefines a number that a table of values names, as not free
-    int commande = 0;                     // Route::Commande: the command's number
-    char touche = 0;                      // Route::Touche: the key pressed
-    bool iteration = false;               // the objects of an iteration key command over a locus
-    bool suppression = false;             // a deletion line: the model follows the figure
-    bool executeCommandes = false;        // a line that runs a key's or a list's commands (2297, 2298)
-    int horloge = 0;                      // ms of the virtual clock run after the edit (repetitions)
-    int fois = 1;                         // Route::Fleche: key presses; Route::Glisse: moves
-    Attente attente = Attente::Aucune;    // the fix the road waits for, if any
+    bool prototype = false;            // a line through a prototype of the figure
+    bool libreTenu = false;            // redefines a free object that a key command holds
+    bool libreDeTable = false;         // redefines a number that a table of values names, as not free
+    int commande = 0;                  // Route::Commande: the command's number
+    char touche = 0;                   // Route::Touche: the key pressed
+    bool iteration = false;            // the objects of an iteration key command over a locus
+    bool suppression = false;          // a deletion line: the model follows the figure
+    bool executeCommandes = false;     // a line that runs a key's or a list's commands (2297, 2298)
+    int horloge = 0;                   // ms of the virtual clock run after the edit (repetitions)
+    int fois = 1;                      // Route::Fleche: key presses; Route::Glisse: moves
+    Attente attente = Attente::Aucune; // the fix the road waits for, if any
     // Free objects the edit's key commands select for the keyboard: the free
     // object, the command's name.
     std::vector<std::pair<std::string, std::string>> pilotes;
@@ -232,6 +227,7 @@ class Generateur {
     Edition palette(int langue);
     Edition hachuresEtNom(int langue);
     Edition fleches(int langue);
+    Edition libreAuClavier(int langue);
     Edition blocsRiches(int langue, const std::string& texteFigure);
     Edition intervalleFerme(int langue);
     std::string bloc(int langue, const std::string& titre, const std::string& mot, int taille,

@@ -27,18 +27,13 @@ namespace km32::generateur {
 
 namespace {
 // Waits for the one refresh of what a change rebuilds: the check that the
-// drawing a step of the host's own leaves is the drawing a full redraw gives.
+// drawing a step of the host's own leaves is the drawing a full redraw
+// gives, and the roads of a key command that assigns values, of a convex
+// that moves and of glued points off their target. Today drags, keys (a
+// command's key, arrows, '+' and '-'), the palette, KMAffecteScalaire and
+// figure commands leave parts of the old drawing (names, the top band,
+// glued points, lines) until a full redraw.
 constexpr bool kRafraichissement = false;
-// Waits for the one refresh of what a change rebuilds: after a key command
-// that assigns values, the glued points and the colours taken from numbers
-// are drawn from their old places.
-constexpr bool kToucheQuiAffecte = false;
-// Waits for the same refresh: a drawing limited to a convex keeps the old
-// limit when the convex moves (by a key, a drag or its radius).
-constexpr bool kConvexeQuiBouge = false;
-// Waits for the same refresh: a glued point moved while its target is
-// undefined or off the drawing area leaves the points glued to it behind.
-constexpr bool kColleHorsCible = false;
 // Waits for the saves of a surface hatched and given a name word: the
 // figure opens and every save is refused.
 constexpr bool kHachuresEtNom = false;
@@ -55,23 +50,22 @@ constexpr bool kIntervalleFerme = false;
 } // namespace
 
 bool attenteLevee(Attente a) {
-    // "1": every waiting road is drawn; another text: those whose name
-    // holds it.
+    // "1": every waiting road is drawn; other text: those whose name one of
+    // its words (separated by commas) is part of.
     static const std::string sansAttente = [] {
         const char* v = std::getenv("KM32_GENERATEUR_SANS_ATTENTE");
         return std::string(v ? v : "");
     }();
     if (a == Attente::Aucune || sansAttente == "1") return true;
-    if (!sansAttente.empty() && std::string(nomAttente(a)).find(sansAttente) != std::string::npos) return true;
+    for (std::size_t d = 0; d < sansAttente.size();) {
+        const std::size_t f = std::min(sansAttente.find(',', d), sansAttente.size());
+        const std::string mot = sansAttente.substr(d, f - d);
+        if (!mot.empty() && std::string(nomAttente(a)).find(mot) != std::string::npos) return true;
+        d = f + 1;
+    }
     switch (a) {
     case Attente::Rafraichissement:
         return kRafraichissement;
-    case Attente::ToucheQuiAffecte:
-        return kToucheQuiAffecte;
-    case Attente::ConvexeQuiBouge:
-        return kConvexeQuiBouge;
-    case Attente::ColleHorsCible:
-        return kColleHorsCible;
     case Attente::HachuresEtNom:
         return kHachuresEtNom;
     case Attente::BlocStyle:
@@ -92,12 +86,6 @@ const char* nomAttente(Attente a) {
     switch (a) {
     case Attente::Rafraichissement:
         return "rafraichissement";
-    case Attente::ToucheQuiAffecte:
-        return "touche qui affecte";
-    case Attente::ConvexeQuiBouge:
-        return "convexe qui bouge";
-    case Attente::ColleHorsCible:
-        return "colle hors cible";
     case Attente::HachuresEtNom:
         return "hachures et nom";
     case Attente::BlocStyle:
@@ -118,7 +106,7 @@ const char* nomAttente(Attente a) {
 // The roads
 
 Edition Generateur::routePilotee(int langue, const std::string& texteFigure) {
-    switch (entier(0, 13)) {
+    switch (entier(0, 15)) {
     case 0:
     case 1:
     case 2:
@@ -137,9 +125,11 @@ Edition Generateur::routePilotee(int langue, const std::string& texteFigure) {
     case 9:
         return entier(0, 3) ? palette(langue) : hachuresEtNom(langue);
     case 10:
-        return fleches(langue);
     case 11:
     case 12:
+        return fleches(langue);
+    case 13:
+    case 14:
         return blocsRiches(langue, texteFigure);
     default:
         return intervalleFerme(langue);
@@ -175,8 +165,9 @@ Edition Generateur::toucheDeCommande(int langue) {
             e.repetition = r;
         }
         if (entier(0, 3) == 0)
-            e.ligne += "\r\n" + (entier(0, 1) ? p(2266, {std::to_string(entier(1, 2)), std::string(1, touche)})
-                                              : p(2267, {std::to_string(entier(1, 2)), nom}));
+            e.ligne +=
+                "\r\n" + (entier(0, 1) ? p(2266, {std::to_string(entier(1, 2)), std::string(1, touche)})
+                                       : p(2267, {std::to_string(entier(1, 2)), nom}));
         return e;
     }
     const Objet* c = commandes[std::size_t(entier(0, int(commandes.size()) - 1))];
@@ -228,11 +219,11 @@ Edition Generateur::toucheQuiAffecte(int langue) {
     Edition e;
     e.langue = langue;
     e.phrase = 2136;
-    e.attente = Attente::ToucheQuiAffecte;
+    e.attente = Attente::Rafraichissement;
     auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
     auto ajoute = [&](const std::string& l) { e.ligne += (e.ligne.empty() ? "" : "\r\n") + l; };
-    const std::string r = nomNeuf('V'), a = nomNeuf('P'), b = nomNeuf('P'), m = nomNeuf('P'), f = nomNeuf('P'),
-                      s = nomNeuf('S'), c = nomNeuf('N'), k = nomNeuf('K');
+    const std::string r = nomNeuf('V'), a = nomNeuf('P'), b = nomNeuf('P'), m = nomNeuf('P'),
+                      f = nomNeuf('P'), s = nomNeuf('S'), c = nomNeuf('N'), k = nomNeuf('K');
     const std::string repere = integres_["Rxyz"];
     const std::string touche(1, char('A' + entier(0, 25)));
     ajoute(p(2196, {r}));
@@ -273,7 +264,8 @@ Edition Generateur::chaineCollee(int langue) {
     e.phrase = 2260;
     auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
     auto ajoute = [&](const std::string& l) { e.ligne += (e.ligne.empty() ? "" : "\r\n") + l; };
-    const std::string r = nomNeuf('V'), cible = nomNeuf('P'), f = nomNeuf('P'), h = nomNeuf('P'), k = nomNeuf('K');
+    const std::string r = nomNeuf('V'), cible = nomNeuf('P'), f = nomNeuf('P'), h = nomNeuf('P'),
+                      k = nomNeuf('K');
     const int cas = entier(0, 2);
     const std::string repere = integres_["Rxyz"];
     const std::string touche(1, char('A' + entier(0, 25)));
@@ -290,7 +282,7 @@ Edition Generateur::chaineCollee(int langue) {
     e.nouveaux = {{r, 'V'}, {cible, 'P'}, {f, 'P'}, {h, 'P'}, {k, 'K'}};
     e.touches[k] = touche[0];
     e.pilotes = {{f, k}};
-    if (cas < 2) e.attente = Attente::ColleHorsCible;
+    if (cas < 2) e.attente = Attente::Rafraichissement;
     return e;
 }
 
@@ -301,11 +293,11 @@ Edition Generateur::convexeLimite(int langue) {
     Edition e;
     e.langue = langue;
     e.phrase = 2216;
-    e.attente = Attente::ConvexeQuiBouge;
+    e.attente = Attente::Rafraichissement;
     auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
     auto ajoute = [&](const std::string& l) { e.ligne += (e.ligne.empty() ? "" : "\r\n") + l; };
-    const std::string s = nomNeuf('P'), b = nomNeuf('P'), w = nomNeuf('P'), q = nomNeuf('V'), y = nomNeuf('O'),
-                      k = nomNeuf('K'), kq = nomNeuf('K');
+    const std::string s = nomNeuf('P'), b = nomNeuf('P'), w = nomNeuf('P'), q = nomNeuf('V'),
+                      y = nomNeuf('O'), k = nomNeuf('K'), kq = nomNeuf('K');
     const std::string repere = integres_["Rxyz"];
     const char touche = char('A' + entier(0, 25));
     const char toucheRayon = char('A' + (touche - 'A' + 1 + entier(0, 24)) % 26);
@@ -337,11 +329,11 @@ Edition Generateur::fleches(int langue) {
     std::vector<const Objet*> pilotes;
     for (const Objet& o : objets_)
         if (o.pilote) pilotes.push_back(&o);
-    if (!pilotes.empty() && entier(0, 3) > 0) {
-        const Objet* o = pilotes[std::size_t(entier(0, int(pilotes.size()) - 1))];
-        e.touche = o->pilote;
-        e.attente = o->attente;
-    }
+    if (pilotes.empty() || entier(0, 5) == 0) return libreAuClavier(langue);
+    const Objet* o = pilotes[std::size_t(entier(0, int(pilotes.size()) - 1))];
+    // One time in four the object piloted now, whatever it is.
+    if (entier(0, 3) > 0) e.touche = o->pilote;
+    e.attente = o->attente;
     if (entier(0, 5) == 0) {
         // '+' or '-' typed: a step of the piloted object.
         e.route = Route::Touche;
@@ -357,13 +349,41 @@ Edition Generateur::fleches(int langue) {
     return e;
 }
 
+// A free object selected for the keyboard by a key command: a free point
+// of the figure (or a new one in space) or a free number.
+Edition Generateur::libreAuClavier(int langue) {
+    Edition e;
+    e.langue = langue;
+    e.phrase = 2139;
+    auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
+    const std::string k = nomNeuf('K');
+    const std::string touche(1, char('A' + entier(0, 25)));
+    std::string libre;
+    if (const Objet* o = entier(0, 2) ? libreAuHasard(0) : nullptr) {
+        libre = o->nom;
+        e.attente = o->attente;
+    } else {
+        libre = nomNeuf('P');
+        e.ligne = p(2009, {libre}) + "\r\n" +
+                  p(2203, {libre, std::to_string(entier(-3, 3)), std::to_string(entier(-3, 3)),
+                           std::to_string(entier(-3, 3))}) +
+                  "\r\n";
+        e.nouveaux.push_back({libre, 'P'});
+    }
+    e.ligne += p(2139, {libre, touche, k});
+    e.nouveaux.push_back({k, 'K'});
+    e.touches[k] = touche[0];
+    e.pilotes = {{libre, k}};
+    return e;
+}
+
 // A free point dragged with the mouse: one to three moves of up to 40
 // pixels, or one time in five to a place far off the drawing area.
 Edition Generateur::glisse(int langue) {
     std::vector<const Objet*> libres;
     for (const Objet& o : objets_)
         if (o.genre == 'P' && o.parametres > 0) libres.push_back(&o);
-    if (libres.empty()) return {};
+    if (libres.empty()) return libreAuClavier(langue);
     const Objet* o = libres[std::size_t(entier(0, int(libres.size()) - 1))];
     Edition e;
     e.langue = langue;
@@ -386,7 +406,17 @@ Edition Generateur::glisse(int langue) {
 // The value dialog: a free number given a value (a number or an expression).
 Edition Generateur::dialogueValeur(int langue) {
     const Objet* o = auHasard("V");
-    if (!o) return {};
+    if (!o) {
+        // A free real to give values to.
+        Edition e;
+        e.langue = langue;
+        e.phrase = 2196;
+        const std::string a = nomNeuf('V');
+        e.ligne = remplace(tables_.phrase(langue, 2196), {a}) + "\r\n" +
+                  remplace(tables_.phrase(langue, 2202), {a, std::to_string(entier(-5, 5))});
+        e.nouveaux = {{a, 'V'}};
+        return e;
+    }
     Edition e;
     e.langue = langue;
     e.route = Route::Dialogue;
@@ -430,7 +460,8 @@ Edition Generateur::hachuresEtNom(int langue) {
     const std::string hachure = tables_.phrase(langue, entier(2468, 2471));
     const std::string nom = tables_.phrase(langue, entier(2472, 2475));
     e.arguments = {o->nom, hachure + ", " + nom};
-    e.ligne = entier(0, 1) ? p(2204, e.arguments) : p(2204, {o->nom, hachure}) + "\r\n" + p(2312, {o->nom, nom});
+    e.ligne =
+        entier(0, 1) ? p(2204, e.arguments) : p(2204, {o->nom, hachure}) + "\r\n" + p(2312, {o->nom, nom});
     return e;
 }
 
@@ -463,7 +494,9 @@ Edition Generateur::blocsRiches(int langue, const std::string& texteFigure) {
             r += x + "\r\n";
         return r;
     };
-    const std::string styleBleu = p(2204, {"M", tables_.phrase(langue, entier(0, 1) ? 2454 : 2476)});
+    // Blue, or one time in two not drawn (which waits for its fix).
+    const bool nonDessine = entier(0, 1);
+    const std::string styleBleu = p(2204, {"M", tables_.phrase(langue, nonDessine ? 2476 : 2454)});
     std::string blocs, instance;
     const std::string n = nomNeuf('P');
     const int cas = entier(0, 3);
@@ -472,10 +505,11 @@ Edition Generateur::blocsRiches(int langue, const std::string& texteFigure) {
     if (cas == 0) {
         // The result styled inside the block; one time in two an instance
         // labelled large.
-        e.attente = Attente::BlocStyle;
         blocs = bloc(titre, mot, {p(2016, {"[AB]", "M"}), styleBleu});
         instance = n + " " + mot + " de " + a + " et " + b + "\r\n";
-        if (entier(0, 1)) instance += p(2002, {n, n}) + "\r\n";
+        const bool etiquette = entier(0, 1);
+        if (etiquette) instance += p(2002, {n, n}) + "\r\n";
+        if (etiquette || nonDessine) e.attente = Attente::BlocStyle;
         e.prototypeAjoute = mot;
     } else if (cas == 1) {
         // An instance of a plain block labelled large.
@@ -489,12 +523,14 @@ Edition Generateur::blocsRiches(int langue, const std::string& texteFigure) {
         e.attente = Attente::BlocsImbriques;
         const bool style = entier(0, 1);
         std::string interieur = mot;
-        blocs = bloc(titre, mot, style ? std::vector<std::string>{p(2016, {"[AB]", "M"}), styleBleu}
-                                       : std::vector<std::string>{p(2016, {"[AB]", "M"})});
+        blocs = bloc(titre, mot,
+                     style ? std::vector<std::string>{p(2016, {"[AB]", "M"}), styleBleu}
+                           : std::vector<std::string>{p(2016, {"[AB]", "M"})});
         for (int k = entier(2, 3); k > 1; --k) {
             const std::string t = "[Pr" + std::to_string(++compteur_) + "]";
             const std::string m = "quart" + std::to_string(compteur_);
-            std::vector<std::string> corps = {"N " + interieur + " de A et B", "M " + interieur + " de A et N"};
+            std::vector<std::string> corps = {"N " + interieur + " de A et B",
+                                              "M " + interieur + " de A et N"};
             if (style) corps.push_back(styleBleu);
             blocs += bloc(t, m, corps);
             interieur = m;
@@ -529,10 +565,18 @@ Edition Generateur::intervalleFerme(int langue) {
     const std::string x = nomNeuf('V');
     switch (entier(0, 2)) {
     case 0:
-        ajoute(p(2180, {entier(0, 1) ? "1/3,1/3" : "2,2", x}));
+        // A fraction whose double is not what its text reads waits for its
+        // fix; a whole bound does not.
+        if (entier(0, 1)) {
+            ajoute(p(2180, {"1/3,1/3", x}));
+        } else {
+            ajoute(p(2180, {"2,2", x}));
+            e.attente = Attente::Aucune;
+        }
         e.nouveaux = {{x, 'V'}};
         break;
     case 1: {
+        e.attente = Attente::Aucune;
         const std::string b = nomNeuf('V');
         ajoute(p(2196, {b}));
         ajoute(p(2202, {b, "0.5"}));
@@ -541,6 +585,7 @@ Edition Generateur::intervalleFerme(int langue) {
         break;
     }
     default: {
+        e.attente = Attente::Aucune;
         const std::string b = nomNeuf('V'), c = nomNeuf('V');
         ajoute(p(2196, {b}));
         ajoute(p(2202, {b, "0.5"}));
