@@ -322,6 +322,7 @@ class BancGenerateur : public essais::BancHote {
         const std::string avant = modele.avant;
         const int objetsAvant = KMNombreObjets(n);
         retablissementEnAttente_.reset();
+        texteSauve_.clear(); // a step may change the figure and not its text
         platform::boitesDemandees().clear();
         KMappliqueLangue(int16_t(e.langue));
         // A host's line, a figure command and a key take no undo step of
@@ -446,16 +447,6 @@ class BancGenerateur : public essais::BancHote {
         KMRedessineBrutal(n);
         const std::string redessinee = pageTelleQuelle(n);
         if (telleQuelle == redessinee) return;
-        if (std::getenv("KM32_DEBUG_PAGES")) {
-            static int k = 0;
-            ++k;
-            FILE* a = std::fopen(("/tmp/gen_runs/p" + std::to_string(k) + "a.svg").c_str(), "w");
-            std::fputs(telleQuelle.c_str(), a);
-            std::fclose(a);
-            a = std::fopen(("/tmp/gen_runs/p" + std::to_string(k) + "b.svg").c_str(), "w");
-            std::fputs(redessinee.c_str(), a);
-            std::fclose(a);
-        }
         Faute f = modele;
         f.cle = cle;
         f.detail = "shown before a full redraw: " + differenceDePages(telleQuelle, redessinee);
@@ -466,7 +457,7 @@ class BancGenerateur : public essais::BancHote {
     // must name the languages in which it saves: key "sauve_" and what the
     // step was), and its text read with two seeds of the random generator
     // gives one figure (key "graines_"): what a text leaves to chance is
-    // written when it is saved. Each text is checked once.
+    // written when it is saved. Each text is checked once a step.
     void verifieSauveEtGraines(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
         const uint16_t langue = TQTableDesVariablesPartagees()->langueAppliquee;
         const std::string t = texte(n, 1);
@@ -742,6 +733,7 @@ class BancGenerateur : public essais::BancHote {
         const std::optional<std::string> enAttente = std::exchange(retablissementEnAttente_, std::nullopt);
         const bool seulLeRetablissement =
             enAttente && figure(n).retablissementPossible && !figure(n).annulationPossible;
+        texteSauve_.clear();
         Faute modele;
         modele.avant = texte(n, 1);
         std::string t = modele.avant, journal;
@@ -917,7 +909,7 @@ class BancGenerateur : public essais::BancHote {
     // The last text whose fresh figure verifieDessin drew, with the
     // settings carried to it, and its page.
     std::string texteDessine_, reglagesDessines_, pageDuTexte_;
-    // The last text verifieSauveEtGraines checked.
+    // The last text verifieSauveEtGraines checked in this step.
     std::string texteSauve_;
     // Whether the last edit executeEtVerifie ran changed the figure's text.
     bool derniereChange_ = false;

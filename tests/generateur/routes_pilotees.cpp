@@ -123,7 +123,7 @@ Edition Generateur::routePilotee(int langue, const std::string& texteFigure) {
     case 8:
         return dialogueValeur(langue);
     case 9:
-        return entier(0, 3) ? palette(langue) : hachuresEtNom(langue);
+        return entier(0, 1) ? palette(langue) : hachuresEtNom(langue);
     case 10:
     case 11:
     case 12:
@@ -450,18 +450,29 @@ Edition Generateur::palette(int langue) {
 // A surface given a hatching and a name word, in one style line or in two
 // (the second changing the first).
 Edition Generateur::hachuresEtNom(int langue) {
-    const Objet* o = auHasard("CAGYLQO");
-    if (!o) return {};
     Edition e;
     e.langue = langue;
     e.phrase = 2204;
     e.attente = Attente::HachuresEtNom;
     auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
+    // A surface of the figure, or one time in two a circle through three of
+    // its points.
+    std::string surface;
+    const std::string triangle = points(3, "");
+    if (entier(0, 1) && !triangle.empty()) {
+        surface = nomNeuf('C');
+        e.ligne = p(2070, {triangle, surface}) + "\r\n";
+        e.nouveaux = {{surface, 'C'}};
+    } else if (const Objet* o = auHasard("CAGYLQO")) {
+        surface = o->nom;
+    } else {
+        return {};
+    }
     const std::string hachure = tables_.phrase(langue, entier(2468, 2471));
     const std::string nom = tables_.phrase(langue, entier(2472, 2475));
-    e.arguments = {o->nom, hachure + ", " + nom};
-    e.ligne =
-        entier(0, 1) ? p(2204, e.arguments) : p(2204, {o->nom, hachure}) + "\r\n" + p(2312, {o->nom, nom});
+    e.arguments = {surface, hachure + ", " + nom};
+    e.ligne +=
+        entier(0, 1) ? p(2204, e.arguments) : p(2204, {surface, hachure}) + "\r\n" + p(2312, {surface, nom});
     return e;
 }
 
