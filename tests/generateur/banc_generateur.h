@@ -332,7 +332,7 @@ class BancGenerateur : public essais::BancHote {
         const std::map<std::string, std::string> placesAvant = placesNommees(n);
         const bool nonDefinies = commandesNonDefinies(n, e);
         joue(n, e);
-        if (sansLigne(e) && attenteLevee(Attente::Rafraichissement))
+        if (sansLigne(e) && (verifieToujoursRafraichi_ || attenteLevee(Attente::Rafraichissement)))
             verifieRafraichi(n, fautes, modele, "rafraichissement");
         const bool sansLigne = BancGenerateur::sansLigne(e);
         const int erreur = sansLigne ? 0 : KMLigneEnErreur(n);
@@ -766,7 +766,7 @@ class BancGenerateur : public essais::BancHote {
             platform::boitesDemandees().clear();
             KMappliqueLangue(int16_t(e.langue));
             joue(n, e);
-            if (sansLigne(e) && attenteLevee(Attente::Rafraichissement))
+            if (sansLigne(e) && (verifieToujoursRafraichi_ || attenteLevee(Attente::Rafraichissement)))
                 verifieRafraichi(n, fautes, modele, "rafraichissement");
             const std::string apres = texte(n, 1);
             if (!sansLigne(e) && KMLigneEnErreur(n) != 0) {
@@ -913,6 +913,9 @@ class BancGenerateur : public essais::BancHote {
     std::string texteSauve_;
     // Whether the last edit executeEtVerifie ran changed the figure's text.
     bool derniereChange_ = false;
+    // The refresh check runs on every step of the host's own roads, whatever
+    // its switch (the rows of the faults it finds).
+    bool verifieToujoursRafraichi_ = false;
     // The French text before the host's last undo, while the redo that
     // gives it back is pending (the undo of a snapshot taken for a line
     // refused or a step that changed nothing).

@@ -19,6 +19,9 @@ struct CasTrouve {
     // After the edit and its checks, that many undos then as many redos with
     // no change between them, as the generator's runs of undos and redos.
     int annulations = 0;
+    // The step's drawing as it stands is checked against a full redraw's,
+    // whatever the generator's switch of that check.
+    bool rafraichi = false;
 };
 
 const char* const kTroisPoints = "A point de coordonn\xE9"
@@ -311,6 +314,8 @@ const char* const kCercle = "A point de coordonn\xE9"
                             "c cercle circonscrit au triangle ABC\r\n";
 // The fixes these rows wait for (each row's skip reason); the generator's
 // switches of the same faults are in routes_pilotees.cpp.
+const char* const kAttenteRafraichissement =
+    "waits for the one refresh of what a change rebuilds (switch kRafraichissement)";
 const char* const kAttenteSauveStyles =
     "waits for the saves of a surface hatched and given a name word (switch kHachuresEtNom)";
 const char* const kAttenteSauveBlocs =
@@ -340,6 +345,28 @@ const CasTrouve kCasEnAttente[] = {
      "es (1,0,0) dans le rep\xE8re Rxyz\r\nC point de coordonn\xE9"
      "es (0,1,0) dans le rep\xE8re Rxyz\r\nD projet\xE9 orthogonal de o sur la droite (AC)\r\n",
      "Renommer o: bi12", Route::Ligne, nullptr},
+    // A key command that assigns r+1 to r: F, glued to the midpoint of [AB]
+    // with A at (r,1,2), and the segment [FB] must be drawn from F's new
+    // place, without a full redraw.
+    {"KeyCommandAssigningAValueRedrawsTheGluedPoint",
+     "r r\xE9"
+     "el libre\r\nObjet libre r, param\xE8tre: 1\r\nA point de coordonn\xE9"
+     "es (r,1,2) dans le rep\xE8re Rxyz\r\nB point de coordonn\xE9"
+     "es (6,4,8) dans le rep\xE8re Rxyz\r\nP milieu du segment [AB]\r\n"
+     "F point libre dans l'espace\r\nObjet libre F, param\xE8tres: 3, 2, 4\r\nLe point F doit coller au "
+     "point P\r\n"
+     "sF segment [FB]\r\ncv (touche V) valeur(s) de r+1 affect\xE9"
+     "e(s) \xE0 r\r\n",
+     "V", Route::Touche, kAttenteRafraichissement, false, 0, true},
+    // One right arrow brings W inside the cylinder Y whose axis end s the
+    // keyboard pilots: W, drawn only inside Y, must go.
+    {"ConvexMovedByAnArrowRedrawsWhatItLimits",
+     "s point libre dans l'espace\r\nObjet libre s, param\xE8tres: 0, 0, 2\r\nP point de coordonn\xE9"
+     "es (0,0,-2) dans le rep\xE8re Rxyz\r\n"
+     "Y cylindre de rayon 1.1 et d'axe le segment [sP] (unit\xE9 de longueur Uxyz)\r\nW point de coordonn\xE9"
+     "es (0,1.15,0) dans le rep\xE8re Rxyz\r\nDessins limit\xE9s au convexe Y: W\r\n"
+     "Objet libre actif au clavier: s\r\n",
+     "right", Route::Fleche, kAttenteRafraichissement, false, 0, true},
     // A circle hatched and given a name word, in one line or in two: the
     // name words and the fill pattern share style bits, and every save is
     // refused.
@@ -399,6 +426,12 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
     e.langue = 1;
     e.ligne = c.route == Route::Texte ? debut + c.edition + "\r\nFin de la figure\r\n" : c.edition;
     if (c.route == Route::Touche) e.touche = c.edition[0];
+    if (c.route == Route::Fleche) {
+        // One press of the arrow named.
+        e.commande = platform::VK_RIGHT;
+        e.fois = 1;
+    }
+    verifieToujoursRafraichi_ = c.rafraichi;
     e.suppression = c.route == Route::Ligne && std::string(c.edition).rfind("Supprimer ", 0) == 0;
     for (int langue = 1; langue <= 3; ++langue) {
         SCOPED_TRACE(langue);
@@ -414,12 +447,14 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
         const int objets = KMNombreObjets(n);
         // A key row makes objects (an iteration's copies) when its command
         // is defined; an undefined one leaves the figure as it was.
-        bool definie = false;
+        bool definie = false, iteration = false;
         if (c.route == Route::Touche) {
             const TfigureKalmetra& f = *figureDeNumero(n);
             for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
-                if (objet(f, i).nature == kNatureCommande && toucheObjet(objet(f, i)) == uint8_t(e.touche))
+                if (objet(f, i).nature == kNatureCommande && toucheObjet(objet(f, i)) == uint8_t(e.touche)) {
                     definie = objet(f, i).nonDefini == 0;
+                    iteration = objet(f, i).codeConstruction == construction::kToucheIteration;
+                }
         }
         EXPECT_NE(executeEtVerifie(n, e, fautes, langue), refusee);
         if (c.annulations > 0) {
@@ -431,7 +466,7 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
             };
             annulationsPuisRetablissements(n, tire, nullptr, fautes);
         }
-        if (c.route == Route::Touche) {
+        if (iteration) {
             EXPECT_EQ(KMNombreObjets(n) > objets, definie);
         }
         for (const Faute& f : fautes)
