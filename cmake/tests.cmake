@@ -88,8 +88,11 @@ set_tests_properties(FirstHost.BuildsReadsRendersAndEnds PROPERTIES
 if(NOT KM32_SANITIZE)
   add_test(NAME LibraryAlone.BuildsWithoutTheTestsAndServesTheFirstHost
            COMMAND ${CMAKE_SOURCE_DIR}/tests/installation/bibliotheque_seule.sh ${CMAKE_SOURCE_DIR})
+  # It compiles the library again, the longest test of the tree: a high cost
+  # makes ctest start it first rather than last when it has no timings yet
+  # (a clean clone), so that the other tests run while it builds.
   set_tests_properties(LibraryAlone.BuildsWithoutTheTestsAndServesTheFirstHost PROPERTIES
-                       TIMEOUT 1800 PROCESSORS 2 ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY=")
+                       TIMEOUT 1800 PROCESSORS 2 COST 10000 ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY=")
 endif()
 
 # Each folder of src/ includes only the folders its layer may use (see

@@ -178,8 +178,9 @@ bool appliquePas(TfigureKalmetra& f, int a, uint8_t d, double s) {
 }
 
 // After a step of a glued free point in space: it stays on the object it
-// is glued to when it can reach it. False when the step is lost (the point
-// was on an undefined object): the host hears of nothing.
+// is glued to when it can reach it; the points glued to it follow it either
+// way. False when the step is lost (the point was on an undefined object):
+// the host hears of nothing.
 bool apresPasColle(TfigureKalmetra& f, int a, const calcul::V3& ancien) {
     const int G = objet(f, a).pointColle;
     recalculeDependantsObjetActif(f);
@@ -187,14 +188,9 @@ bool apresPasColle(TfigureKalmetra& f, int a, const calcul::V3& ancien) {
         const calcul::V3 nouveau = calcul::pointObjet(f, a);
         calcul::ecritV3DepuisZero(f, a, 0, calcul::pointObjet(f, G));
         recalculeDependantsObjetActif(f);
-        if (!objet(f, G).nonDefini && pointsConfondus(f, a, G)) {
-            TEnsembleObjets S;
-            entraineLesPointsColles(f, S);
-            rafraichitEnsembleModifie(f, S);
-        } else {
+        if (objet(f, G).nonDefini || !pointsConfondus(f, a, G)) {
             calcul::ecritV3DepuisZero(f, a, 0, nouveau);
             recalculeDependantsObjetActif(f);
-            rafraichitApresDeplacement(f);
         }
     } else {
         const calcul::V3 g = calcul::pointObjet(f, G);
@@ -205,8 +201,8 @@ bool apresPasColle(TfigureKalmetra& f, int a, const calcul::V3& ancien) {
             recalculeDependantsObjetActif(f);
             return false;
         }
-        rafraichitApresDeplacement(f);
     }
+    rafraichitEnsembleModifie(f, objetsDeplaces(f));
     return true;
 }
 
@@ -369,26 +365,12 @@ void notifieHoteEtPublie(TfigureKalmetra& f, uint8_t cause) {
     if (cause != kCausePrise) publieVariablesPartagees(f);
 }
 
-bool entraineLesPointsCollesMarques(TfigureKalmetra& f, TEnsembleObjets& S) {
-    bool colle = false;
-    for (int i = kPremierUtilisateur; i <= f.nombreObjets && !colle; ++i) {
-        const TObjetFigure& o = objet(f, i);
-        colle = o.codeConstruction == c::kPointLibreDansEspace && o.pointColle != 0 &&
-                dependDeObjetLibreActif(objet(f, o.pointColle));
-    }
-    if (!colle) return false;
-    S.reset();
+TEnsembleObjets objetsDeplaces(TfigureKalmetra& f) {
+    TEnsembleObjets S;
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
         if (dependDeObjetLibreActif(objet(f, i))) S.set(std::size_t(i));
     suitLesPointsColles(f, S, f.objetLibreActif);
-    return true;
-}
-
-void entraineLesPointsColles(TfigureKalmetra& f, TEnsembleObjets& S) {
-    const int a = f.objetLibreActif;
-    if (a != 0) S.set(std::size_t(a));
-    ajouteDependants(f, S);
-    suitLesPointsColles(f, S, a);
+    return S;
 }
 
 } // namespace km32

@@ -46,15 +46,12 @@ void prepareObjetActif(TfigureKalmetra& f, int objet);
 // moved, then publishes the shared values unless the cause is a grab.
 void notifieHoteEtPublie(TfigureKalmetra& f, uint8_t cause);
 
-// The free points in space glued to a changed object follow it; the set
-// starts as the active free object and its dependants and gains every
-// follower with its dependants.
-void entraineLesPointsColles(TfigureKalmetra& f, TEnsembleObjets& ensemble);
-// The same after a move whose dependants were computed from the marks of the
-// active free object (recalculeDependantsObjetActif): false, with nothing
-// done, when no glued point hangs on a marked object; otherwise the set is
-// the marked objects with every follower and its dependants, and true. Only
-// a scan of the table when nothing is glued: the drag calls it at each step.
-bool entraineLesPointsCollesMarques(TfigureKalmetra& f, TEnsembleObjets& ensemble);
+// After a move of the active free object whose marked dependants were
+// computed (recalculeDependantsObjetActif): the objects the move changed,
+// that is the marked objects with every glued point that hangs on them and
+// its dependants (suitLesPointsColles, the active object left where it is).
+// Only a scan of the table when nothing is glued: the drag calls it at each
+// step.
+TEnsembleObjets objetsDeplaces(TfigureKalmetra& f);
 
 } // namespace km32

@@ -619,22 +619,11 @@ void reconstruitElementsEnsemble(TfigureKalmetra& f, const TEnsembleObjets& ense
     f.polyedresAPreparer = 0;
     if (modePlanIsole(f)) actualisePlanIsole(f);
     for (int i = kPremierElement; i <= f.nombreObjets; ++i) {
+        if (!ensemble.test(std::size_t(i))) continue;
         const TObjetFigure& o = objet(f, i);
-        if (!estObjetDessinable(o) || o.nature == kNatureAffichage) continue;
-        // An object coloured by numbers of the set takes its colour again
-        // with its drawing data (not drawn once a number leaves 0..255).
-        if (ensemble.test(std::size_t(i)) || (o.objetLimite != 0 && ensemble.test(o.objetLimite)) ||
-            sourceCouleurDans(o, ensemble))
-            construitElementSolide(f, i);
+        if (estObjetDessinable(o) && o.nature != kNatureAffichage) construitElementSolide(f, i);
     }
     marqueElementsDansPlanIsole(f);
-}
-
-void reconstruitElementsMarques(TfigureKalmetra& f) {
-    TEnsembleObjets marques;
-    for (int i = kPremierElement; i <= f.nombreObjets; ++i)
-        if (dependDeObjetLibreActif(objet(f, i))) marques.set(std::size_t(i));
-    reconstruitElementsEnsemble(f, marques);
 }
 
 void marqueElementDansPlanIsole(TfigureKalmetra& f, int n) {

@@ -17,12 +17,8 @@ namespace km32 {
 void construitElementSolide(TfigureKalmetra& f, int n);
 // Every drawable non-text object 7 to N.
 void construitElementsSolides(TfigureKalmetra& f);
-// After a move of the active free object: the objects that depend on it, or
-// whose limiting object or one of whose colour sources does, then the marks
-// of the isolated plane.
-void reconstruitElementsMarques(TfigureKalmetra& f);
-// The same for the objects of a set, or whose limiting object or one of
-// whose colour sources is in it.
+// The drawing data of the drawable objects of a set (objetsARedessiner gives
+// the set a change redraws), then the marks of the isolated plane.
 void reconstruitElementsEnsemble(TfigureKalmetra& f, const TEnsembleObjets& ensemble);
 
 // Isolated plane: the in-plane mark of one record, then of every record.

@@ -398,8 +398,10 @@ void ecritValeurs(TfigureKalmetra& f, int i, const double (&v)[3]) {
     }
 }
 
-void finDePas(TfigureKalmetra& f, TetatGlisser& g) {
-    rafraichitApresDeplacement(f);
+// A kept step: what it changed is redrawn, the drag goes on from there and
+// the host hears of it.
+void finDePas(TfigureKalmetra& f, TetatGlisser& g, const TEnsembleObjets& changes) {
+    rafraichitEnsembleModifie(f, changes);
     noteValeursAvant(f, g);
     notifieHoteEtPublie(f, kCauseGlisser);
 }
@@ -413,7 +415,7 @@ void ecritPoint(TfigureKalmetra& f, int i, V3 p) {
 // the host told) only once the step is kept.
 enum class PasColle : uint8_t {
     Perdu,    // the point went back where it was: nothing to tell
-    SurObjet, // the point is on G, and what is glued to it followed
+    SurObjet, // the point is on G
     Libre,    // the point left G, or G is away and the point was not on it
 };
 
@@ -431,13 +433,7 @@ PasColle appliqueAuPointColle(TfigureKalmetra& f, TetatGlisser& g, int i, int G)
     };
     if (gVisible()) {
         ecritPoint(f, i, calcul::pointObjet(f, G));
-        if (objet(f, G).nonDefini == 0 && pointsConfondus(f, i, G)) {
-            // The other points glued to what moved follow.
-            TEnsembleObjets ensemble;
-            ensemble.set(std::size_t(i));
-            recalculeDependants(f, ensemble);
-            return PasColle::SurObjet;
-        }
+        if (objet(f, G).nonDefini == 0 && pointsConfondus(f, i, G)) return PasColle::SurObjet;
         ecritPoint(f, i, cible);
         return PasColle::Libre;
     }
@@ -548,29 +544,20 @@ void appliqueValeursGlissees(TfigureKalmetra& f) {
         // The step is judged before the host hears of it or the drag goes
         // on from it.
         const PasColle pas = appliqueAuPointColle(f, g, i, o.pointColle);
-        if (!demarrage.accepte(i) || pas == PasColle::Perdu) return;
-        if (pas == PasColle::Libre) {
-            finDePas(f, g);
+        if (pas == PasColle::Perdu) {
+            demarrage.accepte(i);
             return;
         }
-        g.ancreX = g.sourisX;
-        g.ancreY = g.sourisY;
-        noteValeursAvant(f, g);
-        notifieHoteEtPublie(f, kCauseGlisser);
-        return;
+        if (pas == PasColle::SurObjet) g.ancreX = g.sourisX, g.ancreY = g.sourisY;
+    } else {
+        ecritValeurs(f, i, g.nouvellesValeurs);
+        recalculeDependantsObjetActif(f);
     }
-    ecritValeurs(f, i, g.nouvellesValeurs);
-    recalculeDependantsObjetActif(f);
-    // The points glued to what moved follow it, as on every road that moves
-    // free objects; they are not among the marked dependants, so the
-    // refresh then takes them in its set.
-    TEnsembleObjets suivis;
-    const bool colles = entraineLesPointsCollesMarques(f, suivis);
+    // The points glued to what moved follow it, whole chains, as on every
+    // road that moves free objects.
+    const TEnsembleObjets changes = objetsDeplaces(f);
     if (!demarrage.accepte(i)) return;
-    if (!colles) return finDePas(f, g);
-    rafraichitEnsembleModifie(f, suivis);
-    noteValeursAvant(f, g);
-    notifieHoteEtPublie(f, kCauseGlisser);
+    finDePas(f, g, changes);
 }
 
 } // namespace km32

@@ -79,50 +79,35 @@ void redessineFigure(TfigureKalmetra& f) {
     repeintFigureEcran(f);
 }
 
-namespace {
-
-// Once the drawing data of the changed objects is rebuilt: every display
-// element prepared again when the visible solids or the isolated plane
-// changed; otherwise only those of the changed objects (the set, or without
-// one the dependants of the active free object), of the objects they colour
-// and of the labels that show values. Then the repaint.
-void prepareElementsChanges(TfigureKalmetra& f, const TEnsembleObjets* ensemble) {
+void rafraichitEnsembleModifie(TfigureKalmetra& f, const TEnsembleObjets& ensemble) {
+    const TEnsembleObjets dessins = objetsARedessiner(f, ensemble);
+    reconstruitElementsEnsemble(f, dessins);
     const bool polyedresChanges = f.polyedresAPreparer != 0;
-    // A moved isolated plane changes what lies in it: everything is rebuilt.
-    if ((polyedresChanges || f.planIsoleChange) && modePlanIsole(f)) {
+    // A change of the visible solids, or a moved isolated plane (which
+    // changes what lies in it), reaches every display element.
+    if (polyedresChanges || (f.planIsoleChange && modePlanIsole(f))) {
+        if (polyedresChanges) preparePolyedresVisibles(f);
         prepareTousLesElements(f);
-        repeintFigureEcran(f);
-        return;
+    } else {
+        // Only the elements of what the change redraws, and the labels
+        // that show values.
+        if (f.tableTraces) projetteDerniersPointsTraces(f);
+        for (int i = kPremierElement; i <= f.nombreObjets; ++i) {
+            const TObjetFigure& o = objet(f, i);
+            if (estObjetDessinable(o) && (dessins.test(std::size_t(i)) || etiquetteAvecValeurs(f, i, o)))
+                prepareElementObjet(f, i);
+        }
     }
-    if (polyedresChanges) {
-        preparePolyedresVisibles(f);
-        prepareTousLesElements(f);
-        repeintFigureEcran(f);
-        f.modifiee = 1;
-        return;
-    }
-    if (f.tableTraces) projetteDerniersPointsTraces(f);
-    for (int i = kPremierElement; i <= f.nombreObjets; ++i) {
-        const TObjetFigure& o = objet(f, i);
-        if (!estObjetDessinable(o)) continue;
-        const bool change = ensemble ? ensemble->test(std::size_t(i)) || sourceCouleurDans(o, *ensemble)
-                                     : dependDeObjetLibreActif(o) || sourceCouleurMarquee(f, o);
-        if (change || etiquetteAvecValeurs(f, i, o)) prepareElementObjet(f, i);
-    }
+    placeZonesDessin(f);
     repeintFigureEcran(f);
     f.modifiee = 1;
 }
 
-} // namespace
-
 void rafraichitApresDeplacement(TfigureKalmetra& f) {
-    reconstruitElementsMarques(f);
-    prepareElementsChanges(f, nullptr);
-}
-
-void rafraichitEnsembleModifie(TfigureKalmetra& f, const TEnsembleObjets& ensemble) {
-    reconstruitElementsEnsemble(f, ensemble);
-    prepareElementsChanges(f, &ensemble);
+    TEnsembleObjets marques;
+    for (int i = kPremierElement; i <= f.nombreObjets; ++i)
+        if (dependDeObjetLibreActif(objet(f, i))) marques.set(std::size_t(i));
+    rafraichitEnsembleModifie(f, marques);
 }
 
 void repeintFigureDansContexte(TfigureKalmetra& f, platform::ContexteDessin& dc) {

@@ -24,11 +24,17 @@ void dessineFigure(TfigureKalmetra& f, platform::ContexteDessin& dc);
 void reconstruitDessin(TfigureKalmetra& f);
 // The full refresh after any change of objects or settings.
 void redessineFigure(TfigureKalmetra& f);
-// The partial refresh after a drag or a keyboard move of the active free object.
-void rafraichitApresDeplacement(TfigureKalmetra& f);
-// The same after a change of a set of objects (a keyboard step with the
-// glued points that followed).
+// The partial refresh after a change of values, on every road (drags,
+// keys, key commands, lines, exported calls, timers): from the objects the
+// change computed (its set closed over dependants, with the glued points
+// that joined it), what it redraws (objetsARedessiner: also the objects
+// limited by a convex or coloured by a number among them) gets its drawing
+// data and display element again, with the labels that show values and the
+// newest trace positions; every element when the visible solids or the
+// isolated plane changed. Then the repaint; the figure is marked modified.
 void rafraichitEnsembleModifie(TfigureKalmetra& f, const TEnsembleObjets& ensemble);
+// The same for the marked dependants of the active free object.
+void rafraichitApresDeplacement(TfigureKalmetra& f);
 
 // Painting: into the figure's drawing window, into a caller's context, or
 // for a figure number (1 to 64; nothing otherwise).

@@ -58,5 +58,10 @@ void oteDessinDeTousLesObjets(TfigureKalmetra& f);
 // running flag and the menu follow when none is left.
 void suitMinuteriesDesCommandes(TfigureKalmetra& f);
 void placeZonesDessin(TfigureKalmetra& f);
+// The refresh after a change of values: the objects the change computed (its
+// set closed over dependants, with the glued points) and what hangs on them
+// (objetsARedessiner) get their drawing data and display elements again,
+// and the figure is repainted.
+void rafraichitEnsembleModifie(TfigureKalmetra& f, const TEnsembleObjets& ensemble);
 
 } // namespace km32

@@ -112,20 +112,34 @@ void pointsSurCercle(const TfigureKalmetra& f, const TArgumentsTest& a, bool arc
         const V3Test centre = pointObjet(f, c);
         const V3Test axe{valeurDepuisZero(f, c, 3), valeurDepuisZero(f, c, 4), valeurDepuisZero(f, c, 5)};
         const double rayon = valeurDepuisZero(f, c, 6);
-        V3Test cp = moins(pointObjet(f, p), centre);
-        if (!(std::fabs(longueur(cp) - rayon) < borneDistance(f, 0.0001))) return false;
+        const V3Test P = pointObjet(f, p);
+        V3Test cp = moins(P, centre);
+        // The distance carries the rounding of both points and the radius
+        // that of its own magnitude; the direction of cp that of the points
+        // over its length, and the axis that of the centre over the radius.
+        const double grandeur = std::max(grandeurPoint(P), grandeurPoint(centre));
+        if (!(std::fabs(longueur(cp) - rayon) <
+              seuilArrondi(borneDistance(f, 0.0001), grandeur + std::fabs(rayon))))
+            return false;
         V3Test u = cp;
-        if (unitaire(u) && !orthogonauxAvecTolerance(u, axe)) return false;
+        if (unitaire(u) &&
+            !orthogonauxAvecTolerance(u, axe,
+                                      1 + grandeur / longueur(cp) + grandeurPoint(centre) / std::fabs(rayon)))
+            return false;
         if (!arc) return true;
         V3Test n = axe;
         double angleArc = valeurDepuisZero(f, c, 10);
         if (angleArc < 0) n = {-n.x, -n.y, -n.z}, angleArc = -angleArc;
-        const V3Test debut = moins(
-            V3Test{valeurDepuisZero(f, c, 7), valeurDepuisZero(f, c, 8), valeurDepuisZero(f, c, 9)}, centre);
+        const V3Test pointDebut{valeurDepuisZero(f, c, 7), valeurDepuisZero(f, c, 8),
+                                valeurDepuisZero(f, c, 9)};
+        const V3Test debut = moins(pointDebut, centre);
         double angle = std::atan2(scalaire(vectoriel(debut, cp), n), scalaire(debut, cp));
         if (angle < 0) angle += kDeuxPi;
         if (angle >= kDeuxPi) angle -= kDeuxPi;
-        return angle <= angleArc + 1e-9;
+        // An end of the arc is on it to the rounding of its angle: that of
+        // the coordinates over the radius.
+        const double grandeurAngle = std::max(grandeur, grandeurPoint(pointDebut)) / longueur(cp);
+        return angle <= angleArc + seuilArrondi(1e-9, grandeurAngle);
     };
     pointsContreReference(f, a, a.nombre - 1, valide, surCercle, variante, r);
 }
@@ -141,8 +155,7 @@ void pointsAlignesTest(const TfigureKalmetra& f, const TArgumentsTest& a, bool v
     int premier = an.premierValide;
     const int dernier = an.dernierValide;
     auto confondus = [&](int i, int j) {
-        V3Test u = moins(pointObjet(f, objetA(a, j)), pointObjet(f, objetA(a, i)));
-        return !unitaire(u);
+        return pointsConfondusParArrondi(pointObjet(f, objetA(a, j)), pointObjet(f, objetA(a, i)));
     };
     while (premier < dernier && confondus(premier, dernier)) {
         int suivant = premier + 1;
@@ -221,8 +234,24 @@ void milieu(const TfigureKalmetra& f, const TArgumentsTest& a, bool variante, TR
     r.indecidable = 0;
     const V3Test A = pointObjet(f, m1), B = pointObjet(f, m2);
     const V3Test M{(A.x + B.x) / 2, (A.y + B.y) / 2, (A.z + B.z) / 2};
-    r.vrai = longueur(moins(pointObjet(f, p), M)) < borneDistance(f, 0.000001);
+    const V3Test P = pointObjet(f, p);
+    const double grandeur = std::max({grandeurPoint(P), grandeurPoint(A), grandeurPoint(B)});
+    r.vrai = longueur(moins(P, M)) < seuilArrondi(borneDistance(f, 0.000001), grandeur);
     if (variante) r.vrai = !r.vrai;
+}
+
+// The magnitude whose rounding the image of p carries: the sum of the
+// magnitudes of the terms of its largest coordinate.
+double grandeurImage(const TfigureKalmetra& f, const V3Test& p, int t) {
+    double grandeur = 0;
+    for (int ligne = 0; ligne < 3; ++ligne) {
+        const int k = 4 * ligne;
+        grandeur = std::max(grandeur, std::fabs(valeurDepuisZero(f, t, k)) +
+                                          std::fabs(p.x * valeurDepuisZero(f, t, k + 1)) +
+                                          std::fabs(p.y * valeurDepuisZero(f, t, k + 2)) +
+                                          std::fabs(p.z * valeurDepuisZero(f, t, k + 3)));
+    }
+    return grandeur;
 }
 
 void imagesParTransformation(const TfigureKalmetra& f, const TArgumentsTest& a, TReponseTest& r) {
@@ -241,7 +270,9 @@ void imagesParTransformation(const TfigureKalmetra& f, const TArgumentsTest& a, 
             continue;
         }
         const V3Test image = imageParTransformation(f, pointObjet(f, p), t);
-        if (!(longueur(moins(pointObjet(f, q), image)) < borneDistance(f, 0.0001))) {
+        const V3Test Q = pointObjet(f, q);
+        const double grandeur = std::max(grandeurPoint(Q), grandeurImage(f, pointObjet(f, p), t));
+        if (!(longueur(moins(Q, image)) < seuilArrondi(borneDistance(f, 0.0001), grandeur))) {
             r.vrai = 0;
             return;
         }
@@ -292,12 +323,17 @@ void droitesEntreElles(const TfigureKalmetra& f, const TArgumentsTest& a, bool d
 }
 
 bool paralleles(const TDroiteTest& d, const TDroiteTest& ref) {
-    return colineaires(d.direction, ref.direction);
+    return colineaires(d.direction, ref.direction, d.grandeurDirection + ref.grandeurDirection);
 }
 
 bool coplanaires(const TDroiteTest& d, const TDroiteTest& ref) {
     const V3Test w = moins(d.origine, ref.origine);
-    return std::fabs(scalaire(vectoriel(d.direction, ref.direction), w)) < borneAngle(0.00000001);
+    // (u x v) . w carries the rounding of w (that of the two points) and
+    // that of each direction times |w|.
+    const double grandeur =
+        std::max(d.grandeur, ref.grandeur) + longueur(w) * (d.grandeurDirection + ref.grandeurDirection);
+    return std::fabs(scalaire(vectoriel(d.direction, ref.direction), w)) <
+           seuilArrondi(borneAngle(0.00000001), grandeur);
 }
 
 void droitesEgales(const TfigureKalmetra& f, const TArgumentsTest& a, int genre, TReponseTest& r) {
@@ -311,14 +347,18 @@ void droitesEgales(const TfigureKalmetra& f, const TArgumentsTest& a, int genre,
             paireValide(f, a, j, dj);
             switch (genre) {
             case 24:
-                return colineaires(di.direction, dj.direction) &&
+                return colineaires(di.direction, dj.direction, di.grandeurDirection + dj.grandeurDirection) &&
                        pointSurDroiteTest(di.origine, dj, borneDistance(f, 0.0001));
             case 25:
-                return memeSens(di.direction, dj.direction) &&
-                       longueur(moins(di.origine, dj.origine)) < borneDistance(f, 0.0001);
+                return memeSens(di.direction, dj.direction, di.grandeurDirection + dj.grandeurDirection) &&
+                       longueur(moins(di.origine, dj.origine)) <
+                           seuilArrondi(borneDistance(f, 0.0001), std::max(di.grandeur, dj.grandeur));
             default: {
                 const double e = borneDistance(f, 0.0001);
-                auto proches = [&](const V3Test& p, const V3Test& q) { return longueur(moins(p, q)) < e; };
+                auto proches = [&](const V3Test& p, const V3Test& q) {
+                    return longueur(moins(p, q)) <
+                           seuilArrondi(e, std::max(grandeurPoint(p), grandeurPoint(q)));
+                };
                 return (proches(di.origine, dj.origine) && proches(di.second, dj.second)) ||
                        (proches(di.origine, dj.second) && proches(di.second, dj.origine));
             }
@@ -364,7 +404,14 @@ bool plansAccordes(const TPlanTest& p, const TPlanTest& q, bool avecConstante, d
     const double a[4] = {p.normale.x, p.normale.y, p.normale.z, avecConstante ? p.d : 0};
     const double b[4] = {q.normale.x, q.normale.y, q.normale.z, avecConstante ? q.d : 0};
     const double c[4] = {-b[0], -b[1], -b[2], -b[3]};
-    return valeursEgales(a, b, 4, borne) || valeursEgales(a, c, 4, borne);
+    // The normals carry the rounding of their points over their sides, the
+    // constants also that of the normal over the distance to the origin.
+    const double borneNormale = seuilArrondi(borne, p.grandeurNormale + q.grandeurNormale);
+    const double borneConstante = seuilArrondi(borne, grandeurConstante(p) + grandeurConstante(q));
+    auto accordes = [&](const double* e) {
+        return valeursEgales(a, e, 3, borneNormale) && valeursProches(a[3], e[3], borneConstante);
+    };
+    return accordes(b) || accordes(c);
 }
 
 void plans(const TfigureKalmetra& f, const TArgumentsTest& a, bool egaux, TReponseTest& r) {
@@ -437,7 +484,11 @@ void cerclesDansPlan(const TfigureKalmetra& f, const TArgumentsTest& a, TReponse
                                    valeurDepuisZero(f, c, 5)};
             const double nn[3] = {plan.normale.x, plan.normale.y, plan.normale.z};
             const double no[3] = {-nn[0], -nn[1], -nn[2]};
-            return (valeursEgales(axe, nn, 3, borne) || valeursEgales(axe, no, 3, borne)) &&
+            // The axis carries the rounding of the centre over the radius.
+            const double borneAxe = seuilArrondi(
+                borne, 1 + grandeurPoint(pointObjet(f, c)) / std::fabs(valeurDepuisZero(f, c, 6)) +
+                           plan.grandeurNormale);
+            return (valeursEgales(axe, nn, 3, borneAxe) || valeursEgales(axe, no, 3, borneAxe)) &&
                    pointSurPlanTest(pointObjet(f, c), plan);
         },
         false, r);
@@ -451,10 +502,17 @@ void cerclesSurSphere(const TfigureKalmetra& f, const TArgumentsTest& a, TRepons
             const V3Test centre = pointObjet(f, c);
             const V3Test axe{valeurDepuisZero(f, c, 3), valeurDepuisZero(f, c, 4), valeurDepuisZero(f, c, 5)};
             const double rayon = valeurDepuisZero(f, c, 6);
-            const V3Test w = moins(centre, pointObjet(f, s));
+            const V3Test C = pointObjet(f, s);
+            const V3Test w = moins(centre, C);
             const double R = valeurDepuisZero(f, s, 3);
             const double w2 = scalaire(w, w);
-            return colineaires(w, axe) && std::fabs(w2 + rayon * rayon - R * R) < borneAngle(0.0001);
+            // w carries the rounding of both centres, the axis that of the
+            // circle's centre over its radius; the squares their own.
+            const double grandeur = std::max(grandeurPoint(centre), grandeurPoint(C));
+            const double lw = longueur(w);
+            return colineaires(w, axe, grandeur + lw * (1 + grandeurPoint(centre) / std::fabs(rayon))) &&
+                   std::fabs(w2 + rayon * rayon - R * R) <
+                       seuilArrondi(borneAngle(0.0001), w2 + rayon * rayon + R * R + 2 * lw * grandeur);
         },
         false, r);
 }
@@ -512,8 +570,8 @@ bool sommetsInclus(const TPolyedre& p, const TPolyedre& q, double borne) {
         bool trouve = false;
         for (int j = 1; j <= q.nombreSommets && !trouve; ++j) {
             const Tvecteur3& t = sommet(q, j);
-            trouve =
-                std::fabs(s.x - t.x) < borne && std::fabs(s.y - t.y) < borne && std::fabs(s.z - t.z) < borne;
+            trouve = valeursProches(s.x, t.x, borne) && valeursProches(s.y, t.y, borne) &&
+                     valeursProches(s.z, t.z, borne);
         }
         if (!trouve) return false;
     }
@@ -588,7 +646,7 @@ void nombresEgaux(const TfigureKalmetra& f, const TArgumentsTest& a, TReponseTes
         if (dx != dy) r.qualificatifSignale = 1, r.qualificatif = dx ? 2 : 1;
         return;
     }
-    r.vrai = std::fabs(x - y) < borneAngle(0.0001);
+    r.vrai = valeursProches(x, y, borneAngle(0.0001));
 }
 
 void ordreDeDeux(const TfigureKalmetra& f, const TArgumentsTest& a, TReponseTest& r) {
@@ -709,8 +767,12 @@ void evaluePredicat(const TfigureKalmetra& f, uint8_t code, const TArgumentsTest
         pointsContreReference(
             f, a, n - 1, !estIndefini(f, s),
             [&](int p) {
-                return std::fabs(normeDirectionObjet(f, s, p) - valeurDepuisZero(f, s, 3)) <
-                       borneDistance(f, 0.0001);
+                const double rayon = valeurDepuisZero(f, s, 3);
+                const double grandeur =
+                    std::max(grandeurPoint(pointObjet(f, s)), grandeurPoint(pointObjet(f, p))) +
+                    std::fabs(rayon);
+                return std::fabs(normeDirectionObjet(f, s, p) - rayon) <
+                       seuilArrondi(borneDistance(f, 0.0001), grandeur);
             },
             false, r);
         break;
@@ -722,7 +784,8 @@ void evaluePredicat(const TfigureKalmetra& f, uint8_t code, const TArgumentsTest
         droitesEntreElles(
             f, a, true,
             [](const TDroiteTest& d, const TDroiteTest& ref) {
-                return orthogonauxAvecTolerance(d.direction, ref.direction);
+                return orthogonauxAvecTolerance(d.direction, ref.direction,
+                                                d.grandeurDirection + ref.grandeurDirection);
             },
             variante, r);
         break;
@@ -743,14 +806,18 @@ void evaluePredicat(const TfigureKalmetra& f, uint8_t code, const TArgumentsTest
         droitesEtPlan(
             f, a,
             [](const TDroiteTest& d, const TPlanTest& p) {
-                return orthogonauxAvecTolerance(d.direction, p.normale);
+                return orthogonauxAvecTolerance(d.direction, p.normale,
+                                                d.grandeurDirection + p.grandeurNormale);
             },
             r);
         break;
     case 29:
         droitesEtPlan(
             f, a,
-            [](const TDroiteTest& d, const TPlanTest& p) { return colineaires(d.direction, p.normale); }, r);
+            [](const TDroiteTest& d, const TPlanTest& p) {
+                return colineaires(d.direction, p.normale, d.grandeurDirection + p.grandeurNormale);
+            },
+            r);
         break;
     case 31:
         droitesEntreElles(f, a, false, coplanaires, false, r);

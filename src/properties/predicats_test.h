@@ -47,11 +47,14 @@ struct V3Test {
     double x = 0, y = 0, z = 0;
 };
 
-// Primitives, on the current values of the figure.
-bool colineairesAvecTolerance(const V3Test& u, const V3Test& v);
-bool memeSensColineaires(const V3Test& u, const V3Test& v);
-bool memeSensAvecTolerance(const V3Test& u, const V3Test& v);
-bool orthogonauxAvecTolerance(const V3Test& u, const V3Test& v);
+// Primitives, on the current values of the figure. Each compares with the
+// bound of the tolerance, or with the rounding its quantity carries where
+// that is larger: grandeur is the magnitude whose rounding the product of u
+// and v carries (1 for unit vectors known to the last place).
+bool colineairesAvecTolerance(const V3Test& u, const V3Test& v, double grandeur);
+bool memeSensColineaires(const V3Test& u, const V3Test& v, double grandeur);
+bool memeSensAvecTolerance(const V3Test& u, const V3Test& v, double grandeur);
+bool orthogonauxAvecTolerance(const V3Test& u, const V3Test& v, double grandeur);
 bool pointsConfondusAvecTolerance(const TfigureKalmetra& f, int a, int b);
 // Line through the first point of a with the direction of (a, b), or of the
 // line object a when b is 0.

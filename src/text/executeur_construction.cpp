@@ -887,6 +887,23 @@ void gardeValeursLibres(Script& s, int cible) {
         s.v(libres.decalages[k] + 1) = valeurDepuisZero(s.f, cible, libres.decalages[k]);
 }
 
+// The displays the figure has.
+int nombreAffichages(const TfigureKalmetra& f) {
+    int n = 0;
+    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
+        if (objet(f, i).nature == kNatureAffichage) ++n;
+    return n;
+}
+
+// The place, 0 to etendue - 1, of the display that comes after k others:
+// the fractional part of k times the golden ratio, which puts each new
+// display far from the ones just before it.
+double placeDansLaZone(int k, int32_t etendue) {
+    const double nombreDOr = 0.6180339887498949;
+    const double fraction = k * nombreDOr - std::floor(k * nombreDOr);
+    return std::floor(fraction * etendue);
+}
+
 // After every script but the prototype replay: the name of the new object,
 // a unit of length when an expression needs one, and the starting values
 // of free points in space and of displays.
@@ -945,12 +962,13 @@ void finCommune(Script& s) {
         // A display stands where the reader of its written position line
         // puts it, by every road (a text, a line of a host, the dialog, an
         // undo state): at the top left while there is no display zone, where
-        // it stood when it is made again, else at a random place of the top
-        // of the zone. A line only analysed (reading mode 0) takes that
-        // place from the random pair of the last executed line rather than
-        // from a fresh number. The place is drawn within the
-        // width of a new figure, in which a file is read, so that the file
-        // gives it back.
+        // it stood when it is made again, else at the top of the zone, at a
+        // place that depends on how many displays the figure has already
+        // (successive displays spread along the zone by the golden ratio),
+        // never on the run: one text gives the same figure every time, and a
+        // line only analysed (reading mode 0) the place its execution gives.
+        // The place lies within the width of a new figure, in which a file
+        // is read, so that the file gives it back.
         double x = 2, y = 1;
         if (s.f.hauteurZoneAffichages != 0 && existe) {
             x = valeurDepuisZero(s.f, cible, 0);
@@ -958,8 +976,7 @@ void finCommune(Script& s) {
         } else if (s.f.hauteurZoneAffichages != 0) {
             const int32_t etendue =
                 std::max(std::min(s.f.largeurImage, TfigureKalmetra::kLargeurImageNeuve) - 100, 0);
-            x = 2 + (L.modeLecture == 0 ? std::floor(etatExecuteur().paireHasard[0] * etendue)
-                                        : platform::entierAuHasard(etendue));
+            x = 2 + placeDansLaZone(nombreAffichages(s.f), etendue);
         }
         bornePositionAffichage(s.f, x, y);
         s.v(1) = x;

@@ -20,14 +20,35 @@ namespace {
 
 constexpr char kOctet255 = '\xFF';
 
-// How many times cle stands in texte; each is taken out.
-int retireOccurrences(std::string& texte, const std::string& cle) {
-    int n = 0;
-    for (std::size_t p = texte.find(cle); p != std::string::npos; p = texte.find(cle, p)) {
-        texte.erase(p, cle.size());
-        ++n;
+// The parameters of a phrase text as the filling of the phrase takes them:
+// placeholder k takes the next parameter, or all that remains when it is
+// the last one left; a number the phrase skips takes one parameter and fills
+// no placeholder. visite(k, places, valeur) is called for each parameter in
+// turn, places the count of placeholder k in the text, valeur the parameter
+// with byte 255 given back as the ";" it stands for.
+template <class Visite>
+void parcourtParametres(const std::string& texte, std::string_view parametres, Visite visite) {
+    int restants = int(std::count(texte.begin(), texte.end(), '#'));
+    std::string_view reste = parametres;
+    for (int k = 1; !reste.empty(); ++k) {
+        const std::string cle = "#" + std::to_string(k);
+        int places = 0;
+        for (std::size_t p = texte.find(cle); p != std::string::npos; p = texte.find(cle, p + cle.size()))
+            ++places;
+        std::string_view brut;
+        if (restants == 1 && places == 1) {
+            brut = reste;
+            reste = {};
+        } else {
+            const std::size_t pv = reste.find(';');
+            brut = reste.substr(0, pv);
+            reste = pv == std::string_view::npos ? std::string_view{} : reste.substr(pv + 1);
+        }
+        restants -= places;
+        std::string valeur(brut);
+        std::replace(valeur.begin(), valeur.end(), kOctet255, ';');
+        visite(k, places, valeur);
     }
-    return n;
 }
 
 } // namespace
@@ -38,32 +59,13 @@ FormeLignes& formeLignes() {
 }
 
 std::string ligneCodee(uint16_t phrase, std::string_view parametres) {
-    // The same walk as the filling of the phrase: placeholder k takes the
-    // next parameter, or all that remains when it is the last one left; a
-    // number the phrase skips takes one parameter.
-    std::string texte = phraseDeNumero(phrase);
-    int restants = int(std::count(texte.begin(), texte.end(), '#'));
     std::string r = "\r\n" + std::string(kSeparateurCode) + std::to_string(phrase);
-    std::string_view reste = parametres;
-    for (int k = 1; !reste.empty(); ++k) {
-        const int places = retireOccurrences(texte, "#" + std::to_string(k));
-        std::string_view brut;
-        if (restants <= 1 && places > 0) {
-            brut = reste;
-            reste = {};
-        } else {
-            const std::size_t pv = reste.find(';');
-            brut = reste.substr(0, pv);
-            reste = pv == std::string_view::npos ? std::string_view{} : reste.substr(pv + 1);
-        }
-        restants -= places;
+    parcourtParametres(phraseDeNumero(phrase), parametres, [&](int, int places, const std::string& valeur) {
         r += kSeparateurCode;
         // A parameter that fills no placeholder gives no argument: its
         // field stays empty, as the reader of the phrase would leave it.
-        if (places == 0) continue;
-        for (const char c : brut)
-            r += c == kOctet255 ? ';' : c;
-    }
+        if (places > 0) r += valeur;
+    });
     return r;
 }
 
@@ -82,33 +84,13 @@ const TModeleLigne& modeleDeTexte(const std::string& texte) {
 }
 
 // The parameter that fills each placeholder number (1 to 9) of a phrase
-// text, as the filling of the phrase gives it: the last placeholder left
-// takes what remains, any other one parameter; byte 255 is a ";".
+// text, as the filling of the phrase gives it.
 std::array<std::string, kArgumentsMax + 1> valeursDesPlaceholders(const std::string& texte,
                                                                   std::string_view parametres) {
     std::array<std::string, kArgumentsMax + 1> valeurs;
-    int restants = int(std::count(texte.begin(), texte.end(), '#'));
-    std::string_view reste = parametres;
-    for (int k = 1; !reste.empty(); ++k) {
-        const std::string cle = "#" + std::to_string(k);
-        int places = 0;
-        for (std::size_t p = texte.find(cle); p != std::string::npos; p = texte.find(cle, p + cle.size()))
-            ++places;
-        std::string_view brut;
-        if (restants == 1 && places == 1) {
-            brut = reste;
-            reste = {};
-        } else {
-            const std::size_t pv = reste.find(';');
-            brut = reste.substr(0, pv);
-            reste = pv == std::string_view::npos ? std::string_view{} : reste.substr(pv + 1);
-        }
-        restants -= places;
-        if (k > kArgumentsMax || places == 0) continue;
-        std::string& v = valeurs[std::size_t(k)];
-        for (const char c : brut)
-            v += c == kOctet255 ? ';' : c;
-    }
+    parcourtParametres(texte, parametres, [&](int k, int places, const std::string& valeur) {
+        if (k <= kArgumentsMax && places > 0) valeurs[std::size_t(k)] = valeur;
+    });
     return valeurs;
 }
 

@@ -681,6 +681,34 @@ TEST_F(Cli, ASeedMakesTheFreeObjectsReproducible) {
     }
 }
 
+// The displays a file makes stand in the same places on every run, whatever
+// the seed (or the clock) of the run, and each at a place of its own.
+TEST_F(Cli, AFileWritesItsDisplaysInTheSamePlacesOnEveryRun) {
+    const std::string longue = " texte assez long pour occuper une bonne partie de la largeur\r\n";
+    const FichierEssai f("affichages", "Figure Kalmetra\r\nt1 affichage du texte: Un premier" + longue +
+                                           "t2 affichage du texte: Un second" + longue +
+                                           "t3 affichage du texte: Un dernier" + longue);
+    auto positions = [&](const std::string& graine) {
+        const Resultat r = lance("text " + f.arg() + graine);
+        EXPECT_EQ(r.statut, 0) << r.sortie;
+        std::vector<std::string> p;
+        for (std::size_t i = r.sortie.find("Position de l'affichage"); i != std::string::npos;
+             i = r.sortie.find("Position de l'affichage", i + 1))
+            p.push_back(r.sortie.substr(i, r.sortie.find('\n', i) - i));
+        return p;
+    };
+    const std::vector<std::string> premiere = positions("");
+    ASSERT_EQ(premiere.size(), 3u);
+    EXPECT_EQ(premiere[0], "Position de l'affichage t1: (2,1)");
+    for (const char* graine : {"", "", " --seed 1", " --seed 2", " --seed 18446744073709551615"})
+        EXPECT_EQ(positions(graine), premiere) << graine;
+    std::vector<std::string> places;
+    for (const std::string& p : premiere)
+        places.push_back(p.substr(p.find(':')));
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(std::unique(places.begin(), places.end()), places.end());
+}
+
 std::string litFichierEntier(const std::string& chemin) {
     std::FILE* f = std::fopen(chemin.c_str(), "rb");
     std::string texte;

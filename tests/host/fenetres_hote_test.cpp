@@ -439,6 +439,24 @@ TEST_F(FenetresHote, HostLinesPlaceDisplaysAsTheSameLinesInAText) {
     EXPECT_EQ(places.size(), lignes.size());
 }
 
+// One text opened in fresh figures places its displays alike, whatever the
+// state of the random generator: the place is the figure's, not the run's.
+TEST_F(FenetresHote, ATextPlacesItsDisplaysAlikeWhateverTheSeed) {
+    const std::string texte = texteDeLignes({"Figure Kalmetra", "t1 affichage du texte: un",
+                                             "t2 affichage du texte: deux", "t3 affichage du texte: trois"});
+    std::vector<std::string> premieres;
+    for (uint64_t graine : {1u, 2u, 977u}) {
+        KMImposeGraineHasard(graine);
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        const std::vector<std::string> positions = positionsAffichages(n);
+        ASSERT_EQ(positions.size(), 3u);
+        if (premieres.empty()) premieres = positions;
+        EXPECT_EQ(positions, premieres) << "seed " << graine;
+        KMDetruitFigure(n);
+    }
+}
+
 // The free numbers a host line made keep their values through an undo and
 // a redo of a later change, and through a save and the reopening of its
 // file.

@@ -3,6 +3,7 @@
 // every example it shows is read by the library in French, English and
 // German, after the small figure the page gives, with no line in error and
 // as the sentence it illustrates.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -198,6 +199,104 @@ TEST(ReferenceLangage, EveryExampleInItsPlaceOnThePageReadsInItsLanguage) {
     EXPECT_GT(lus[0], 0);
     EXPECT_EQ(lus[1], lus[0]);
     EXPECT_EQ(lus[2], lus[0]);
+    reinitialiseBibliotheque();
+    platform::reinitialisePlateforme();
+}
+
+// The index of the sentences of two intersection points gives the point the
+// page says: along the line (from its first point to its second) 1 is where
+// it leaves the circle or the sphere; of two circles in one plane, 1 is on
+// the left of the way from the first centre to the second, seen from the
+// side the first circle faces; of circles in two planes, 1 is further along
+// n x m. The points are worked out by hand on circles and a sphere of
+// radius 3 about A = (0,0,0).
+TEST(ReferenceLangage, TheIntersectionIndexGivesThePointThePageSays) {
+    reinitialiseBibliotheque();
+    platform::reinitialisePlateforme();
+    platform::installeAfficheurBoite(noteBoite);
+    KMInitialise();
+    const platform::Fenetre hote = platform::creeFenetre(0, {100, 100, 500, 400}, nullptr, true);
+    const std::string figure = "Figure Kalmetra\r\n"
+                               "A point de coordonn\xE9"
+                               "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+                               "B point de coordonn\xE9"
+                               "es (4,0,0) dans le rep\xE8re Rxyz\r\n"
+                               "C point de coordonn\xE9"
+                               "es (0,4,0) dans le rep\xE8re Rxyz\r\n"
+                               "D point de coordonn\xE9"
+                               "es (0,0,4) dans le rep\xE8re Rxyz\r\n"
+                               "P point de coordonn\xE9"
+                               "es (0,3,0) dans le rep\xE8re Rxyz\r\n"
+                               "Q point de coordonn\xE9"
+                               "es (4,3,0) dans le rep\xE8re Rxyz\r\n"
+                               "R point de coordonn\xE9"
+                               "es (0,0,3) dans le rep\xE8re Rxyz\r\n"
+                               "s sph\xE8re de centre A et de rayon 3 (unit\xE9 de longueur Uxyz)\r\n";
+    // c: about A through P in the plane z = 0, facing +z as A, B, C turn
+    // anticlockwise seen from there; w: about B through Q, in that plane.
+    const std::string cAB = "c cercle de centre A passant par P dans le plan (ABC)\r\n";
+    const std::string wB = "w cercle de centre B passant par Q dans le plan (ABC)\r\n";
+    const double r5 = std::sqrt(5.0);
+    struct Cas {
+        std::string lignes;
+        double x, y, z;
+        bool defini = true;
+    };
+    const std::vector<Cas> cas{
+        // A line and a circle of its plane: (3,0,0) and (-3,0,0).
+        {cAB + "I point d'intersection 1 de la droite (AB) et du cercle c", 3, 0, 0},
+        {cAB + "I point d'intersection 2 de la droite (AB) et du cercle c", -3, 0, 0},
+        {cAB + "I point d'intersection 1 de la droite (BA) et du cercle c", -3, 0, 0},
+        // A line crossing the circle's plane at P, a point of the circle.
+        {cAB + "I point d'intersection 1 de la droite (DP) et du cercle c", 0, 3, 0},
+        {cAB + "I point d'intersection 2 de la droite (DP) et du cercle c", 0, 0, 0, false},
+        // A line and a sphere.
+        {"I point d'intersection 1 de la droite (AB) et de la sph\xE8re s", 3, 0, 0},
+        {"I point d'intersection 2 de la droite (AB) et de la sph\xE8re s", -3, 0, 0},
+        {"I point d'intersection 1 de la droite (BA) et de la sph\xE8re s", -3, 0, 0},
+        {"I point d'intersection 1 de la droite (DA) et de la sph\xE8re s", 0, 0, -3},
+        // Two circles of the plane z = 0 meet at (2, +-sqrt 5, 0); going from
+        // A to B seen from +z, the left is y > 0.
+        {cAB + wB + "I point d'intersection 1 des cercles c et w", 2, r5, 0},
+        {cAB + wB + "I point d'intersection 2 des cercles c et w", 2, -r5, 0},
+        {cAB + wB + "I point d'intersection 1 des cercles w et c", 2, -r5, 0},
+        // The first circle facing -z: its plane named the other way round.
+        {"c cercle de centre A passant par P dans le plan (ACB)\r\n" + wB +
+             "I point d'intersection 1 des cercles c et w",
+         2, -r5, 0},
+        // A circle faces the way its axis points.
+        {"c cercle d'axe (AD) passant par P\r\n" + wB + "I point d'intersection 1 des cercles c et w", 2, r5,
+         0},
+        {"c cercle d'axe (DA) passant par P\r\n" + wB + "I point d'intersection 1 des cercles c et w", 2, -r5,
+         0},
+        // c faces +z, w (about A through R in the plane y = 0) faces
+        // AB x AD, -y: n x m is +x, and the circles meet at (+-3,0,0).
+        {cAB + "w cercle de centre A passant par R dans le plan (ABD)\r\n"
+               "I point d'intersection 1 des cercles c et w",
+         3, 0, 0},
+        {cAB + "w cercle de centre A passant par R dans le plan (ABD)\r\n"
+               "I point d'intersection 2 des cercles c et w",
+         -3, 0, 0},
+    };
+    for (const Cas& k : cas) {
+        const std::string texte = figure + k.lignes +
+                                  "\r\nx abscisse du point I (rep\xE8re Rxyz)\r\n"
+                                  "y ordonn\xE9"
+                                  "e du point I (rep\xE8re Rxyz)\r\n"
+                                  "z cote du point I (rep\xE8re Rxyz)\r\n";
+        boitesMontrees().clear();
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMLigneEnErreur(n), 0)
+            << k.lignes << (boitesMontrees().empty() ? "" : boitesMontrees().front());
+        EXPECT_EQ(KMObjetValide(n, "I") != 0, k.defini) << k.lignes;
+        if (k.defini) {
+            EXPECT_NEAR(KMValeurScalaireDouble(n, "x"), k.x, 1e-9) << k.lignes;
+            EXPECT_NEAR(KMValeurScalaireDouble(n, "y"), k.y, 1e-9) << k.lignes;
+            EXPECT_NEAR(KMValeurScalaireDouble(n, "z"), k.z, 1e-9) << k.lignes;
+        }
+        KMDetruitFigure(n);
+    }
     reinitialiseBibliotheque();
     platform::reinitialisePlateforme();
 }

@@ -121,6 +121,20 @@ inline const std::vector<Genre>& genres() {
          "a number or an expression not below 0, in the unit of length of the sentence"},
         {"scalaire", "a number object", "the name of a number object (`a`, `m`)"},
         {"entier", "a whole number", "a whole number, or an expression whose value is one"},
+        {"indice", "1 or 2",
+         "the digit `1` or `2`: which of the two points the sentence gives (each such sentence says which); "
+         "another value is refused"},
+        {"echantillons", "a number of points",
+         "the number of points of a locus or a curve: a whole number from 20 to 1000 (`50`); a number "
+         "outside, as `12`, or not whole is refused with `Nombre de points incorrect` (`Wrong number of "
+         "points`, `Die Anzahl der gewünschten Punkte stimmt nicht.`); a count that is a number object (`n`) "
+         "is not checked when the line is read"},
+        {"cotepoints", "points a side",
+         "the number of points along one side of a graph or of a locus of two pilots: a whole number from 1 "
+         "to 10000, the two sides making at most 10000 points in all and more than 1 (`10 x 10`, `1 x 50` "
+         "and `200 x 50` read; `1 x 1`, `200 x 51` and `0 x 10` are refused with `Nombre de points "
+         "incorrect`); a count that is a number object is not checked "
+         "when the line is read"},
         {"vecteur", "a vector",
          "a vector: `vec(A,B)`, `vec(w)` for a vector w, `vec(i)`, or a vector expression"},
         {"intervalle", "an interval", "the two bounds of an interval, numbers or expressions: `0,1`"},
@@ -240,7 +254,10 @@ inline const std::vector<Groupe>& groupes() {
          "gives "
          "its given objects, builds from them, then after the line that starts the interface gives the "
          "sentence "
-         "that uses it and a prompt for each given object and for the result (the example of 2252)."},
+         "that uses it and a prompt for each given object and for the result. After the block its sentence "
+         "is a line of the figure like any other, in every language of the text: the example of 2252 ends "
+         "with "
+         "`N milieu de A et B`, which makes the midpoint N of A and B by the block."},
         {"texte", "The text itself"},
     };
     return g;

@@ -20,10 +20,10 @@ bool estMarque(const TObjetFigure& o) {
     return dependDeObjetLibreActif(o);
 }
 
-// Drawn point or display whose label shows values ("val(").
-bool afficheDesValeurs(const TfigureKalmetra& f, int i, uint8_t nature) {
+// Drawn display whose text shows values ("val(").
+bool afficheDesValeurs(const TfigureKalmetra& f, int i) {
     const TObjetFigure& o = objet(f, i);
-    if (o.nature != nature || !estDessine(o.style)) return false;
+    if (o.nature != kNatureAffichage || !estDessine(o.style)) return false;
     return texteEtiquetteObjet(f, i).find("val(") != std::string::npos;
 }
 
@@ -36,31 +36,42 @@ void calculeEnsemble(TfigureKalmetra& f, const TEnsembleObjets& ensemble) {
 
 namespace {
 
-// One pass over the glued points in object order: each whose object is in
-// the set and that is not on it follows it. True when one followed.
+// One pass over the glued points in object order. A glued point whose object
+// is in the set joins it with its dependants: at once when it stands on its
+// object already (it moved with it on an earlier computation, or did not
+// need to move), after a move onto it otherwise; one that cannot reach its
+// object (undefined, or still apart after the move) goes back where it was
+// and stays out. True when the set grew or a point moved.
 bool passeDesPointsColles(TfigureKalmetra& f, TEnsembleObjets& S, int sauf) {
-    bool suivi = false;
+    bool change = false;
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i) {
         const TObjetFigure& o = objet(f, i);
         const int G = o.pointColle;
         if (i == sauf || o.codeConstruction != c::kPointLibreDansEspace || G == 0 || !S.test(std::size_t(G)))
             continue;
-        if (objet(f, G).nonDefini || pointsConfondus(f, i, G)) continue;
-        const calcul::V3 garde = calcul::pointObjet(f, i);
+        if (objet(f, G).nonDefini) continue;
         TEnsembleObjets D;
         D.set(std::size_t(i));
+        if (pointsConfondus(f, i, G)) {
+            if (S.test(std::size_t(i))) continue;
+            ajouteDependants(f, D);
+            S |= D;
+            change = true;
+            continue;
+        }
+        const calcul::V3 garde = calcul::pointObjet(f, i);
         ajouteDependants(f, D);
         calcul::ecritV3(f, i, 1, calcul::pointObjet(f, G));
         calculeEnsemble(f, D);
         if (!objet(f, G).nonDefini && pointsConfondus(f, i, G)) {
             S |= D;
-            suivi = true;
+            change = true;
         } else {
             calcul::ecritV3(f, i, 1, garde);
             calculeEnsemble(f, D);
         }
     }
-    return suivi;
+    return change;
 }
 
 } // namespace
@@ -68,60 +79,26 @@ bool passeDesPointsColles(TfigureKalmetra& f, TEnsembleObjets& S, int sauf) {
 void suitLesPointsColles(TfigureKalmetra& f, TEnsembleObjets& S, int sauf) {
     // A point glued to a point that comes after it, or to one that follows a
     // later point in its turn, is reached only by a later pass. Each pass
-    // that moves nothing ends the work; a chain of glued points is at most
+    // that changes nothing ends the work; a chain of glued points is at most
     // as long as the table, and a loop of them settles once every point
     // stands on the next, so the passes are bounded by the object count.
     for (int passe = 0; passe < f.nombreObjets; ++passe)
         if (!passeDesPointsColles(f, S, sauf)) return;
 }
 
-bool sourceCouleurDans(const TObjetFigure& o, const TEnsembleObjets& S) {
-    for (uint8_t s : o.sourcesCouleur)
-        if (s != 0 && S.test(s)) return true;
-    return false;
-}
-
-bool sourceCouleurMarquee(const TfigureKalmetra& f, const TObjetFigure& o) {
-    for (uint8_t s : o.sourcesCouleur)
-        if (s != 0 && dependDeObjetLibreActif(objet(f, s))) return true;
-    return false;
-}
-
-namespace {
-
-void rafraichit(TfigureKalmetra& f, TEnsembleObjets& S) {
-    f.polyedresAPreparer = 0;
-    actualisePlanIsole(f); // nothing unless a plane is isolated
-    for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i) {
+TEnsembleObjets objetsARedessiner(const TfigureKalmetra& f, const TEnsembleObjets& S) {
+    TEnsembleObjets dessins = S;
+    for (int i = kPremierElement; i <= f.nombreObjets; ++i) {
+        if (S.test(std::size_t(i))) continue;
         const TObjetFigure& o = objet(f, i);
         if (!estObjetDessinable(o)) continue;
-        // An object coloured by numbers of the set takes its colour again
-        // with its drawing data (not drawn once a number leaves 0..255).
-        if (S.test(std::size_t(i)) || (o.objetLimite != 0 && S.test(o.objetLimite)) ||
-            sourceCouleurDans(o, S))
-            construitElementSolide(f, i);
+        bool lie = o.objetLimite != 0 && S.test(o.objetLimite);
+        for (uint8_t s : o.sourcesCouleur)
+            lie = lie || (s != 0 && S.test(s));
+        if (lie) dessins.set(std::size_t(i));
     }
-    marqueElementsDansPlanIsole(f);
-    // A moved isolated plane changes what lies in it: everything is rebuilt.
-    if (f.polyedresAPreparer == 0 && f.planIsoleChange == 0) {
-        if (f.tableTraces) projetteDerniersPointsTraces(f);
-        for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
-            if (!S.test(std::size_t(i)) && afficheDesValeurs(f, i, kNaturePoint)) S.set(std::size_t(i));
-        for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i) {
-            const TObjetFigure& o = objet(f, i);
-            if (estObjetDessinable(o) && (S.test(std::size_t(i)) || sourceCouleurDans(o, S)))
-                prepareElementObjet(f, i);
-        }
-        placeZonesDessin(f);
-        repeintFigureEcran(f);
-    } else {
-        preparePolyedresVisibles(f);
-        prepareTousLesElements(f);
-        repeintFigureEcran(f);
-    }
+    return dessins;
 }
-
-} // namespace
 
 void ajouteDependants(const TfigureKalmetra& f, TEnsembleObjets& ensemble) {
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i) {
@@ -135,10 +112,10 @@ void recalculeDependants(TfigureKalmetra& f, const TEnsembleObjets& ensemble) {
     TEnsembleObjets S = ensemble;
     ajouteDependants(f, S);
     for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
-        if (!S.test(std::size_t(i)) && afficheDesValeurs(f, i, kNatureAffichage)) S.set(std::size_t(i));
+        if (!S.test(std::size_t(i)) && afficheDesValeurs(f, i)) S.set(std::size_t(i));
     calculeEnsemble(f, S);
     suitLesPointsColles(f, S);
-    rafraichit(f, S);
+    rafraichitEnsembleModifie(f, S);
     f.modifiee = 1;
 }
 

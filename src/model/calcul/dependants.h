@@ -28,19 +28,24 @@ void recalculeDependants(TfigureKalmetra& f, const TEnsembleObjets& ensemble);
 // road that moves free objects without repainting goes through it.
 TEnsembleObjets calculeDependants(TfigureKalmetra& f, const TEnsembleObjets& ensemble);
 
-// Free points in space glued to an object of the set follow it: each moves
-// onto its object, it and its dependants are recomputed and join the set;
-// one that cannot reach its object (still apart after the move) goes back
-// where it was. The object `sauf` (0: none) is left where it is. The pass
-// runs again while a point followed, so a point glued to a later point, and
-// every link of a chain of glued points, follows too; a loop of glued
-// points ends (the passes are bounded by the object count).
+// Free points in space glued to an object of the set follow it, and the set
+// takes each of them with its dependants, moved or not: one that stands on
+// its object already joins it as it is (an earlier computation of the same
+// step moved it), one that is apart moves onto it and is computed with its
+// dependants; one that cannot reach its object (undefined, or still apart
+// after the move) goes back where it was and stays out. The object `sauf`
+// (0: none) is left where it is. The pass runs again while the set grows,
+// so a point glued to a later point, and every link of a chain of glued
+// points, joins too; a loop of glued points ends (the passes are bounded by
+// the object count).
 void suitLesPointsColles(TfigureKalmetra& f, TEnsembleObjets& ensemble, int sauf = 0);
 
-// True when one of the objects whose values colour o (its colour sources) is
-// in the set, or, for sourceCouleurMarquee, depends on the active free object.
-bool sourceCouleurDans(const TObjetFigure& o, const TEnsembleObjets& ensemble);
-bool sourceCouleurMarquee(const TfigureKalmetra& f, const TObjetFigure& o);
+// What a change redraws, once the objects it computed are known (the set a
+// step changed, closed over its dependants, with its glued points): those
+// objects, and every drawable object limited by a convex among them or
+// coloured by a number among them. Every refresh after a change of values
+// rebuilds this set, whatever the road.
+TEnsembleObjets objetsARedessiner(const TfigureKalmetra& f, const TEnsembleObjets& ensemble);
 
 // The free values of a set of objects, in object order and in each object's
 // layout (up to 40 values; an object whose values would not all fit is not
