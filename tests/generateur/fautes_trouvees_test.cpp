@@ -284,6 +284,28 @@ const CasTrouve kCas[] = {
      "L lieu du point T, pilote n (21 points)\r\n"
      "K (touche K) dessin en bloc de L\r\n",
      "Uxyz par rapport \xE0 la petite dimension de la fen\xEAtre: 4", Route::Ligne, nullptr},
+    // A key command that assigns r+1 to r: F, glued to the midpoint of [AB]
+    // with A at (r,1,2), and the segment [FB] must be drawn from F's new
+    // place, without a full redraw.
+    {"KeyCommandAssigningAValueRedrawsTheGluedPoint",
+     "r r\xE9"
+     "el libre\r\nObjet libre r, param\xE8tre: 1\r\nA point de coordonn\xE9"
+     "es (r,1,2) dans le rep\xE8re Rxyz\r\nB point de coordonn\xE9"
+     "es (6,4,8) dans le rep\xE8re Rxyz\r\nP milieu du segment [AB]\r\n"
+     "F point libre dans l'espace\r\nObjet libre F, param\xE8tres: 3, 2, 4\r\nLe point F doit coller au "
+     "point P\r\n"
+     "sF segment [FB]\r\ncv (touche V) valeur(s) de r+1 affect\xE9"
+     "e(s) \xE0 r\r\n",
+     "V", Route::Touche, nullptr, false, 0, true},
+    // One right arrow brings W inside the cylinder Y whose axis end s the
+    // keyboard pilots: W, drawn only inside Y, must go.
+    {"ConvexMovedByAnArrowRedrawsWhatItLimits",
+     "s point libre dans l'espace\r\nObjet libre s, param\xE8tres: 0, 0, 2\r\nP point de coordonn\xE9"
+     "es (0,0,-2) dans le rep\xE8re Rxyz\r\n"
+     "Y cylindre de rayon 1.1 et d'axe le segment [sP] (unit\xE9 de longueur Uxyz)\r\nW point de coordonn\xE9"
+     "es (0,1.15,0) dans le rep\xE8re Rxyz\r\nDessins limit\xE9s au convexe Y: W\r\n"
+     "Objet libre actif au clavier: s\r\n",
+     "right", Route::Fleche, nullptr, false, 0, true},
 };
 
 // The faults the new roads of the generator found that are being mended
@@ -314,8 +336,6 @@ const char* const kCercle = "A point de coordonn\xE9"
                             "c cercle circonscrit au triangle ABC\r\n";
 // The fixes these rows wait for (each row's skip reason); the generator's
 // switches of the same faults are in routes_pilotees.cpp.
-const char* const kAttenteRafraichissement =
-    "waits for the one refresh of what a change rebuilds (switch kRafraichissement)";
 const char* const kAttenteSauveStyles =
     "waits for the saves of a surface hatched and given a name word (switch kHachuresEtNom)";
 const char* const kAttenteSauveBlocs =
@@ -345,28 +365,6 @@ const CasTrouve kCasEnAttente[] = {
      "es (1,0,0) dans le rep\xE8re Rxyz\r\nC point de coordonn\xE9"
      "es (0,1,0) dans le rep\xE8re Rxyz\r\nD projet\xE9 orthogonal de o sur la droite (AC)\r\n",
      "Renommer o: bi12", Route::Ligne, nullptr},
-    // A key command that assigns r+1 to r: F, glued to the midpoint of [AB]
-    // with A at (r,1,2), and the segment [FB] must be drawn from F's new
-    // place, without a full redraw.
-    {"KeyCommandAssigningAValueRedrawsTheGluedPoint",
-     "r r\xE9"
-     "el libre\r\nObjet libre r, param\xE8tre: 1\r\nA point de coordonn\xE9"
-     "es (r,1,2) dans le rep\xE8re Rxyz\r\nB point de coordonn\xE9"
-     "es (6,4,8) dans le rep\xE8re Rxyz\r\nP milieu du segment [AB]\r\n"
-     "F point libre dans l'espace\r\nObjet libre F, param\xE8tres: 3, 2, 4\r\nLe point F doit coller au "
-     "point P\r\n"
-     "sF segment [FB]\r\ncv (touche V) valeur(s) de r+1 affect\xE9"
-     "e(s) \xE0 r\r\n",
-     "V", Route::Touche, kAttenteRafraichissement, false, 0, true},
-    // One right arrow brings W inside the cylinder Y whose axis end s the
-    // keyboard pilots: W, drawn only inside Y, must go.
-    {"ConvexMovedByAnArrowRedrawsWhatItLimits",
-     "s point libre dans l'espace\r\nObjet libre s, param\xE8tres: 0, 0, 2\r\nP point de coordonn\xE9"
-     "es (0,0,-2) dans le rep\xE8re Rxyz\r\n"
-     "Y cylindre de rayon 1.1 et d'axe le segment [sP] (unit\xE9 de longueur Uxyz)\r\nW point de coordonn\xE9"
-     "es (0,1.15,0) dans le rep\xE8re Rxyz\r\nDessins limit\xE9s au convexe Y: W\r\n"
-     "Objet libre actif au clavier: s\r\n",
-     "right", Route::Fleche, kAttenteRafraichissement, false, 0, true},
     // A circle hatched and given a name word, in one line or in two: the
     // name words and the fill pattern share style bits, and every save is
     // refused.

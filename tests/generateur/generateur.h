@@ -78,14 +78,9 @@ enum class Route {
 // command of the README. KM32_GENERATEUR_SANS_ATTENTE=1 turns them all on.
 enum class Attente {
     Aucune,
-    // The one refresh of what a change rebuilds: the check that a step of
-    // the host's own (a key, a drag, the dialog, the palette, a host's value,
-    // a figure command) draws what a full redraw draws, and the roads that
-    // show it most: a key command that assigns values beside a glued point
-    // and a colour taken from a number, a drawing limited to a convex that
-    // moves, a chain of glued points whose first target is undefined or far
-    // off. Today some of those steps show the old drawing of what hangs on
-    // the change until a full redraw.
+    // The check that a step of the host's own (a key, a drag, the dialog,
+    // the palette, a host's value, a figure command) draws what a full
+    // redraw draws: today some of those steps leave parts of the old drawing.
     Rafraichissement,
     // A surface given a hatching and a name word together does not save.
     HachuresEtNom,

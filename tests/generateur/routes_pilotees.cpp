@@ -26,13 +26,12 @@ namespace km32::generateur {
 // the README with it).
 
 namespace {
-// Waits for the one refresh of what a change rebuilds: the check that the
-// drawing a step of the host's own leaves is the drawing a full redraw
-// gives, and the roads of a key command that assigns values, of a convex
-// that moves and of glued points off their target. Today drags, keys (a
-// command's key, arrows, '+' and '-'), the palette, KMAffecteScalaire and
-// figure commands leave parts of the old drawing (names, the top band,
-// glued points, lines) until a full redraw.
+// The check that the drawing a step of the host's own leaves is the drawing
+// a full redraw gives. Waits for drags, keys (a command's key, the arrows
+// after a selection, '+' and '-'), the palette, the value dialog,
+// KMAffecteScalaire and figure commands (85 names apart, 82 trace, 121,
+// 195, 200) to redraw all they change: today some leave the old top band,
+// names, points or lines until a full redraw.
 constexpr bool kRafraichissement = false;
 // Waits for the saves of a surface hatched and given a name word: the
 // figure opens and every save is refused.
@@ -219,7 +218,6 @@ Edition Generateur::toucheQuiAffecte(int langue) {
     Edition e;
     e.langue = langue;
     e.phrase = 2136;
-    e.attente = Attente::Rafraichissement;
     auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
     auto ajoute = [&](const std::string& l) { e.ligne += (e.ligne.empty() ? "" : "\r\n") + l; };
     const std::string r = nomNeuf('V'), a = nomNeuf('P'), b = nomNeuf('P'), m = nomNeuf('P'),
@@ -256,8 +254,8 @@ Edition Generateur::toucheQuiAffecte(int langue) {
 
 // A chain of glued points: F glued to P, H glued to F, P at (sqrt(r),0,0)
 // with r free, a key selecting F for the keyboard. One time in three r is -1
-// (P undefined), one time in three P lies far off the drawing area: the
-// fault of those two waits; else P is an ordinary point.
+// (P undefined), one time in three P lies far off the drawing area, else P
+// is an ordinary point.
 Edition Generateur::chaineCollee(int langue) {
     Edition e;
     e.langue = langue;
@@ -282,7 +280,6 @@ Edition Generateur::chaineCollee(int langue) {
     e.nouveaux = {{r, 'V'}, {cible, 'P'}, {f, 'P'}, {h, 'P'}, {k, 'K'}};
     e.touches[k] = touche[0];
     e.pilotes = {{f, k}};
-    if (cas < 2) e.attente = Attente::Rafraichissement;
     return e;
 }
 
@@ -293,7 +290,6 @@ Edition Generateur::convexeLimite(int langue) {
     Edition e;
     e.langue = langue;
     e.phrase = 2216;
-    e.attente = Attente::Rafraichissement;
     auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
     auto ajoute = [&](const std::string& l) { e.ligne += (e.ligne.empty() ? "" : "\r\n") + l; };
     const std::string s = nomNeuf('P'), b = nomNeuf('P'), w = nomNeuf('P'), q = nomNeuf('V'),
