@@ -34,13 +34,24 @@
 #include <unistd.h>
 
 #include "../host/banc_hote.h"
+#include "../support/dessin_relu.h"
+#include "base/garde.h"
 #include "dessin_relu.h"
+#include "drawing/rendu_fichier.h"
 #include "generateur.h"
+#include "host/fenetre_figure.h"
+#include "host/fenetres/dialogue/fenetre_dialogue.h"
+#include "host/fenetres/palette_styles.h"
+#include "host/fenetres/rappels/choix_rappels.h"
 #include "model/catalogue.h"
 #include "model/objets_figure.h"
+#include "model/services_texte.h"
+#include "platform/boites.h"
+#include "platform/entrees.h"
+#include "platform/fenetres.h"
+#include "platform/messages.h"
 #include "platform/minuteries.h"
 #include "sibling/table_partagee.h"
-#include "platform/boites.h"
 #include "text/annulation.h"
 #include "text/sauvegarde_figure.h"
 
@@ -95,9 +106,118 @@ class BancGenerateur : public essais::BancHote {
         KMMessage m{platform::WM_COMMAND, c, 0, 0};
         traiteMessageKMParNumero(n, &m);
     }
+    // The roads with no line to refuse: their refusal is a figure that
+    // stays as it was.
+    static bool sansLigne(const Edition& e) { return e.route != Route::Ligne && e.route != Route::Texte; }
+    // Whether the edit runs the commands of a key (a press, the key typed
+    // before arrows, the line that runs them).
+    static bool lanceCommandes(const Edition& e) {
+        return e.route == Route::Touche || (e.route == Route::Fleche && e.touche != 0) || e.executeCommandes;
+    }
+
+    // A drag of the free point e.arguments[0] with the mouse, as the user
+    // makes it: the figure activated (its window form takes the mouse), the
+    // button pressed where the point is drawn, moved, released.
+    void glisse(int16_t n, const Edition& e) {
+        TfigureKalmetra& f = figure(n);
+        const int i = numeroObjetDeNotation(f, e.arguments[0]);
+        if (i <= 0) return;
+        if (!formeDeNumero(n)) KMMouseDown(n, 1, 0, 1, 1);
+        const TKMFen* forme = formeDeNumero(n);
+        if (!forme) return;
+        const int32_t X = coordonneeEntiere(f, valeurObjet(f, i, 1)),
+                      Y = coordonneeEntiere(f, valeurObjet(f, i, 2)),
+                      Z = coordonneeEntiere(f, valeurObjet(f, i, 3));
+        int x = projetteX(f, X, Y, Z), y = projetteY(f, X, Y, Z);
+        auto curseur = [&] {
+            platform::fixePositionCurseur(platform::clientVersEcran(forme->fenetre, {x, y}));
+        };
+        curseur();
+        platform::envoieMessage(forme->fenetre, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON,
+                                platform::lParamDeCoordonnees(std::max(x, 0), std::max(y, 0)));
+        const int dx = std::atoi(e.arguments[1].c_str()), dy = std::atoi(e.arguments[2].c_str());
+        for (int k = 0; k < e.fois; ++k) {
+            x = e.arguments[3] == "=" ? dx : x + dx;
+            y = e.arguments[3] == "=" ? dy : y + dy;
+            curseur();
+            KMMouseMove(n, 1, 0, float(x), float(y));
+        }
+        KMMouseUp(n, 1, 0, float(x), float(y));
+        platform::distribueJusquAuRepos();
+    }
+    // The value dialog (command 68): the free number and its value typed in
+    // its two lines, validated; a refused value leaves it open, and Escape
+    // closes it.
+    void dialogueValeur(int16_t n, const Edition& e) {
+        commande(n, 68);
+        TFenDialog* d = fenetreDialogue();
+        if (!d) return;
+        for (int k = 1; k <= 2; ++k) {
+            platform::envoieMessage(d->fenetre, platform::WM_COMMAND, uint32_t(k), 0);
+            TChampDialogue& c = d->champs[std::size_t(k)];
+            c.debutSelection = 0;
+            c.longueurSelection = uint32_t(c.texte.size());
+            for (const char ch : e.arguments[std::size_t(k - 1)])
+                platform::envoieMessage(d->fenetre, platform::WM_CHAR, uint8_t(ch), 0);
+        }
+        platform::envoieMessage(d->fenetre, platform::WM_KEYDOWN, platform::VK_RETURN, 0);
+        platform::distribueJusquAuRepos();
+        if (TFenDialog* reste = fenetreDialogue()) {
+            platform::envoieMessage(reste->fenetre, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
+            platform::distribueJusquAuRepos();
+        }
+    }
+    // The style palette (command 88): cell e.commande clicked, the objects
+    // picked in its reminder list (the cell "drawn" opens it itself), OK,
+    // and the palette closed.
+    void palette(int16_t n, const Edition& e) {
+        commande(n, kCommandeStyles);
+        TFenetreStyle* s = paletteStyles();
+        if (!s) return;
+        auto clic = [](uint32_t fenetre, const platform::Rectangle& r) {
+            platform::envoieMessage(fenetre, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON,
+                                    platform::lParamDeCoordonnees(r.gauche + 1, r.haut + 1));
+            platform::distribueJusquAuRepos();
+        };
+        clic(s->fenetre, s->cellules[std::size_t(e.commande)]);
+        if (!choixRappels()) clic(s->fenetre, s->boutonRappel);
+        if (TFenRaPour* c = choixRappels()) {
+            for (const std::string& nom : e.arguments) {
+                const int i = numeroObjetDeNotation(figure(n), nom);
+                for (std::size_t k = 0; k < c->objets.size(); ++k)
+                    if (i > 0 && c->objets[k] == i) {
+                        platform::envoieMessage(c->fenetre, platform::WM_COMMAND, kTagRappelsClic,
+                                                int32_t(k));
+                        platform::distribueJusquAuRepos();
+                    }
+            }
+            if (choixRappels()) {
+                platform::envoieMessage(choixRappels()->fenetre, platform::WM_COMMAND, kTagRappelsOk, 0);
+                platform::distribueJusquAuRepos();
+            }
+        }
+        if (TFenetreStyle* reste = paletteStyles()) {
+            platform::envoieMessage(reste->fenetre, platform::WM_COMMAND, kTagPaletteFermer, 0);
+            platform::distribueJusquAuRepos();
+        }
+    }
+
     // Runs edit e on figure n by its road, with no undo snapshot of the host.
     void joue(int16_t n, const Edition& e) {
-        if (e.route == Route::Texte)
+        if (e.route == Route::Glisse)
+            glisse(n, e);
+        else if (e.route == Route::Dialogue)
+            dialogueValeur(n, e);
+        else if (e.route == Route::Palette)
+            palette(n, e);
+        else if (e.route == Route::Fleche) {
+            if (e.touche) KMKeyPress(n, uint16_t(e.touche - 'A' + 'a'));
+            platform::distribueJusquAuRepos();
+            for (int k = 0; k < e.fois; ++k) {
+                KMKeyDown(n, uint16_t(e.commande));
+                platform::distribueJusquAuRepos();
+            }
+        } else if (e.route == Route::Texte)
             KMExecuterTexte(n, e.ligne.c_str());
         else if (e.route == Route::Commande)
             commande(n, uint32_t(e.commande));
@@ -107,7 +227,9 @@ class BancGenerateur : public essais::BancHote {
             KMKeyPress(n, uint16_t(e.touche >= 'A' && e.touche <= 'Z' ? e.touche - 'A' + 'a' : e.touche));
         else
             KMExecuteLigneFig(n, e.ligne.c_str());
-        // A repetition started runs its ticks on the virtual clock.
+        // The host's loop runs the work the step left for it; a repetition
+        // started runs its ticks on the virtual clock.
+        platform::distribueJusquAuRepos();
         if (e.horloge > 0) {
             platform::avance(uint32_t(e.horloge));
             platform::distribueJusquAuRepos();
@@ -118,7 +240,7 @@ class BancGenerateur : public essais::BancHote {
     // it, the objects deleted with their dependants leave it).
     void suitLaFigure(int16_t n, Generateur& g, const Edition& e) {
         g.accepte(e);
-        const bool commandes = e.route == Route::Touche || e.executeCommandes;
+        const bool commandes = lanceCommandes(e);
         if (commandes || e.suppression) g.resynchronise(noms(n));
         if (commandes) g.ajouteInconnus(noms(n));
     }
@@ -200,6 +322,7 @@ class BancGenerateur : public essais::BancHote {
         const std::string avant = modele.avant;
         const int objetsAvant = KMNombreObjets(n);
         retablissementEnAttente_.reset();
+        texteSauve_.clear(); // a step may change the figure and not its text
         platform::boitesDemandees().clear();
         KMappliqueLangue(int16_t(e.langue));
         // A host's line, a figure command and a key take no undo step of
@@ -209,10 +332,12 @@ class BancGenerateur : public essais::BancHote {
         const std::map<std::string, std::string> placesAvant = placesNommees(n);
         const bool nonDefinies = commandesNonDefinies(n, e);
         joue(n, e);
-        const bool sansLigne =
-            e.route == Route::Commande || e.route == Route::Touche || e.route == Route::Scalaire;
+        if (sansLigne(e) && (verifieToujoursRafraichi_ || attenteLevee(Attente::Rafraichissement)))
+            verifieRafraichi(n, fautes, modele, "rafraichissement");
+        const bool sansLigne = BancGenerateur::sansLigne(e);
         const int erreur = sansLigne ? 0 : KMLigneEnErreur(n);
         const std::string apres = texte(n, 1);
+        derniereChange_ = apres != avant;
         if (erreur == 0) verifieNumerosSuivis(n, e, placesAvant, fautes, modele);
         if (erreur == 0 && nonDefinies && apres != avant) {
             Faute f = modele;
@@ -293,6 +418,7 @@ class BancGenerateur : public essais::BancHote {
     void verifieTexte(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
         verifieOrdreEtListes(n, fautes, modele, cle);
         verifieDessin(n, fautes, modele, cle);
+        verifieSauveEtGraines(n, fautes, modele, cle);
         const int32_t v = KMVerifieTexteFigure(n);
         if (v == 0) return;
         Faute f = modele;
@@ -300,6 +426,75 @@ class BancGenerateur : public essais::BancHote {
         f.detail = "the figure's text stops, is written differently or gives another figure from its line " +
                    std::to_string(v);
         fautes.push_back(f);
+    }
+
+    // The figure's drawing as it stands, with no redraw, as an SVG page.
+    std::string pageTelleQuelle(int16_t n) {
+        TfigureKalmetra& f = figure(n);
+        const std::filesystem::path chemin = dossier_ / "dessin.svg";
+        {
+            const GardeValeur<uint32_t> sansHote(f.fenetreHote, 0);
+            if (!ecritDessinFigure(f, chemin.string(), FormatDessin::Svg)) return {};
+        }
+        return essais::pageSvgNormalisee(chemin);
+    }
+    // A step of the host's own (a key, a drag, a dialog, the palette, a
+    // host's value, a figure command) redraws what it changed: its drawing
+    // as it stands is the drawing a full redraw gives (key "rafraichissement").
+    void verifieRafraichi(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
+        if (dessinHorsDuTexte(figure(n)) != nullptr) return;
+        const std::string telleQuelle = pageTelleQuelle(n);
+        KMRedessineBrutal(n);
+        const std::string redessinee = pageTelleQuelle(n);
+        if (telleQuelle == redessinee) return;
+        Faute f = modele;
+        f.cle = cle;
+        f.detail = "shown before a full redraw: " + differenceDePages(telleQuelle, redessinee);
+        fautes.push_back(f);
+    }
+
+    // Every figure a step gives saves with each language applied (a refusal
+    // must name the languages in which it saves: key "sauve_" and what the
+    // step was), and its text read with two seeds of the random generator
+    // gives one figure (key "graines_"): what a text leaves to chance is
+    // written when it is saved. Each text is checked once a step.
+    void verifieSauveEtGraines(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
+        const uint16_t langue = TQTableDesVariablesPartagees()->langueAppliquee;
+        const std::string t = texte(n, 1);
+        if (t == texteSauve_) {
+            KMappliqueLangue(int16_t(langue));
+            return;
+        }
+        texteSauve_ = t;
+        const std::string chemin = (dossier_ / "etape.k3v").string();
+        for (int l = 1; l <= 3; ++l) {
+            KMappliqueLangue(int16_t(l));
+            platform::boitesDemandees().clear();
+            if (KMsauveFigure(n, chemin.c_str()) == 0 || !etatSauvegarde().languesQuiSauvent.empty())
+                continue;
+            Faute f = modele;
+            f.cle = std::string("sauve_") + cle;
+            f.detail = "language " + std::to_string(l) + ": " +
+                       essais::texteDeBloc(KMTexteErreurSauvegarde()) + " " + dernierMessage();
+            fautes.push_back(f);
+            break;
+        }
+        KMappliqueLangue(1);
+        std::string lus[2];
+        for (int k = 0; k < 2; ++k) {
+            KMImposeGraineHasard(uint64_t(20261213 + 7919 * k));
+            const int16_t m = KMCreeFigEtRenvoieNumero(hote, nullptr, t.c_str(), nullptr);
+            if (m <= 0) break;
+            lus[k] = KMLigneEnErreur(m) == 0 ? texte(m, 1) + "\n" + std::to_string(KMNombreObjets(m)) : "";
+            KMDetruitFigure(m);
+        }
+        if (lus[0] != lus[1]) {
+            Faute f = modele;
+            f.cle = std::string("graines_") + cle;
+            f.detail = memeTexte(lus[0], lus[1]);
+            fautes.push_back(f);
+        }
+        KMappliqueLangue(int16_t(langue));
     }
 
     // The figure draws as its own text opened fresh in a new figure draws
@@ -462,7 +657,7 @@ class BancGenerateur : public essais::BancHote {
     // command.
     void verifieNumerosSuivis(int16_t n, const Edition& e, const std::map<std::string, std::string>& avant,
                               std::vector<Faute>& fautes, const Faute& modele) {
-        if (e.route != Route::Touche && !e.executeCommandes && !e.suppression) return;
+        if (!lanceCommandes(e) && !e.suppression) return;
         const TfigureKalmetra& f = figure(n);
         std::set<std::string> vivants, anciens;
         for (int i = 1; i <= f.nombreObjets; ++i)
@@ -538,6 +733,7 @@ class BancGenerateur : public essais::BancHote {
         const std::optional<std::string> enAttente = std::exchange(retablissementEnAttente_, std::nullopt);
         const bool seulLeRetablissement =
             enAttente && figure(n).retablissementPossible && !figure(n).annulationPossible;
+        texteSauve_.clear();
         Faute modele;
         modele.avant = texte(n, 1);
         std::string t = modele.avant, journal;
@@ -570,9 +766,10 @@ class BancGenerateur : public essais::BancHote {
             platform::boitesDemandees().clear();
             KMappliqueLangue(int16_t(e.langue));
             joue(n, e);
+            if (sansLigne(e) && (verifieToujoursRafraichi_ || attenteLevee(Attente::Rafraichissement)))
+                verifieRafraichi(n, fautes, modele, "rafraichissement");
             const std::string apres = texte(n, 1);
-            if (e.route != Route::Commande && e.route != Route::Touche && e.route != Route::Scalaire &&
-                KMLigneEnErreur(n) != 0) {
+            if (!sansLigne(e) && KMLigneEnErreur(n) != 0) {
                 // Lines run together keep what the lines before the refused
                 // one did.
                 const bool lignesAvant = e.route == Route::Ligne && KMLigneEnErreur(n) > 1;
@@ -668,7 +865,7 @@ class BancGenerateur : public essais::BancHote {
         Bilan b;
         // KM32_GENERATEUR_TRACE=1: every edit and whether the figure took it.
         const bool trace = std::getenv("KM32_GENERATEUR_TRACE") != nullptr;
-        for (int k = 0; k < figures; ++k) {
+        for (int f = 0; f < figures; ++f) {
             g.nouvelleFigure();
             KMappliqueLangue(int16_t(g.entier(1, 3)));
             const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, "", nullptr);
@@ -682,9 +879,16 @@ class BancGenerateur : public essais::BancHote {
                 }
                 const int langue = g.entier(1, 3);
                 const Edition e = g.edition(langue, texte(n, langue));
+                const std::size_t avant = b.fautes.size();
                 const bool prise = executeEtVerifie(n, e, b.fautes, g.entier(1, 3));
+                for (std::size_t k = avant; k < b.fautes.size(); ++k)
+                    b.fautes[k].detail = "figure " + std::to_string(f) + " step " + std::to_string(p) + ": " +
+                                         b.fautes[k].detail;
                 if (trace)
-                    std::printf("EDIT %d %s %s\n", e.phrase, prise ? "taken" : "refused",
+                    std::printf("EDIT %d %s %s\n", e.phrase,
+                                !prise            ? "refused"
+                                : derniereChange_ ? "taken"
+                                                  : "unchanged",
                                 e.route == Route::Texte ? "(text)" : e.ligne.c_str());
                 if (prise) {
                     suitLaFigure(n, g, e);
@@ -705,6 +909,13 @@ class BancGenerateur : public essais::BancHote {
     // The last text whose fresh figure verifieDessin drew, with the
     // settings carried to it, and its page.
     std::string texteDessine_, reglagesDessines_, pageDuTexte_;
+    // The last text verifieSauveEtGraines checked in this step.
+    std::string texteSauve_;
+    // Whether the last edit executeEtVerifie ran changed the figure's text.
+    bool derniereChange_ = false;
+    // The refresh check runs on every step of the host's own roads, whatever
+    // its switch (the rows of the faults it finds).
+    bool verifieToujoursRafraichi_ = false;
     // The French text before the host's last undo, while the redo that
     // gives it back is pending (the undo of a snapshot taken for a line
     // refused or a step that changed nothing).

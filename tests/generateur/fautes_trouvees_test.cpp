@@ -19,6 +19,9 @@ struct CasTrouve {
     // After the edit and its checks, that many undos then as many redos with
     // no change between them, as the generator's runs of undos and redos.
     int annulations = 0;
+    // The step's drawing as it stands is checked against a full redraw's,
+    // whatever the generator's switch of that check.
+    bool rafraichi = false;
 };
 
 const char* const kTroisPoints = "A point de coordonn\xE9"
@@ -281,6 +284,28 @@ const CasTrouve kCas[] = {
      "L lieu du point T, pilote n (21 points)\r\n"
      "K (touche K) dessin en bloc de L\r\n",
      "Uxyz par rapport \xE0 la petite dimension de la fen\xEAtre: 4", Route::Ligne, nullptr},
+    // A key command that assigns r+1 to r: F, glued to the midpoint of [AB]
+    // with A at (r,1,2), and the segment [FB] must be drawn from F's new
+    // place, without a full redraw.
+    {"KeyCommandAssigningAValueRedrawsTheGluedPoint",
+     "r r\xE9"
+     "el libre\r\nObjet libre r, param\xE8tre: 1\r\nA point de coordonn\xE9"
+     "es (r,1,2) dans le rep\xE8re Rxyz\r\nB point de coordonn\xE9"
+     "es (6,4,8) dans le rep\xE8re Rxyz\r\nP milieu du segment [AB]\r\n"
+     "F point libre dans l'espace\r\nObjet libre F, param\xE8tres: 3, 2, 4\r\nLe point F doit coller au "
+     "point P\r\n"
+     "sF segment [FB]\r\ncv (touche V) valeur(s) de r+1 affect\xE9"
+     "e(s) \xE0 r\r\n",
+     "V", Route::Touche, nullptr, false, 0, true},
+    // One right arrow brings W inside the cylinder Y whose axis end s the
+    // keyboard pilots: W, drawn only inside Y, must go.
+    {"ConvexMovedByAnArrowRedrawsWhatItLimits",
+     "s point libre dans l'espace\r\nObjet libre s, param\xE8tres: 0, 0, 2\r\nP point de coordonn\xE9"
+     "es (0,0,-2) dans le rep\xE8re Rxyz\r\n"
+     "Y cylindre de rayon 1.1 et d'axe le segment [sP] (unit\xE9 de longueur Uxyz)\r\nW point de coordonn\xE9"
+     "es (0,1.15,0) dans le rep\xE8re Rxyz\r\nDessins limit\xE9s au convexe Y: W\r\n"
+     "Objet libre actif au clavier: s\r\n",
+     "right", Route::Fleche, nullptr, false, 0, true},
 };
 
 // The faults the new roads of the generator found that are being mended
@@ -300,6 +325,24 @@ const char* const kBlocInviteLongue =
     "M milieu de AB\r\nPremier point:\r\nSecond point:\r\n"
     "mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot mot "
     "fin suite de l'invite\r\nFin de [Milieu]";
+
+// A circle for the style rows.
+const char* const kCercle = "A point de coordonn\xE9"
+                            "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+                            "B point de coordonn\xE9"
+                            "es (1,0,0) dans le rep\xE8re Rxyz\r\n"
+                            "C point de coordonn\xE9"
+                            "es (0,1,0) dans le rep\xE8re Rxyz\r\n"
+                            "c cercle circonscrit au triangle ABC\r\n";
+// The fixes these rows wait for (each row's skip reason); the generator's
+// switches of the same faults are in routes_pilotees.cpp.
+const char* const kAttenteSauveStyles =
+    "waits for the saves of a surface hatched and given a name word (switch kHachuresEtNom)";
+const char* const kAttenteSauveBlocs =
+    "waits for the saves of blocks styled inside, nested, titled alike or labelled (switches kBlocStyle, "
+    "kBlocsImbriques, kBlocsDeMemeTitre)";
+const char* const kAttenteIntervalles =
+    "waits for the saves of reals of a closed interval (switch kIntervalleFerme)";
 
 const CasTrouve kCasEnAttente[] = {
     // Refused with the reason of its first name, as a figure file refuses it.
@@ -322,6 +365,47 @@ const CasTrouve kCasEnAttente[] = {
      "es (1,0,0) dans le rep\xE8re Rxyz\r\nC point de coordonn\xE9"
      "es (0,1,0) dans le rep\xE8re Rxyz\r\nD projet\xE9 orthogonal de o sur la droite (AC)\r\n",
      "Renommer o: bi12", Route::Ligne, nullptr},
+    // A circle hatched and given a name word, in one line or in two: the
+    // name words and the fill pattern share style bits, and every save is
+    // refused.
+    {"CircleHatchedAndNamed", kCercle, "Dessin de c: hachures verticales, nom au-dessous", Route::Ligne,
+     kAttenteSauveStyles},
+    {"CircleHatchedThenNamed", kCercle,
+     "Dessin de c: hachures diagonales\r\nChanger le dessin de c, particularit\xE9s: nom \xE0 gauche",
+     Route::Ligne, kAttenteSauveStyles},
+    // An instance of a block whose result is blue inside it, given a large
+    // label of its own name.
+    {"BlockInstanceLabelledLarge", kPointsAC,
+     "D\xE9"
+     "but de [Mil]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
+     "Dessin de M: bleu\r\nDescription de l'interface\r\nM milmid de A et B\r\nA:\r\nB:\r\nM:\r\n"
+     "Fin de [Mil]\r\nN milmid de A et C\r\nA la place de N, afficher en grand: N",
+     Route::Texte, kAttenteSauveBlocs},
+    // A block built with another, both results styled alike.
+    {"NestedBlocksStyledAlike", kPointsAC,
+     "D\xE9"
+     "but de [Mil]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
+     "Dessin de M: bleu\r\nDescription de l'interface\r\nM milmid de A et B\r\nA:\r\nB:\r\nM:\r\n"
+     "Fin de [Mil]\r\nD\xE9"
+     "but de [Quart]\r\nA point donn\xE9\r\nB point donn\xE9\r\nN milmid de A et B\r\n"
+     "M milmid de A et N\r\nDessin de M: bleu\r\nDescription de l'interface\r\nM quart de A et B\r\n"
+     "A:\r\nB:\r\nM:\r\nFin de [Quart]\r\nP quart de A et C",
+     Route::Texte, kAttenteSauveBlocs},
+    // Two blocks of one title, of different bodies.
+    {"TwoBlocksOfOneTitle", kPointsAC,
+     "D\xE9"
+     "but de [Bloc1]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
+     "Description de l'interface\r\nM milmid de A et B\r\nA:\r\nB:\r\nM:\r\nFin de [Bloc1]\r\n"
+     "D\xE9"
+     "but de [Bloc1]\r\nA point donn\xE9\r\nB point donn\xE9\r\nq2 = 2\r\nM milieu du segment [AB]\r\n"
+     "Description de l'interface\r\nM autre de A et B\r\nA:\r\nB:\r\nM:\r\nFin de [Bloc1]\r\n"
+     "P autre de A et C",
+     Route::Texte, kAttenteSauveBlocs},
+    // A real of an interval closed from the start.
+    {"RealOfAClosedInterval", kPointsAC,
+     "y r\xE9"
+     "el libre de [1/3,1/3]",
+     Route::Ligne, kAttenteIntervalles},
 };
 
 void PrintTo(const CasTrouve& c, std::ostream* o) {
@@ -340,6 +424,12 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
     e.langue = 1;
     e.ligne = c.route == Route::Texte ? debut + c.edition + "\r\nFin de la figure\r\n" : c.edition;
     if (c.route == Route::Touche) e.touche = c.edition[0];
+    if (c.route == Route::Fleche) {
+        // One press of the arrow named.
+        e.commande = platform::VK_RIGHT;
+        e.fois = 1;
+    }
+    verifieToujoursRafraichi_ = c.rafraichi;
     e.suppression = c.route == Route::Ligne && std::string(c.edition).rfind("Supprimer ", 0) == 0;
     for (int langue = 1; langue <= 3; ++langue) {
         SCOPED_TRACE(langue);
@@ -355,12 +445,14 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
         const int objets = KMNombreObjets(n);
         // A key row makes objects (an iteration's copies) when its command
         // is defined; an undefined one leaves the figure as it was.
-        bool definie = false;
+        bool definie = false, iteration = false;
         if (c.route == Route::Touche) {
             const TfigureKalmetra& f = *figureDeNumero(n);
             for (int i = kPremierUtilisateur; i <= f.nombreObjets; ++i)
-                if (objet(f, i).nature == kNatureCommande && toucheObjet(objet(f, i)) == uint8_t(e.touche))
+                if (objet(f, i).nature == kNatureCommande && toucheObjet(objet(f, i)) == uint8_t(e.touche)) {
                     definie = objet(f, i).nonDefini == 0;
+                    iteration = objet(f, i).codeConstruction == construction::kToucheIteration;
+                }
         }
         EXPECT_NE(executeEtVerifie(n, e, fautes, langue), refusee);
         if (c.annulations > 0) {
@@ -372,7 +464,7 @@ TEST_P(FautesTrouvees, EveryRoadGivesBackTheFigure) {
             };
             annulationsPuisRetablissements(n, tire, nullptr, fautes);
         }
-        if (c.route == Route::Touche) {
+        if (iteration) {
             EXPECT_EQ(KMNombreObjets(n) > objets, definie);
         }
         for (const Faute& f : fautes)

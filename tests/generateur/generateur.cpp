@@ -920,6 +920,23 @@ bool Generateur::remplit(const Signature& s, int langue, Edition& e, const std::
     e.ligne = remplace(modele, args);
     e.arguments = args;
     e.phrase = s.phrase;
+    // A hatching beside a name word waits for the fix of their saves.
+    if (s.phrase == 2204 || s.phrase == 2312) {
+        bool hachure = false, nom = false;
+        for (int k = 2468; k <= 2471; ++k)
+            hachure = hachure || args[1].find(tables_.phrase(langue, k)) != std::string::npos;
+        for (int k = 2472; k <= 2475; ++k)
+            nom = nom || args[1].find(tables_.phrase(langue, k)) != std::string::npos;
+        if (hachure && nom) e.attente = Attente::HachuresEtNom;
+    }
+    // A key command of any code knows its key, to be pressed later; a
+    // repetition's key runs on the clock.
+    if (s.phrase >= 2130 && s.phrase <= 2150 && !e.nouveaux.empty())
+        for (std::size_t k = 0; k < jetons.size(); ++k)
+            if (jetons[k] == "k") {
+                e.touches[e.nouveaux.back().first] = args[k][0];
+                if (s.phrase == 2140 || s.phrase == 2141) e.repetition = e.nouveaux.back().first;
+            }
     e.langue = langue;
     if (e.redefinition) {
         e.nouveaux.clear();
@@ -1267,7 +1284,7 @@ Edition Generateur::iteration(int langue) {
     auto p = [&](int n, std::vector<std::string> a) { return remplace(tables_.phrase(langue, n), a); };
     std::vector<const Objet*> commandes, membres, pilotes;
     for (const Objet& o : objets_) {
-        if (o.genre == 'K' && o.touche) commandes.push_back(&o);
+        if (o.genre == 'K' && o.touche && o.phrase == 2130) commandes.push_back(&o);
         if (o.iteration) membres.push_back(&o);
         if (o.iteration && o.entier) pilotes.push_back(&o);
     }
@@ -1391,9 +1408,12 @@ Edition Generateur::commandeFigure(int langue) {
 Edition Generateur::tente(int langue, const std::string& texteFigure) {
     // A figure with a key command to press: one step in eight is one of the
     // iteration road's.
-    if (std::any_of(objets_.begin(), objets_.end(), [](const Objet& o) { return o.touche != 0; }) &&
+    if (std::any_of(objets_.begin(), objets_.end(),
+                    [](const Objet& o) { return o.touche != 0 && o.phrase == 2130; }) &&
         entier(0, 7) == 0)
         return iteration(langue);
+    // One step in five: a road of the host's own (routes_pilotees.cpp).
+    if (objets_.size() >= 3 && entier(0, 4) == 0) return routePilotee(langue, texteFigure);
     const int tirage = entier(0, 99);
     if (objets_.size() < 3 || tirage < 45) {
         // A creation: points while the figure has few.
@@ -1467,6 +1487,10 @@ Edition Generateur::edition(int langue, const std::string& texteFigure) {
     for (;;) {
         Edition e = tente(langue, texteFigure);
         if (e.ligne.empty()) continue;
+        if (!attenteLevee(e.attente)) {
+            ++evitees_[nomAttente(e.attente)];
+            continue;
+        }
         if (sansAttente == "1") return e;
         bool enAttente = false;
         for (const ConstructionEnAttente& c : constructionsEnAttente())
@@ -1504,8 +1528,20 @@ void Generateur::accepte(const Edition& e) {
         if (e.phrase == 2130 && genre == 'K' && e.arguments.size() > 3) o.touche = e.arguments[3][0];
         if (const auto t = e.touches.find(nom); t != e.touches.end()) o.touche = t->second;
         o.repetition = !e.repetition.empty() && nom == e.repetition;
+        o.phrase = e.phrase;
+        o.attente = e.attente;
         objets_.push_back(o);
     }
+    // A command that selects a free object for the keyboard: the arrow
+    // keys move that object once its key is pressed.
+    if (e.phrase == 2139 && !e.arguments.empty() && e.arguments.size() > 1)
+        for (Objet& o : objets_)
+            if (o.nom == e.arguments[0]) o.pilote = e.arguments[1][0];
+    for (const auto& [nom, touche] : e.touches)
+        for (const auto& [libre, pilote] : e.pilotes)
+            if (nom == pilote)
+                for (Objet& o : objets_)
+                    if (o.nom == libre) o.pilote = touche;
     if (!e.nouveauNom.empty()) {
         if (e.renommeIntegre) {
             for (auto& [b, n] : integres_)

@@ -61,7 +61,44 @@ enum class Route {
     Commande, // a figure command with no dialog (WM_COMMAND `commande`): it takes an undo step
     Touche,   // a key pressed (KMKeyPress `touche`), after the undo snapshot a host takes
     Scalaire, // KMAffecteScalaire(arguments[0], arguments[1]), after the undo snapshot a host takes
+    Fleche,   // the key `touche` typed first when it is set, then virtual key `commande` `fois` times
+              // (KMKeyDown: arrows, Page Up and Page Down), after the undo snapshot a host takes
+    Glisse,   // a drag of free object arguments[0] with the mouse: pressed where it is drawn, moved
+              // `fois` times by arguments[1], arguments[2] pixels (or to that place when
+              // arguments[3] is "="), released; it takes an undo step of its own
+    Dialogue, // the value dialog (command 68): free number arguments[0] given the value
+              // arguments[1], validated; it takes an undo step of its own
+    Palette,  // the style palette (command 88): cell `commande` chosen, the objects of arguments
+              // picked through its reminder list, then closed; it takes an undo step of its own
 };
+
+// The faults that other work mends, one switch each: a road that meets one
+// is not drawn while its switch is off (the generator draws another edit in
+// its place). Turn a switch on once its fix has merged, and run the long
+// command of the README. KM32_GENERATEUR_SANS_ATTENTE=1 turns them all on.
+enum class Attente {
+    Aucune,
+    // The check that a step of the host's own (a key, a drag, the dialog,
+    // the palette, a host's value, a figure command) draws what a full
+    // redraw draws: today some of those steps leave parts of the old drawing.
+    Rafraichissement,
+    // A surface given a hatching and a name word together does not save.
+    HachuresEtNom,
+    // A block whose result is styled inside the block, or an instance of a
+    // block given a label, does not save.
+    BlocStyle,
+    // A block built with another block does not save.
+    BlocsImbriques,
+    // Two blocks of one title do not save.
+    BlocsDeMemeTitre,
+    // A real of an interval closed from the start (or that closes) is written
+    // with a value its text does not give back.
+    IntervalleFerme,
+};
+// Whether the road waiting for that fix is drawn, and its name in the run's
+// report.
+bool attenteLevee(Attente a);
+const char* nomAttente(Attente a);
 
 // One edit, in the language it is written in.
 struct Edition {
@@ -72,15 +109,20 @@ struct Edition {
     bool renommeIntegre = false;
     bool renommeOrigine = false; // the built-in origin point renamed
     bool redefinition = false;
-    bool prototype = false;               // a line through a prototype of the figure
-    bool libreTenu = false;               // redefines a free object that a key command holds
-    bool libreDeTable = false;            // redefines a number that a table of values names, as not free
-    int commande = 0;                     // Route::Commande: the command's number
-    char touche = 0;                      // Route::Touche: the key pressed
-    bool iteration = false;               // the objects of an iteration key command over a locus
-    bool suppression = false;             // a deletion line: the model follows the figure
-    bool executeCommandes = false;        // a line that runs a key's or a list's commands (2297, 2298)
-    int horloge = 0;                      // ms of the virtual clock run after the edit (repetitions)
+    bool prototype = false;            // a line through a prototype of the figure
+    bool libreTenu = false;            // redefines a free object that a key command holds
+    bool libreDeTable = false;         // redefines a number that a table of values names, as not free
+    int commande = 0;                  // Route::Commande: the command's number
+    char touche = 0;                   // Route::Touche: the key pressed
+    bool iteration = false;            // the objects of an iteration key command over a locus
+    bool suppression = false;          // a deletion line: the model follows the figure
+    bool executeCommandes = false;     // a line that runs a key's or a list's commands (2297, 2298)
+    int horloge = 0;                   // ms of the virtual clock run after the edit (repetitions)
+    int fois = 1;                      // Route::Fleche: key presses; Route::Glisse: moves
+    Attente attente = Attente::Aucune; // the fix the road waits for, if any
+    // Free objects the edit's key commands select for the keyboard: the free
+    // object, the command's name.
+    std::vector<std::pair<std::string, std::string>> pilotes;
     std::map<std::string, char> touches;  // the keys of the commands the edit makes
     std::string repetition;               // the repetition command it makes, if any
     int tailleBloc = 0;                   // a prototype block: its characters as read (CR LF included)
@@ -145,6 +187,9 @@ class Generateur {
         bool entier = false;     // a free integer
         bool iteration = false;  // made by the iteration road, or a copy its key made
         bool repetition = false; // a repetition command (its key runs on the clock)
+        int phrase = 0;          // the pattern of the edit that made it (2130: an iteration command)
+        char pilote = 0;         // a free object: the key of a command that selects it for the keyboard
+        Attente attente = Attente::Aucune; // made by a road that waits for that fix
     };
     Edition tente(int langue, const std::string& texteFigure);
     bool remplit(const Signature& s, int langue, Edition& e, const std::string& nomRedefini);
@@ -165,6 +210,21 @@ class Generateur {
     Edition renommageDelicat(int langue);
     Edition iteration(int langue);
     Edition routeDelicate(int langue); // routes_delicates.cpp
+    // routes_pilotees.cpp: key commands of every code, drags, the value
+    // dialog, the palette, glued chains, convexes, blocks and closed intervals.
+    Edition routePilotee(int langue, const std::string& texteFigure);
+    Edition toucheDeCommande(int langue);
+    Edition toucheQuiAffecte(int langue);
+    Edition chaineCollee(int langue);
+    Edition convexeLimite(int langue);
+    Edition glisse(int langue);
+    Edition dialogueValeur(int langue);
+    Edition palette(int langue);
+    Edition hachuresEtNom(int langue);
+    Edition fleches(int langue);
+    Edition libreAuClavier(int langue);
+    Edition blocsRiches(int langue, const std::string& texteFigure);
+    Edition intervalleFerme(int langue);
     std::string bloc(int langue, const std::string& titre, const std::string& mot, int taille,
                      std::string& invite, int& serrees);
     std::string remplace(const std::string& modele, const std::vector<std::string>& args) const;
