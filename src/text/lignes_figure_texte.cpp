@@ -439,7 +439,7 @@ MotsDeStyle motsDeStyleObjet(const TfigureKalmetra& f, int i) {
         (n >= 2 && n <= 6) || n == 25 || n == 26 || n == kNaturePatronPolyedre || solideRond;
     if (ligneTiretee && traitTirete(s)) mot(2463);
     // The convex surfaces write their fill.
-    if (estConstructionConvexe(o.codeConstruction)) {
+    if (estSurfaceARemplissage(o)) {
         switch (commandeRemplissage(s)) {
         case 32:
             mot(2460);
