@@ -76,6 +76,10 @@ bool estObjetDessinable(const TObjetFigure& o) {
     return estConstructionDessinable(o.codeConstruction);
 }
 
+bool estSurfaceARemplissage(const TObjetFigure& o) {
+    return estConstructionConvexe(o.codeConstruction);
+}
+
 void changeDrapeauObjet(TObjetFigure& o, uint16_t masque, bool active) {
     if (active)
         o.drapeaux |= masque;

@@ -172,6 +172,11 @@ bool estVariableDIntervalle(uint8_t code);
 // third of a variable of an interval (after its bounds), else the first.
 int expressionDuPasClavier(const TObjetFigure& o);
 bool estObjetDessinable(const TObjetFigure& o);
+// A surface (the convex constructions: circles, polygons, polyhedra,
+// spheres, cylinders, cones, frustums, nets): its style bits 4 to 6 are its
+// fill pattern. Only a point draws its name, so a surface holds no name
+// position: the name words and the palette's name cell leave it as it is.
+bool estSurfaceARemplissage(const TObjetFigure& o);
 // Sets (on) or clears the mask bits; protecting or unprotecting (mask exactly
 // the protected bit) also clears the protected-except-redefinition bit, and
 // unprotecting clears the limited-recall bit.

@@ -102,7 +102,7 @@ void appliqueCommandeStyle(TstyleObjet& s, TsourcesCouleur& sources, uint16_t co
     case 21:
         fixeMarque(s, 3, true);
         break;
-    case 22:
+    case kCommandeTourneNom:
         tourneNom(s);
         break;
     case 23: // solid, thin

@@ -66,11 +66,13 @@ inline void fixeCouleurNonValide(TstyleObjet& s, bool nonValide) {
 inline uint8_t motifRemplissage(const TstyleObjet& s) {
     return uint8_t((s.drapeaux & kStyleMasqueRemplissage) >> 4);
 }
+// Patterns 6 and 7 are no fill: no word says them, so a figure read back
+// would not have them either.
 inline bool styleRempli(const TstyleObjet& s) {
-    return motifRemplissage(s) != 0;
+    return motifRemplissage(s) >= 1 && motifRemplissage(s) <= 5;
 }
 inline bool styleHachure(const TstyleObjet& s) {
-    return motifRemplissage(s) > 1;
+    return motifRemplissage(s) >= 2 && motifRemplissage(s) <= 5;
 }
 // The style command that gives the current fill pattern (0 when none does).
 uint16_t commandeRemplissage(const TstyleObjet& s);
@@ -153,6 +155,7 @@ bool estCouleurStandard(const TstyleObjet& s, const TsourcesCouleur& sources);
 
 // Style commands 0-38 and 101-120 (colours, marks, name position, lines,
 // graduations, fills, visibility); other numbers change nothing.
+constexpr uint16_t kCommandeTourneNom = 22; // turns a point's name position one step
 void appliqueCommandeStyle(TstyleObjet& s, TsourcesCouleur& sources, uint16_t commande);
 
 } // namespace km32

@@ -142,17 +142,19 @@ void appliqueMotCle(TObjetFigure& o, uint16_t mot) {
     case 2471:
         commande(o, 36);
         break;
+    // The name words set a point's name position; on a surface the same
+    // bits are its fill pattern, and its name is not drawn: they leave it.
     case 2472:
-        pose(o, 0x0040);
+        if (!estSurfaceARemplissage(o)) pose(o, 0x0040);
         break;
     case 2473:
-        pose(o, 0x0010);
+        if (!estSurfaceARemplissage(o)) pose(o, 0x0010);
         break;
     case 2474:
-        pose(o, 0x0020);
+        if (!estSurfaceARemplissage(o)) pose(o, 0x0020);
         break;
     case 2475:
-        pose(o, 0x0080);
+        if (!estSurfaceARemplissage(o)) pose(o, 0x0080);
         break;
     case 2476:
         commande(o, 37);

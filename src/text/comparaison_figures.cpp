@@ -264,10 +264,20 @@ class Comparaison {
         return f.texteDesFormules.substr(e.debutTexte - 1, e.longueurTexte);
     }
 
-    std::string titrePrototype(const TfigureKalmetra& f, int numero) const {
+    // A block's title, and after it the rank of the block among those of
+    // the same title (a text may give two blocks one title: each is read
+    // as its own block, and keeps its rank in the text written).
+    static std::string cleBloc(const TfigureKalmetra& f, int numero) {
         const TPrototype* p = numero ? prototypeDe(f, numero) : nullptr;
-        return p ? "[" + p->titre + "]" : std::string();
+        if (!p) return {};
+        int rang = 0;
+        if (const TtableDesPrototypes* t = tableDesPrototypesDe(f))
+            for (int k = 1; k < numero && k < int(t->prototypes.size()); ++k)
+                if (t->prototypes[std::size_t(k)] && t->prototypes[std::size_t(k)]->titre == p->titre) ++rang;
+        return "[" + p->titre + "]" + (rang > 0 ? " " + std::to_string(rang + 1) : std::string());
     }
+
+    std::string titrePrototype(const TfigureKalmetra& f, int numero) const { return cleBloc(f, numero); }
 
     bool compareObjet(int i, int j) const {
         const TObjetFigure& oa = objet(a_, i);
@@ -367,23 +377,24 @@ class Comparaison {
         const TtableDesPrototypes* tb = tableDesPrototypesDe(b_);
         std::map<std::string, const TPrototype*> parTitre;
         if (tb)
-            for (const auto& p : tb->prototypes)
-                if (p) parTitre[p->titre] = p.get();
+            for (std::size_t k = 0; k < tb->prototypes.size(); ++k)
+                if (const TPrototype* p = tb->prototypes[k].get()) parTitre[cleBloc(b_, int(k))] = p;
         std::size_t vus = 0;
         if (ta)
-            for (const auto& p : ta->prototypes) {
+            for (std::size_t k = 0; k < ta->prototypes.size(); ++k) {
+                const TPrototype* p = ta->prototypes[k].get();
                 if (!p) continue;
-                const auto q = parTitre.find(p->titre);
+                const auto q = parTitre.find(cleBloc(a_, int(k)));
                 if (q == parTitre.end() || !compareBloc(*p, *q->second)) return differenceBloc(p->titre);
                 ++vus;
             }
         if (vus != parTitre.size())
-            for (const auto& [titre, q] : parTitre) {
+            for (const auto& [cle, q] : parTitre) {
                 bool present = false;
                 if (ta)
-                    for (const auto& p : ta->prototypes)
-                        present = present || (p && p->titre == titre);
-                if (!present) return differenceBloc(titre);
+                    for (std::size_t k = 0; k < ta->prototypes.size(); ++k)
+                        present = present || (ta->prototypes[k] && cleBloc(a_, int(k)) == cle);
+                if (!present) return differenceBloc(q->titre);
             }
         return true;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/garde.h"
 #include "base/texte.h"
 #include "host/menus_figure_codes.h"
 #include "model/catalogue.h"
@@ -19,6 +20,7 @@
 #include "phrases/phrase.h"
 #include "text/affectation_libres.h"
 #include "text/ecriture_figure.h"
+#include "text/execution_texte.h"
 #include "text/ligne_relisible.h"
 
 namespace km32 {
@@ -201,10 +203,13 @@ namespace {
 
 // The place the reader gives variable i of an interval for the text (an
 // interval too narrow to tell places apart gives every value the place 0);
-// false when the reader refuses the value.
+// false when the reader refuses the value. Asked as a text being read asks
+// it: in an open figure an interval closed to one value keeps the place the
+// variable had, which a text read does not know.
 bool placeDuTexte(const TfigureKalmetra& f, int i, const std::string& texte, double& place) {
     double p[3] = {0, 0, 0};
     uint16_t erreur = 0;
+    GardeValeur<int> enLecture(textesEnLecture(), textesEnLecture() + 1);
     const std::string nom = nomErreur1();
     affecteObjetLibre(f, i, reelDeTexte(texte), 0, 0, p[0], p[1], p[2], erreur);
     nomErreur1() = nom;
@@ -250,6 +255,14 @@ std::string texteValeurDansIntervalle(const TfigureKalmetra& f, int i, double v)
     double t = valeurDepuisZero(f, i, 3);
     std::string texte = texteDeLaPlace(f, i, v, t);
     if (!texte.empty()) return texte;
+    // No text comes back to this place (an interval that is a single point
+    // gives every value the place 0): the figure read back holds the value
+    // at the place its reading gives, and the text is the one it writes.
+    double lue = 0;
+    if (placeDuTexte(f, i, texteDeReelEcrit(v), lue) && lue != t && valeurDeLaPlace(f, i, lue) == v) {
+        texte = texteDeLaPlace(f, i, v, lue);
+        if (!texte.empty()) return texte;
+    }
     for (const std::string& essai : {texteDeReel(v), texteDeReelEcrit(v)}) {
         double place = 0;
         if (essai.size() <= kLongueurMaxValeursEcrites && placeDuTexte(f, i, essai, place) &&
@@ -439,7 +452,7 @@ MotsDeStyle motsDeStyleObjet(const TfigureKalmetra& f, int i) {
         (n >= 2 && n <= 6) || n == 25 || n == 26 || n == kNaturePatronPolyedre || solideRond;
     if (ligneTiretee && traitTirete(s)) mot(2463);
     // The convex surfaces write their fill.
-    if (estConstructionConvexe(o.codeConstruction)) {
+    if (estSurfaceARemplissage(o)) {
         switch (commandeRemplissage(s)) {
         case 32:
             mot(2460);
@@ -484,6 +497,10 @@ MotsDeStyle motsDeStyleObjet(const TfigureKalmetra& f, int i) {
 
 std::string ecritLigneStyleObjet(const TfigureKalmetra& f, int i) {
     if (styleVientDuPrototype(f, i)) return {};
+    return ligneStyleObjetEntiere(f, i);
+}
+
+std::string ligneStyleObjetEntiere(const TfigureKalmetra& f, int i) {
     const MotsDeStyle m = motsDeStyleObjet(f, i);
     std::string mots;
     if (m.rvb) ajouteMot(mots, coupe(phraseDeNumero(kPhraseCouleurRVB) + m.composantesRVB + ")", 80));

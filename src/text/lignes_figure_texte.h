@@ -56,6 +56,10 @@ struct MotsDeStyle {
     bool operator==(const MotsDeStyle&) const = default;
 };
 MotsDeStyle motsDeStyleObjet(const TfigureKalmetra& f, int i);
+// The style line of object i, also where the block it is an instance of
+// gives it that style (ecritLigneStyleObjet then writes none): the result of
+// a block built with another block restates it, for its own instances.
+std::string ligneStyleObjetEntiere(const TfigureKalmetra& f, int i);
 // The value lines of a function defined by values: its points as "(x,y)"
 // pairs, a new line each time the pairs written pass 60 characters.
 std::vector<std::string> ecritLignesValeursFonction(const TfigureKalmetra& f, int i);

@@ -171,12 +171,14 @@ bool styleVientDuPrototype(const TfigureKalmetra& f, int i) {
     // object as the result can hold it (appliqueStyleDuResultat: a large
     // label only with a label of its own), colour and all, without colour
     // sources: a result whose flags, colour or sources differ from that (an
-    // instance given another colour) has a style line of its own.
+    // instance given another colour) has a style line of its own. Both are
+    // compared as the text says them: a large label of the point's own name
+    // (no label text) is said by no line, and reads back without it.
     const TObjetFigure& o = objet(f, i);
     const TstyleObjet s = styleDicible(f, i, objet(g, g.nombreObjets).style);
-    return s.drapeaux == o.style.drapeaux && s.rouge == o.style.rouge && s.vert == o.style.vert &&
-           s.bleu == o.style.bleu && o.sourcesCouleur[0] == 0 && o.sourcesCouleur[1] == 0 &&
-           o.sourcesCouleur[2] == 0;
+    const TstyleObjet t = styleDicible(f, i, o.style);
+    return s.drapeaux == t.drapeaux && s.rouge == t.rouge && s.vert == t.vert && s.bleu == t.bleu &&
+           o.sourcesCouleur[0] == 0 && o.sourcesCouleur[1] == 0 && o.sourcesCouleur[2] == 0;
 }
 
 std::string macroDePrototype(const TfigureKalmetra& f, int i) {
@@ -347,8 +349,11 @@ std::string blocDePrototype(const TPrototype& p, FormeBloc forme) {
         ecritLignesDesObjets(
             g, [](int) { return false; }, [&](int i) { return i < dernier || p.aLigneStyle; },
             [&](int i, const std::string& l, bool style) {
+                // The result's style line gives the instances its style:
+                // written also where it restates the style of the block
+                // the result is an instance of.
                 if (style)
-                    ajouteStyle(i, l);
+                    ajouteStyle(i, l.empty() && i == dernier ? ligneStyleObjetEntiere(g, i) : l);
                 else
                     ajouteLigne(l);
             });

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/garde.h"
+#include "base/texte.h"
 #include "model/expression_erreurs.h"
 #include "model/messages.h"
 #include "model/registre_figures.h"
@@ -60,6 +61,10 @@ uint16_t relis(const TfigureKalmetra* original, const std::string& texte, std::s
         if (relu != texte) {
             const auto ecart = std::mismatch(texte.begin(), texte.end(), relu.begin(), relu.end());
             resultat = std::max<uint16_t>(1, numeroDeLigne(texte, std::size_t(ecart.first - texte.begin())));
+            // A line added or left out where the text has a blank line
+            // comes with the line before it: that line is the one named.
+            while (resultat > 1 && sansBlancsAuxBouts(ligneDuTexte(texte, resultat)).empty())
+                --resultat;
         }
     }
     // A text that is written again the same may still give another figure:

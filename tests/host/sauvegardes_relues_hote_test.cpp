@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "banc_hote.h"
+#include "dessin_relu.h"
 #include "base/texte.h"
 #include "drawing/rafraichissement.h"
 #include "drawing/clavier.h"
@@ -63,6 +64,12 @@ struct Route {
     std::function<void(int16_t)> agit;
     std::function<void(const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string& fichier)>
         verifie;
+    uint64_t graine = 11; // of the random places the text's free objects take
+    // Whether the figure is drawn into a page beside its text read afresh
+    // before its painting is recorded. Left out for the line of two planes:
+    // once drawn into a page, the window paints it otherwise (not mended
+    // here).
+    bool dessinRelu = true;
 };
 
 class SauvegardesRelues : public BancHote {
@@ -83,7 +90,7 @@ class SauvegardesRelues : public BancHote {
         for (const int16_t langue : {1, 2, 3}) {
             SCOPED_TRACE(std::string(r.nom) + ", language " + std::to_string(langue));
             KMappliqueLangue(1);
-            platform::initialiseHasard(11);
+            platform::initialiseHasard(r.graine);
             const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, r.texte, nullptr);
             ASSERT_GT(n, 0);
             ASSERT_EQ(KMLigneEnErreur(n), 0);
@@ -100,6 +107,10 @@ class SauvegardesRelues : public BancHote {
                 const std::size_t fin = std::min(contenu.find("\r\n", debut), contenu.size());
                 EXPECT_LE(fin - debut, 250u) << contenu.substr(debut, fin - debut);
                 debut = fin + 2;
+            }
+            // It draws as its own text read afresh.
+            if (r.dessinRelu) {
+                EXPECT_EQ(differenceAvecTexteRelu(n).substr(0, 400), "");
             }
             const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
             ASSERT_GT(m, 0);
@@ -176,6 +187,86 @@ const std::string kBlocBleuInstanceRouge =
 const std::string kBlocBleu = blocStyle("Dessin de M: bleu\r\n", "");
 const std::string kBlocGrandNonDessine =
     blocStyle("Dessin de M: non dessin\xE9\r\nA la place de M, afficher en grand: M\r\n", "");
+
+const std::string kBlocBleuGrandNom =
+    blocStyle("Dessin de M: bleu\r\n", "A la place de N, afficher en grand: N\r\n");
+const std::string kBlocNonDessineGrandNom =
+    blocStyle("Dessin de M: non dessin\xE9\r\n", "A la place de N, afficher en grand: N\r\n");
+
+// A block [Mil] whose result is styled inside it, and profondeur - 1 blocks
+// each built with the one before ([Mil2] with [Mil], ...), the style line
+// of each result given (empty: none); then the lines after.
+std::string blocsStyles(int profondeur, const std::string& style, const std::string& styleExterieur,
+                        const std::string& apres) {
+    std::string t = "Figure Kalmetra\r\n";
+    for (int k = 1; k <= profondeur; ++k) {
+        const std::string titre = k == 1 ? "Mil" : "Mil" + std::to_string(k);
+        const std::string mot = k == 1 ? "mil" : "mil" + std::to_string(k);
+        const std::string avant = k == 2 ? "mil" : "mil" + std::to_string(k - 1);
+        t += "D\xE9"
+             "but de [" +
+             titre + "]\r\nA point donn\xE9\r\nB point donn\xE9\r\n";
+        t += k == 1 ? "M milieu du segment [AB]\r\n" : "M " + avant + " de AB\r\n";
+        t += k == 1 ? style : styleExterieur;
+        t += "Description de l'interface\r\nM " + mot + " de AB\r\nPremier:\r\nSecond:\r\nMilieu:\r\n";
+        t += "Fin de [" + titre + "]\r\n";
+    }
+    const std::string mot = profondeur == 1 ? "mil" : "mil" + std::to_string(profondeur);
+    return t +
+           "P point de coordonn\xE9"
+           "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+           "Q point de coordonn\xE9"
+           "es (3,2,1) dans le rep\xE8re Rxyz\r\n" +
+           apres + "Fin de la figure";
+}
+const std::string kTroisBlocsBleuGrandNom =
+    blocsStyles(3, "Dessin de M: bleu\r\n", "", "N mil3 de PQ\r\nA la place de N, afficher en grand: N\r\n");
+const std::string kTroisBlocsNonDessineGrandNom = blocsStyles(
+    3, "Dessin de M: non dessin\xE9\r\n", "", "N mil3 de PQ\r\nA la place de N, afficher en grand: N\r\n");
+
+// [Quart] built with [Mil], its result's style line restating the style
+// [Mil] gives it, or saying "noir" (no colour of its own), with an instance
+// of [Quart] or none.
+std::string blocQuart(const std::string& styleQuart, const std::string& apres) {
+    return "Figure Kalmetra\r\n"
+           "D\xE9"
+           "but de [Mil]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
+           "Dessin de M: bleu\r\n"
+           "Description de l'interface\r\nM mil de AB\r\nPremier:\r\nSecond:\r\nMilieu:\r\nFin de [Mil]\r\n"
+           "D\xE9"
+           "but de [Quart]\r\nA point donn\xE9\r\nB point donn\xE9\r\nI mil de AB\r\nM mil de AI\r\n" +
+           styleQuart +
+           "Description de l'interface\r\nM quart de A et B\r\nPremier:\r\nSecond:\r\nQuart:\r\n"
+           "Fin de [Quart]\r\n"
+           "A point de coordonn\xE9"
+           "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+           "B point de coordonn\xE9"
+           "es (5,2,-1) dans le rep\xE8re Rxyz\r\n" +
+           apres + "Fin de la figure";
+}
+const std::string kQuartBleuUtilise = blocQuart("Dessin de M: bleu\r\n", "P quart de A et B\r\n");
+const std::string kQuartBleu = blocQuart("Dessin de M: bleu\r\n", "");
+const std::string kQuartNoirUtilise = blocQuart("Dessin de M: noir\r\n", "P quart de A et B\r\n");
+
+// Two blocks of one title, each used once.
+const char* const kDeuxBlocsUnTitre =
+    "Figure Kalmetra\r\n"
+    "D\xE9"
+    "but de [Bloc1]\r\nA point donn\xE9\r\nB point donn\xE9\r\n"
+    "M milieu du segment [AB]\r\n"
+    "Description de l'interface\r\nM mil de AB\r\nPremier:\r\nSecond:\r\n"
+    "Milieu:\r\nFin de [Bloc1]\r\n"
+    "D\xE9"
+    "but de [Bloc1]\r\nA point donn\xE9\r\nB point donn\xE9\r\n"
+    "M point de coordonn\xE9"
+    "es (1,1,1) dans le rep\xE8re Rxyz\r\n"
+    "Description de l'interface\r\nM q2 de A et B\r\nPremier:\r\nSecond:\r\n"
+    "Point:\r\nFin de [Bloc1]\r\n"
+    "P point de coordonn\xE9"
+    "es (1,2,3) dans le rep\xE8re Rxyz\r\n"
+    "Q point de coordonn\xE9"
+    "es (3,2,1) dans le rep\xE8re Rxyz\r\n"
+    "R mil de PQ\r\nS q2 de P et Q\r\nFin de la figure";
 
 const std::string kBlocCommentaireLong = std::string("Figure Kalmetra\r\n"
                                                      "D\xE9"
@@ -353,6 +444,68 @@ TEST_F(SauvegardesRelues, AFigureAnOrdinaryRoadBuildsSavesAndOpensAsItselfInEach
                  EXPECT_FALSE(estDessine(objet(g, g.nombreObjets).style));
              }
          }},
+        // An instance of a block whose result is styled inside the block
+        // (blue, or hidden), given a large label of its own name, which no
+        // line says (there is no label text to draw large): its style is
+        // the block's, and no style line of its own is written for it.
+        {"AnInstanceOfABlueResultWithALargeLabelOfItsName", kBlocBleuGrandNom.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b})
+                 EXPECT_EQ(couleurDuStyle(objet(*f, numeroDe(*f, "N")).style), 16711680u);
+         }},
+        {"AnInstanceOfAHiddenResultWithALargeLabelOfItsName", kBlocNonDessineGrandNom.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b})
+                 EXPECT_FALSE(estDessine(objet(*f, numeroDe(*f, "N")).style));
+         }},
+        // The same three blocks deep: the style inside the innermost block.
+        {"ThreeBlocksDeepBlueInsideWithALargeLabel", kTroisBlocsBleuGrandNom.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             // The midpoint of (1,2,3) and (3,2,1).
+             for (const TfigureKalmetra* f : {&a, &b})
+                 EXPECT_NEAR(valeurObjet(*f, numeroDe(*f, "N"), 1), 2, 1e-12);
+         }},
+        {"ThreeBlocksDeepHiddenInsideWithALargeLabel", kTroisBlocsNonDessineGrandNom.c_str(), nullptr,
+         nullptr},
+        // A block built with a block that styles its result, its own result's
+        // style line restating that style (or saying "noir", which changes
+        // no colour): the written block keeps the line, which gives its
+        // instances the style.
+        {"ABlockRestatingTheStyleOfTheBlockItIsBuiltWith", kQuartBleuUtilise.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string& texte) {
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 const int p = numeroDe(*f, "P");
+                 EXPECT_EQ(couleurDuStyle(objet(*f, p).style), 16711680u);
+                 // A quarter of the way from (1,2,3) to (5,2,-1).
+                 EXPECT_NEAR(valeurObjet(*f, p, 1), 2, 1e-12);
+                 EXPECT_NEAR(valeurObjet(*f, p, 3), 2, 1e-12);
+                 EXPECT_TRUE(prototypeDe(*f, 2)->aLigneStyle);
+             }
+             EXPECT_EQ(texte.find("#2"), std::string::npos);
+         }},
+        {"ABlockRestatingTheStyleOfTheBlockItIsBuiltWithUnused", kQuartBleu.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b})
+                 EXPECT_TRUE(prototypeDe(*f, 2)->aLigneStyle);
+         }},
+        {"ABlockSayingBlackAfterTheBlockItIsBuiltWith", kQuartNoirUtilise.c_str(), nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b})
+                 EXPECT_EQ(couleurDuStyle(objet(*f, numeroDe(*f, "P")).style), 16711680u);
+         }},
+        // Two blocks of one title, each read as its own block and each used:
+        // the written text keeps them in their order.
+        {"TwoBlocksOfOneTitle", kDeuxBlocsUnTitre, nullptr,
+         [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+             for (const TfigureKalmetra* f : {&a, &b}) {
+                 ASSERT_TRUE(prototypeDe(*f, 1) && prototypeDe(*f, 2));
+                 EXPECT_EQ(prototypeDe(*f, 1)->titre, "Bloc1");
+                 EXPECT_EQ(prototypeDe(*f, 2)->titre, "Bloc1");
+                 EXPECT_NEAR(valeurObjet(*f, numeroDe(*f, "R"), 1), 2, 1e-12);
+                 EXPECT_EQ(valeurObjet(*f, numeroDe(*f, "S"), 1), 1);
+                 EXPECT_EQ(objet(*f, numeroDe(*f, "S")).numeroPrototype, 2);
+             }
+         }},
         // A comment line longer than the reader's lines, wrapped at a blank:
         // the words come back in their order, each line within 250.
         {"ABlockCommentWithALongLine", kBlocCommentaireLong.c_str(), nullptr,
@@ -467,7 +620,8 @@ TEST_F(SauvegardesRelues, AFigureAnOrdinaryRoadBuildsSavesAndOpensAsItselfInEach
                  ASSERT_EQ(plan, 13);
                  EXPECT_EQ(parentObjet(*f, numeroDe(*f, "d6"), 1), plan);
              }
-         }},
+         },
+         11, false},
         // The same rename typed as a host line after the text.
         {"APlaneRenamedByAHostLine", kPlanNomme,
          [](int16_t n) {
@@ -480,10 +634,39 @@ TEST_F(SauvegardesRelues, AFigureAnOrdinaryRoadBuildsSavesAndOpensAsItselfInEach
                  ASSERT_EQ(plan, 13);
                  EXPECT_EQ(parentObjet(*f, numeroDe(*f, "d6"), 1), plan);
              }
-         }},
+         },
+         11, false},
     };
     for (const Route& r : routes)
         parcourt(r);
+}
+
+// A real of an interval closed from the start (its bounds equal, given as
+// numbers or by a free real), placed at random by any seed: every place
+// gives the same value, which the text writes as the figure read back
+// (at place 0) writes it.
+TEST_F(SauvegardesRelues, ARealOfAClosedIntervalSavesForEverySeed) {
+    const char* const texte = "Figure Kalmetra\r\n"
+                              "y r\xE9"
+                              "el libre de [1/3,1/3]\r\n"
+                              "b r\xE9"
+                              "el libre\r\n"
+                              "x r\xE9"
+                              "el libre de [b,b]\r\n"
+                              "Fin de la figure";
+    for (uint64_t graine = 1; graine <= 12; ++graine) {
+        Route r{"ARealOfAClosedInterval", texte, nullptr,
+                [](const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+                    for (const TfigureKalmetra* f : {&a, &b}) {
+                        EXPECT_EQ(valeurObjet(*f, numeroDe(*f, "y"), 1), 1.0 / 3);
+                        EXPECT_EQ(valeurObjet(*f, numeroDe(*f, "x"), 1),
+                                  valeurObjet(*f, numeroDe(*f, "b"), 1));
+                    }
+                    EXPECT_EQ(valeurObjet(b, numeroDe(b, "x"), 4), 0);
+                }};
+        r.graine = graine;
+        parcourt(r);
+    }
 }
 
 // The zoom line as the writer of a real writes it: one '<' from a zoom of 1

@@ -6,11 +6,13 @@
 // language it was typed in, opened again from its file and compared with
 // the figure it was saved from. The words, the cells and the lines come
 // from the phrase tables and the palette's codes, not from examples.
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "banc_sauvegarde.h"
+#include "dessin_relu.h"
 #include "peinture_enregistree.h"
 #include "model/calcul/style_courbe.h"
 #include "model/figure.h"
@@ -97,19 +99,29 @@ class StylesEcrits : public BancSauvegarde {
         ASSERT_GE(dessines.size(), std::size(kObjets));
     }
 
-    // The figure typed in the language with the lines given opens whole;
-    // changed then by the tool, it saves in that language, its file opens
+    // The figure typed in the language with the lines given (or that text
+    // opened from a file) opens whole; changed then by the tool, and
+    // checked by the check, it saves in that language, its file opens
     // whole again, writes the same text and is the figure it was saved
     // from.
     void verifie(uint16_t langue, const std::vector<std::string>& lignes,
-                 const std::function<void(TfigureKalmetra&)>& outil = {}) {
+                 const std::function<void(TfigureKalmetra&)>& outil = {},
+                 const std::function<void(TfigureKalmetra&)>& controle = {}, bool depuisFichier = false) {
         KMappliqueLangue(int16_t(langue));
         const std::string texte = texteEnLangue(langue, lignes);
-        const int16_t n = KMCreeFigEtRenvoieNumero(0, nullptr, texte.c_str(), "");
+        int16_t n = 0;
+        if (depuisFichier) {
+            const std::string source = (dossier / "source.k3v").string();
+            std::ofstream(source, std::ios::binary) << texte;
+            n = KMCreeFigEtRenvoieNumero(0, source.c_str(), nullptr, "");
+        } else {
+            n = KMCreeFigEtRenvoieNumero(0, nullptr, texte.c_str(), "");
+        }
         ASSERT_GT(n, 0);
         EXPECT_EQ(KMLigneEnErreur(n), 0) << texte;
         TfigureKalmetra& f = *figureDeNumero(n);
         if (outil) outil(f);
+        if (controle) controle(f);
         const std::string fichier = (dossier / "style.k3v").string();
         ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << texteDeBloc(KMTexteErreurSauvegarde()) << "\n"
                                                         << texte;
@@ -246,6 +258,85 @@ TEST_F(StylesEcrits, EveryPaletteCellOnEveryKindSavesAndReadsBack) {
                 // The palette's road draws the figure again.
                 redessineFigure(f);
             });
+        }
+}
+
+// The surfaces of the figure (a circle, a sphere, a cylinder, a cone, a
+// frustum, a convex polygon, a polyhedron and its net): each holds a fill,
+// and only a point draws its name. A name word given with a fill word, in
+// either order, by one line, by a second line that changes the first, in a
+// file, or the palette's name cell turned one to eight steps after a fill
+// cell, leaves each surface drawn as the fill alone draws it; the figure
+// saves, reads back and draws as its own text read afresh.
+TEST_F(StylesEcrits, ANameWordBesideAFillLeavesEverySurfaceDrawnByItsFill) {
+    const char* const surfaces[] = {"c", "S", "cy", "co", "tc", "Q", "W", "pa"};
+    // Each fill word with the palette's cell for the same fill.
+    const struct {
+        uint16_t mot, cellule;
+    } remplissages[] = {{2460, 32}, {2468, 33}, {2469, 34}, {2470, 35}, {2471, 36}};
+    const uint16_t nomsMots[] = {2472, 2473, 2474, 2475};
+    const auto surChaqueSurface = [&](uint16_t phrase, uint16_t langue, const std::string& mots) {
+        std::vector<std::string> lignes;
+        for (const char* s : surfaces)
+            lignes.push_back(ligneEnLangue(phrase, langue, std::string(s) + ";" + mots));
+        return lignes;
+    };
+    const auto palette = [&](uint16_t cellule, int tours) {
+        return [&surfaces, cellule, tours](TfigureKalmetra& f) {
+            for (const char* s : surfaces) {
+                const int i = numeroObjetDeNotation(f, s);
+                ASSERT_GT(i, 0) << s;
+                appliqueStyleAObjet(f, i, cellule);
+                for (int k = 0; k < tours; ++k)
+                    appliqueStyleAObjet(f, i, kCommandeTourneNom);
+            }
+            redessineFigure(f);
+        };
+    };
+    // The figure draws as the reference did, and as its text read afresh.
+    const auto commeReference = [](const std::vector<platform::Primitive>& reference) {
+        return [&reference](TfigureKalmetra& f) {
+            const std::string difference = essais::differenceAvecTexteRelu(int16_t(f.numeroFigure));
+            EXPECT_EQ(difference.substr(0, 300), "");
+            EXPECT_TRUE(essais::memesPrimitives(essais::peintureEnregistree(f), reference));
+        };
+    };
+    // The painting of the figure the fill alone gives, by a line or by the palette.
+    const auto peinture = [&](uint16_t langue, const std::vector<std::string>& lignes,
+                              const std::function<void(TfigureKalmetra&)>& outil) {
+        KMappliqueLangue(int16_t(langue));
+        const int16_t n = KMCreeFigEtRenvoieNumero(0, nullptr, texteEnLangue(langue, lignes).c_str(), "");
+        EXPECT_GT(n, 0);
+        if (n <= 0) return std::vector<platform::Primitive>{};
+        if (outil) outil(*figureDeNumero(n));
+        std::vector<platform::Primitive> p = essais::peintureEnregistree(*figureDeNumero(n));
+        KMDetruitFigure(n);
+        return p;
+    };
+    for (const uint16_t langue : kLangues)
+        for (const auto& r : remplissages) {
+            const std::string remplissage = phraseDeNumeroEnLangue(r.mot, langue);
+            const auto parLigne = peinture(langue, surChaqueSurface(2204, langue, remplissage), {});
+            const auto parPalette = peinture(langue, {}, palette(r.cellule, 0));
+            for (const uint16_t motNom : nomsMots) {
+                const std::string nom = phraseDeNumeroEnLangue(motNom, langue);
+                SCOPED_TRACE(remplissage + " / " + nom + ", language " + std::to_string(langue));
+                verifie(langue, surChaqueSurface(2204, langue, remplissage + ", " + nom), {},
+                        commeReference(parLigne));
+                verifie(langue, surChaqueSurface(2204, langue, nom + ", " + remplissage), {},
+                        commeReference(parLigne));
+                verifie(langue, surChaqueSurface(2204, langue, remplissage + ", " + nom), {},
+                        commeReference(parLigne), true);
+                std::vector<std::string> deuxLignes = surChaqueSurface(2204, langue, remplissage);
+                for (const std::string& l : surChaqueSurface(2312, langue, nom))
+                    deuxLignes.push_back(l);
+                verifie(langue, deuxLignes, {}, commeReference(parLigne));
+            }
+            for (int tours = 1; tours <= 8; ++tours) {
+                SCOPED_TRACE("cell " + std::to_string(r.cellule) + " then the name cell " +
+                             std::to_string(tours) + " times, language " + std::to_string(langue));
+                verifie(langue, {}, palette(r.cellule, tours), commeReference(parPalette));
+            }
         }
 }
 

@@ -14,6 +14,9 @@ void recalculeCourbeApresStyle(TfigureKalmetra& f, int n, const TstyleObjet& ava
 
 void appliqueStyleAObjet(TfigureKalmetra& f, int n, uint16_t commande) {
     TObjetFigure& o = objet(f, n);
+    // The name cell turns a point's name position; a surface holds its fill
+    // pattern in those bits and draws no name.
+    if (commande == kCommandeTourneNom && estSurfaceARemplissage(o)) return;
     const TstyleObjet avant = o.style;
     TsourcesCouleur sources{o.sourcesCouleur[0], o.sourcesCouleur[1], o.sourcesCouleur[2]};
     appliqueCommandeStyle(o.style, sources, commande);
