@@ -334,15 +334,6 @@ const char* const kCercle = "A point de coordonn\xE9"
                             "C point de coordonn\xE9"
                             "es (0,1,0) dans le rep\xE8re Rxyz\r\n"
                             "c cercle circonscrit au triangle ABC\r\n";
-// The fixes these rows wait for (each row's skip reason); the generator's
-// switches of the same faults are in routes_pilotees.cpp.
-const char* const kAttenteSauveStyles =
-    "waits for the saves of a surface hatched and given a name word (switch kHachuresEtNom)";
-const char* const kAttenteSauveBlocs =
-    "waits for the saves of blocks styled inside, nested, titled alike or labelled (switches kBlocStyle, "
-    "kBlocsImbriques, kBlocsDeMemeTitre)";
-const char* const kAttenteIntervalles =
-    "waits for the saves of reals of a closed interval (switch kIntervalleFerme)";
 
 const CasTrouve kCasEnAttente[] = {
     // Refused with the reason of its first name, as a figure file refuses it.
@@ -366,13 +357,12 @@ const CasTrouve kCasEnAttente[] = {
      "es (0,1,0) dans le rep\xE8re Rxyz\r\nD projet\xE9 orthogonal de o sur la droite (AC)\r\n",
      "Renommer o: bi12", Route::Ligne, nullptr},
     // A circle hatched and given a name word, in one line or in two: the
-    // name words and the fill pattern share style bits, and every save is
-    // refused.
+    // name words leave a surface's fill, and the figure saves.
     {"CircleHatchedAndNamed", kCercle, "Dessin de c: hachures verticales, nom au-dessous", Route::Ligne,
-     kAttenteSauveStyles},
+     nullptr},
     {"CircleHatchedThenNamed", kCercle,
      "Dessin de c: hachures diagonales\r\nChanger le dessin de c, particularit\xE9s: nom \xE0 gauche",
-     Route::Ligne, kAttenteSauveStyles},
+     Route::Ligne, nullptr},
     // An instance of a block whose result is blue inside it, given a large
     // label of its own name.
     {"BlockInstanceLabelledLarge", kPointsAC,
@@ -380,7 +370,7 @@ const CasTrouve kCasEnAttente[] = {
      "but de [Mil]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
      "Dessin de M: bleu\r\nDescription de l'interface\r\nM milmid de A et B\r\nA:\r\nB:\r\nM:\r\n"
      "Fin de [Mil]\r\nN milmid de A et C\r\nA la place de N, afficher en grand: N",
-     Route::Texte, kAttenteSauveBlocs},
+     Route::Texte, nullptr},
     // A block built with another, both results styled alike.
     {"NestedBlocksStyledAlike", kPointsAC,
      "D\xE9"
@@ -390,7 +380,7 @@ const CasTrouve kCasEnAttente[] = {
      "but de [Quart]\r\nA point donn\xE9\r\nB point donn\xE9\r\nN milmid de A et B\r\n"
      "M milmid de A et N\r\nDessin de M: bleu\r\nDescription de l'interface\r\nM quart de A et B\r\n"
      "A:\r\nB:\r\nM:\r\nFin de [Quart]\r\nP quart de A et C",
-     Route::Texte, kAttenteSauveBlocs},
+     Route::Texte, nullptr},
     // Two blocks of one title, of different bodies.
     {"TwoBlocksOfOneTitle", kPointsAC,
      "D\xE9"
@@ -400,12 +390,12 @@ const CasTrouve kCasEnAttente[] = {
      "but de [Bloc1]\r\nA point donn\xE9\r\nB point donn\xE9\r\nq2 = 2\r\nM milieu du segment [AB]\r\n"
      "Description de l'interface\r\nM autre de A et B\r\nA:\r\nB:\r\nM:\r\nFin de [Bloc1]\r\n"
      "P autre de A et C",
-     Route::Texte, kAttenteSauveBlocs},
+     Route::Texte, nullptr},
     // A real of an interval closed from the start.
     {"RealOfAClosedInterval", kPointsAC,
      "y r\xE9"
      "el libre de [1/3,1/3]",
-     Route::Ligne, kAttenteIntervalles},
+     Route::Ligne, nullptr},
 };
 
 void PrintTo(const CasTrouve& c, std::ostream* o) {

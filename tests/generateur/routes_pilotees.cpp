@@ -21,9 +21,9 @@
 namespace km32::generateur {
 
 // ---------------------------------------------------------------------------
-// The switches of the roads that meet a fault being mended elsewhere. Each
-// is off until that fix merges: turn it on then (and run the long command of
-// the README with it).
+// The switches of the roads that met a fault: each is off while its fault
+// is open, and on once it is mended (run the long command of the README
+// when turning one on).
 
 namespace {
 // The check that the drawing a step of the host's own leaves is the drawing
@@ -33,19 +33,18 @@ namespace {
 // 195, 200) to redraw all they change: today some leave the old top band,
 // names, points or lines until a full redraw.
 constexpr bool kRafraichissement = false;
-// Waits for the saves of a surface hatched and given a name word: the
-// figure opens and every save is refused.
-constexpr bool kHachuresEtNom = false;
-// Waits for the saves of a block whose result is styled inside it, or whose
-// instance is given a label: every save is refused.
-constexpr bool kBlocStyle = false;
-// Waits for the saves of a block built with another block.
-constexpr bool kBlocsImbriques = false;
-// Waits for two blocks of one title to be kept apart or refused.
-constexpr bool kBlocsDeMemeTitre = false;
-// Waits for the reals of an interval closed from the start (or that closes)
-// to be written with the value their text gives back.
-constexpr bool kIntervalleFerme = false;
+// The saves of a surface hatched and given a name word (mended: on).
+constexpr bool kHachuresEtNom = true;
+// The saves of a block whose result is styled inside it, or whose instance
+// is given a label (mended: on).
+constexpr bool kBlocStyle = true;
+// The saves of a block built with another block (mended: on).
+constexpr bool kBlocsImbriques = true;
+// Two blocks of one title, each compared with its own (mended: on).
+constexpr bool kBlocsDeMemeTitre = true;
+// The reals of an interval closed from the start (or that closes), written
+// with the value their text gives back (mended: on).
+constexpr bool kIntervalleFerme = true;
 } // namespace
 
 bool attenteLevee(Attente a) {
