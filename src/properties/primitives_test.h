@@ -26,7 +26,7 @@ struct TDroiteTest {
     double grandeur = 0;
     // The magnitude whose rounding the unit direction carries: that of the
     // points' coordinates over the distance between them (for a line object
-    // those it was built on; 1 for one not built on two points).
+    // those it was built on; 1 for one made otherwise than on two points).
     double grandeurDirection = 1;
 };
 // A plane normale.X + d = 0 with a unit normal.
@@ -37,11 +37,11 @@ struct TPlanTest {
     // the origin for a plane object.
     V3Test origine;
     // The largest magnitude among the coordinates of its points (|d| for a
-    // plane object not built on three points).
+    // plane object made otherwise than on three points).
     double grandeur = 0;
     // The magnitude whose rounding the unit normal carries: that of the
     // points times the two sides' lengths over the length of their cross
-    // product (1 for a plane object not built on three points).
+    // product (1 for a plane object made otherwise than on three points).
     double grandeurNormale = 1;
 };
 
