@@ -15,19 +15,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
 #include "base/garde.h"
 #include "drawing/rendu_fichier.h"
+#include "fichier_essai.h"
 #include "km32.h"
 #include "model/figure.h"
 #include "model/table_figures.h"
+#include "texte_de_bloc.h"
 
 namespace km32::essais {
 
@@ -52,10 +52,7 @@ inline std::string svgRenumerote(const std::string& page) {
 
 // An SVG page read back from a file, its ids numbered again.
 inline std::string pageSvgNormalisee(const std::filesystem::path& chemin) {
-    std::ifstream in(chemin, std::ios::binary);
-    std::stringstream lu;
-    lu << in.rdbuf();
-    return svgRenumerote(lu.str());
+    return svgRenumerote(contenuFichier(chemin));
 }
 
 // What the figure keeps outside its text and draws all the same, carried
@@ -111,9 +108,7 @@ inline std::string differenceAvecTexteRelu(int16_t numero) {
     const std::string tag = std::to_string(::getpid());
     const std::filesystem::path memoire = dossier / ("km32-dessin-" + tag + "-memoire.svg");
     const std::filesystem::path relu = dossier / ("km32-dessin-" + tag + "-relu.svg");
-    const uint32_t bloc = KMTexteFigure(numero);
-    const std::string texte = bloc && KMContenuBloc(bloc) ? KMContenuBloc(bloc) : "";
-    if (bloc) KMLibereBloc(bloc);
+    const std::string texte = texteDeBloc(KMTexteFigure(numero));
     bool ecrite = false;
     {
         const GardeValeur<uint32_t> sansHote(f->fenetreHote, 0);
