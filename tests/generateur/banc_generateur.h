@@ -36,7 +36,6 @@
 #include "../host/banc_hote.h"
 #include "../support/dessin_relu.h"
 #include "base/garde.h"
-#include "dessin_relu.h"
 #include "drawing/rendu_fichier.h"
 #include "generateur.h"
 #include "host/fenetre_figure.h"
@@ -428,6 +427,16 @@ class BancGenerateur : public essais::BancHote {
         fautes.push_back(f);
     }
 
+    // The drawing of figure n as its SVG page: the figure drawn again first (a
+    // host's lines run without a redraw leave the drawing of before, which the
+    // next paint replaces), then copied to the clipboard, its ids numbered
+    // again. Empty when the copy failed.
+    static std::string pageSvgDuDessin(int16_t n) {
+        KMRedessineBrutal(n);
+        if (KMCopierDessin(n) == 0) return {};
+        return essais::svgRenumerote(essais::texteDeBloc(KMPressePapiersDessin(0)));
+    }
+
     // The figure's drawing as it stands, with no redraw, as an SVG page.
     std::string pageTelleQuelle(int16_t n) {
         TfigureKalmetra& f = figure(n);
@@ -442,14 +451,14 @@ class BancGenerateur : public essais::BancHote {
     // host's value, a figure command) redraws what it changed: its drawing
     // as it stands is the drawing a full redraw gives (key "rafraichissement").
     void verifieRafraichi(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
-        if (dessinHorsDuTexte(figure(n)) != nullptr) return;
+        if (essais::dessinHorsDuTexte(figure(n)) != nullptr) return;
         const std::string telleQuelle = pageTelleQuelle(n);
         KMRedessineBrutal(n);
         const std::string redessinee = pageTelleQuelle(n);
         if (telleQuelle == redessinee) return;
         Faute f = modele;
         f.cle = cle;
-        f.detail = "shown before a full redraw: " + differenceDePages(telleQuelle, redessinee);
+        f.detail = "shown before a full redraw: " + essais::differenceDePages(telleQuelle, redessinee);
         fautes.push_back(f);
     }
 
@@ -503,16 +512,16 @@ class BancGenerateur : public essais::BancHote {
     // for its text and settings: steps that leave the text as it was (undo
     // and redo checks, a key that moved nothing) draw only the figure.
     void verifieDessin(int16_t n, std::vector<Faute>& fautes, const Faute& modele, const char* cle) {
-        if (dessinHorsDuTexte(figure(n)) != nullptr) return;
+        if (essais::dessinHorsDuTexte(figure(n)) != nullptr) return;
         const std::string avant = pageSvgDuDessin(n);
         const std::string t = essais::texteDeBloc(KMTexteFigure(n));
-        const std::string reglages = reglagesHorsTexte(figure(n));
+        const std::string reglages = essais::reglagesHorsTexte(figure(n));
         if (t != texteDessine_ || reglages != reglagesDessines_) {
             const uint16_t langue = TQTableDesVariablesPartagees()->langueAppliquee;
             const int16_t m = KMCreeFigEtRenvoieNumero(hote, nullptr, t.c_str(), nullptr);
             KMappliqueLangue(int16_t(langue));
             if (m <= 0) return; // the text road's own checks report a text that does not open
-            reprendReglagesHorsTexte(figure(n), figure(m));
+            essais::reprendReglagesHorsTexte(figure(n), figure(m));
             const bool lu = KMLigneEnErreur(m) == 0;
             pageDuTexte_ = lu ? pageSvgDuDessin(m) : std::string();
             KMDetruitFigure(m);
@@ -524,7 +533,7 @@ class BancGenerateur : public essais::BancHote {
         if (avant == pageDuTexte_) return;
         Faute f = modele;
         f.cle = std::string("dessin_") + cle;
-        f.detail = differenceDePages(avant, pageDuTexte_);
+        f.detail = essais::differenceDePages(avant, pageDuTexte_);
         fautes.push_back(f);
     }
 

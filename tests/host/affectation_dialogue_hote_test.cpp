@@ -3,12 +3,12 @@
 // what is wrong in its field, the focus goes to that field's line and the
 // figure stays as it was; the trace selection offers the points given by
 // their coordinates.
-#include <cstdio>
 #include <string>
 
 #include <unistd.h>
 
 #include "etats_figure_banc.h"
+#include "figure_rouverte.h"
 #include "host/fenetres/rappels/choix_rappels.h"
 #include "model/objets_figure.h"
 
@@ -126,14 +126,10 @@ TEST_P(AffectationDialogueHote, AValueOfMoreThan80DigitsIsReadWholeAndSaves) {
         ASSERT_EQ(fenetreDialogue(), nullptr) << derniereBoite();
         EXPECT_EQ(KMValeurScalaireDouble(n, c.nom), 1e100);
         EXPECT_EQ(KMVerifieTexteFigure(n), 0) << texte();
-        ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << texteDeBloc(KMTexteErreurSauvegarde());
-        const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
-        ASSERT_GT(m, 0);
-        EXPECT_EQ(KMLigneEnErreur(m), 0);
-        EXPECT_EQ(KMValeurScalaireDouble(m, c.nom), 1e100);
-        EXPECT_EQ(texteDeBloc(KMTexteFigure(m)), texte());
-        KMDetruitFigure(m);
-        std::remove(fichier.c_str());
+        const FigureRouverte relue(hote, n, fichier);
+        ASSERT_GT(relue.numero(), 0);
+        EXPECT_EQ(KMValeurScalaireDouble(relue.numero(), c.nom), 1e100);
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(relue.numero())), texte());
     }
 }
 
@@ -173,13 +169,9 @@ TEST_P(AffectationDialogueHote, CoordinatesOfMoreThan80DigitsAreReadWholeAndSave
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(valeurObjet(f, point, k + 1), c.attendu[k]) << k;
         EXPECT_EQ(KMVerifieTexteFigure(n), 0) << texte();
-        ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << texteDeBloc(KMTexteErreurSauvegarde());
-        const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
-        ASSERT_GT(m, 0);
-        EXPECT_EQ(KMLigneEnErreur(m), 0);
-        EXPECT_EQ(texteDeBloc(KMTexteFigure(m)), texte());
-        KMDetruitFigure(m);
-        std::remove(fichier.c_str());
+        const FigureRouverte relue(hote, n, fichier);
+        ASSERT_GT(relue.numero(), 0);
+        EXPECT_EQ(texteDeBloc(KMTexteFigure(relue.numero())), texte());
     }
 }
 

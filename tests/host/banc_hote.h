@@ -17,6 +17,7 @@
 #include "platform/fenetres.h"
 #include "platform/messages.h"
 #include "platform/plateforme.h"
+#include "texte_de_bloc.h"
 
 namespace km32::essais {
 
@@ -25,15 +26,6 @@ inline std::string texteDeLignes(const std::vector<std::string>& lignes) {
     std::string t;
     for (const std::string& l : lignes)
         t += l + "\r\n";
-    return t;
-}
-
-// The text of a block the library handed over, the block freed (empty for
-// no block).
-inline std::string texteDeBloc(uint32_t bloc) {
-    const char* c = bloc ? KMContenuBloc(bloc) : nullptr;
-    std::string t = c ? c : "";
-    if (bloc) KMLibereBloc(bloc);
     return t;
 }
 

@@ -13,6 +13,7 @@
 
 #include "base/texte.h"
 #include "etats_figure_banc.h"
+#include "figure_rouverte.h"
 #include "model/calcul/style_courbe.h"
 #include "model/prototypes/prototypes.h"
 #include "model/style.h"
@@ -95,14 +96,9 @@ class CopiesDicibles : public BancEtatsFigure {
     // the same text.
     void sauveEtRelit() {
         EXPECT_EQ(KMVerifieTexteFigure(n), 0) << utf8DeWindows1252(texte());
-        ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0)
-            << utf8DeWindows1252(texteDeBloc(KMTexteErreurSauvegarde())) << "\n"
-            << utf8DeWindows1252(texte());
-        const int16_t relue = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
-        ASSERT_GT(relue, 0);
-        EXPECT_EQ(KMLigneEnErreur(relue), 0);
-        EXPECT_EQ(utf8DeWindows1252(texteDeBloc(KMTexteFigure(relue))), utf8DeWindows1252(texte()));
-        KMDetruitFigure(relue);
+        const FigureRouverte relue(hote, n, fichier);
+        ASSERT_GT(relue.numero(), 0);
+        EXPECT_EQ(utf8DeWindows1252(texteDeBloc(KMTexteFigure(relue.numero()))), utf8DeWindows1252(texte()));
     }
     // A point without a label is not large; an object outside the traced
     // set, or any object outside a trace mode, carries no trace mark.

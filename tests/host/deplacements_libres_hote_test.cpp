@@ -21,6 +21,7 @@
 
 #include "base/garde.h"
 #include "etats_figure_banc.h"
+#include "figure_rouverte.h"
 #include "host/bibliotheque.h"
 #include "model/nombres_texte.h"
 #include "model/objets_figure.h"
@@ -87,16 +88,11 @@ class DeplacementsLibresHote : public BancEtatsFigure {
     // again with no line in error, and `lu` checks it there.
     void sauveEtRelis(const std::function<void(int16_t)>& lu) {
         EXPECT_EQ(KMVerifieTexteFigure(n), 0) << texte();
-        const std::string fichier = (dossier / "figure.k3v").string();
-        ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << texteDeBloc(KMTexteErreurSauvegarde()) << "\n"
-                                                        << texte();
-        const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
-        ASSERT_GT(m, 0);
-        EXPECT_EQ(KMLigneEnErreur(m), 0);
+        const FigureRouverte relue(hote, n, dossier / "figure.k3v");
+        ASSERT_GT(relue.numero(), 0);
         p::avance(2000);
         p::distribueJusquAuRepos();
-        lu(m);
-        KMDetruitFigure(m);
+        lu(relue.numero());
     }
 
     std::filesystem::path dossier;

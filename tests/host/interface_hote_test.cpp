@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "banc_hote.h"
+#include "figure_rouverte.h"
 #include "host/application_texte.h"
 #include "host/fenetres/dialogue/fenetre_dialogue.h"
 #include "host/repartiteur.h"
@@ -385,14 +386,12 @@ TEST_F(InterfaceHote, AKeyCommandWhoseListNamesNothingTheFigureHasIsRefused) {
                         EXPECT_EQ(nomObjet(f, parentObjet(f, k, 1)), connus[c]);
                     }
                     EXPECT_EQ(KMVerifieTexteFigure(n), 0);
-                    ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
-                    const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
-                    ASSERT_GT(m, 0);
-                    EXPECT_EQ(KMLigneEnErreur(m), 0);
-                    EXPECT_EQ(texteDe(m), texteDe(n));
-                    KMDetruitFigure(m);
+                    {
+                        const FigureRouverte relue(hote, n, fichier);
+                        ASSERT_GT(relue.numero(), 0);
+                        EXPECT_EQ(texteDe(relue.numero()), texteDe(n));
+                    }
                     KMDetruitFigure(n);
-                    std::remove(fichier.c_str());
                 }
     }
     KMappliqueLangue(1);

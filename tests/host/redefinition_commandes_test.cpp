@@ -9,12 +9,12 @@
 // every redefinition accepted gives a text that reads back into itself.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../drawing/souris_banc.h"
 #include "banc_hote.h"
+#include "figure_rouverte.h"
 #include "host/fenetres/dialogue/fenetre_dialogue.h"
 #include "model/catalogue.h"
 #include "model/objets_figure.h"
@@ -303,14 +303,12 @@ TEST_F(RedefinitionCommandes, TheVariableATableOfValuesRunsThroughStaysFree) {
                     KMAffecteScalaire(n, "a", 3);
                 }
                 EXPECT_EQ(KMVerifieTexteFigure(n), 0);
-                ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0);
-                const int16_t m = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
-                ASSERT_GT(m, 0);
-                EXPECT_EQ(KMLigneEnErreur(m), 0);
-                EXPECT_EQ(texteDe(m), texteDe(n));
-                KMDetruitFigure(m);
+                {
+                    const FigureRouverte relue(hote, n, fichier);
+                    ASSERT_GT(relue.numero(), 0);
+                    EXPECT_EQ(texteDe(relue.numero()), texteDe(n));
+                }
                 KMDetruitFigure(n);
-                std::remove(fichier.c_str());
             }
         }
     }

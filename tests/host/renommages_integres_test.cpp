@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "banc_hote.h"
+#include "figure_rouverte.h"
 #include "model/objets_figure.h"
 #include "model/registre_figures.h"
 #include "model/services_texte.h"
@@ -492,13 +493,9 @@ TEST_F(RenommagesIntegres, TheOriginRenamedToLettersReadsBackWhereALineNamesItAs
                     KMappliqueLangue(langue);
                     EXPECT_EQ(KMVerifieTexteFigure(n), 0);
                     fs::remove(fichier);
-                    ASSERT_EQ(KMsauveFigure(n, fichier.string().c_str()), 0) << derniereBoite();
-                    const int16_t ouverte =
-                        KMCreeFigEtRenvoieNumero(hote, fichier.string().c_str(), nullptr, nullptr);
-                    ASSERT_GT(ouverte, 0);
-                    EXPECT_EQ(KMLigneEnErreur(ouverte), 0) << derniereBoite();
-                    attendMemeFigure(figure(n), figure(ouverte));
-                    KMDetruitFigure(ouverte);
+                    const FigureRouverte ouverte(hote, n, fichier);
+                    ASSERT_GT(ouverte.numero(), 0) << derniereBoite();
+                    attendMemeFigure(figure(n), figure(ouverte.numero()));
                 }
                 KMappliqueLangue(1);
                 KMDetruitFigure(n);
@@ -1021,14 +1018,13 @@ TEST_F(RenommagesIntegres, EachCharacterOfANewNameReadsBackOrIsRefusedWithItsRea
                 EXPECT_EQ(KMVerifieTexteFigure(n), 0);
                 const std::string texte = texteDeBloc(KMTexteFigure(n));
                 fs::remove(fichier);
-                ASSERT_EQ(KMsauveFigure(n, fichier.string().c_str()), 0) << derniereBoite() << "\n" << texte;
-                const int16_t ouverte =
-                    KMCreeFigEtRenvoieNumero(hote, fichier.string().c_str(), nullptr, nullptr);
-                KMappliqueLangue(langue);
-                EXPECT_EQ(KMLigneEnErreur(ouverte), 0) << derniereBoite();
-                attendMemeFigure(figure(n), figure(ouverte));
-                EXPECT_EQ(texteDeBloc(KMTexteFigure(ouverte)), texte);
-                KMDetruitFigure(ouverte);
+                {
+                    const FigureRouverte ouverte(hote, n, fichier);
+                    KMappliqueLangue(langue);
+                    ASSERT_GT(ouverte.numero(), 0) << derniereBoite();
+                    attendMemeFigure(figure(n), figure(ouverte.numero()));
+                    EXPECT_EQ(texteDeBloc(KMTexteFigure(ouverte.numero())), texte);
+                }
                 // A text that renames the object and then names it by its
                 // new name makes the same figure (a remark ends its lines).
                 if (c != '%') {

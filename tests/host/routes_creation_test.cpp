@@ -16,6 +16,7 @@
 
 #include "base/texte.h"
 #include "etats_figure_banc.h"
+#include "figure_rouverte.h"
 #include "host/fenetres/dialogue/fenetre_dialogue.h"
 #include "model/objets_figure.h"
 
@@ -123,12 +124,11 @@ TEST_F(RoutesCreation, EveryRoadMakesTheObjectItsTextGivesBack) {
             EXPECT_EQ(texteDeBloc(KMTexteFigure(relu)), ecrit);
             KMDetruitFigure(relu);
             // The save, and the file opened by its name.
-            const std::string fichier = (dossier / "sauve.k3v").string();
-            ASSERT_EQ(KMsauveFigure(n, fichier.c_str()), 0) << derniereBoite();
-            const int16_t ouvert = KMCreeFigEtRenvoieNumero(hote, fichier.c_str(), nullptr, nullptr);
-            EXPECT_EQ(KMLigneEnErreur(ouvert), 0);
-            EXPECT_EQ(texteDeBloc(KMTexteFigure(ouvert)), ecrit);
-            KMDetruitFigure(ouvert);
+            {
+                const FigureRouverte ouvert(hote, n, dossier / "sauve.k3v");
+                ASSERT_GT(ouvert.numero(), 0) << derniereBoite();
+                EXPECT_EQ(texteDeBloc(KMTexteFigure(ouvert.numero())), ecrit);
+            }
             // Undo then redo of a creation made in the figure give it back
             // where it stood.
             if (r == Route::Ligne || r == Route::Dialogue) {
