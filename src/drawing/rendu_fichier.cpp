@@ -83,6 +83,11 @@ bool ecritDessinFigure(TfigureKalmetra& f, const std::string& fichier, FormatDes
     raison = 0;
     const int32_t largeur = std::clamp(f.largeurImage, 1, platform::kCoteMaximalBitmap);
     const int32_t hauteur = std::clamp(f.hauteurImage, 1, platform::kCoteMaximalBitmap);
+    // The value box of the + and - keys belongs to the window: a picture
+    // file neither draws it nor takes it from the window, whose next paint
+    // still shows or erases it.
+    const GardeValeur<uint8_t> boiteDemandee(f.boiteValeurDemandee, 0);
+    const GardeValeur<uint8_t> boiteAffichee(f.boiteValeurAffichee, 0);
     switch (format) {
     case FormatDessin::Png: {
         platform::Bitmap bitmap(largeur, hauteur);

@@ -1,11 +1,12 @@
 // What a change redraws, on every road that changes values (key commands
 // of each code that assigns values, their repetition on the clock, a start
-// line that runs them, arrow keys, drags, KMAffecteScalaire, host lines,
-// undo and redo): the objects computed, the glued points that stand on a
-// moved object (moved this time or before), the objects coloured by a
-// number computed and the drawings limited by a convex computed. After each
-// step the figure draws as its own text does once read afresh, in the
-// three languages.
+// line that runs them, arrow keys with the step '+' and '-' set, drags,
+// KMAffecteScalaire, host lines, undo and redo): the objects computed, the
+// glued points that stand on a moved object (moved this time or before),
+// the objects coloured by a number computed and the drawings limited by a
+// convex computed. After each step the figure draws as its own text does
+// once read afresh, in the three languages (the value box of '+' and '-'
+// is the window's, no part of the figure's picture).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -215,6 +216,31 @@ TEST_F(RoutesRafraichissement, ADrawingLimitedToAMovingConvexFollowsIt) {
          false},
         {"KMAffecteScalaire on R", [&] { EXPECT_EQ(KMAffecteScalaire(n, "R", 1.2), 0); }, true},
         {"KMAffecteScalaire on R back", [&] { EXPECT_EQ(KMAffecteScalaire(n, "R", 1.1), 0); }, false},
+        // '+' doubles R's step of 0.1 (the first press shows the step, the
+        // second doubles it): one up arrow then brings R to 1.3.
+        {"'+' on R, its step shown",
+         [&] {
+             caractere('Q');
+             caractere('+');
+         },
+         false},
+        {"'+' again, then an up arrow on R",
+         [&] {
+             caractere('+');
+             touche(p::VK_UP);
+             EXPECT_NEAR(KMValeurScalaireDouble(n, "R"), 1.3, 1e-12);
+         },
+         true},
+        // '-' three times halves the step twice: two down arrows give 1.2.
+        {"'-' on R, then two down arrows",
+         [&] {
+             for (int k = 0; k < 3; ++k)
+                 caractere('-');
+             touche(p::VK_DOWN);
+             touche(p::VK_DOWN);
+             EXPECT_NEAR(KMValeurScalaireDouble(n, "R"), 1.2, 1e-12);
+         },
+         true},
         {"an up arrow on R",
          [&] {
              caractere('Q');
