@@ -260,22 +260,21 @@ const char* const kCube = "Figure Kalmetra\r\n"
 
 TEST_F(RelectureFigures, TheObjectThatDrawsOtherwiseIsNamedNotWhatItHides) {
     struct CasDessin {
-        const char* objet;      // the object whose style changes in the first figure
-        uint16_t bits;          // the style bits flipped
-        const char* debutLigne; // the beginning of the line named
+        const char* objet; // the object whose style changes in the first figure
+        uint16_t bits;     // the style bits flipped
+        bool ligneDeStyle; // named at its style line (a built-in), else at its own
     };
     const CasDessin cas[] = {
         // The cube not drawn, or no longer filled (pattern 1 off): it hides
         // nothing, and o, the axes and s come out whole.
-        {"W", kStyleNonDessine, "W poly"},
-        {"W", 1u << 4, "W poly"},
+        {"W", kStyleNonDessine, false},
+        {"W", 1u << 4, false},
         // An object hidden in part that draws otherwise itself is named,
         // a built-in one too.
-        {"s", kStyleEpais, "s segment"},
-        {"ox", kStyleEpais, "Dessin de ox"},
+        {"s", kStyleEpais, false},
+        {"ox", kStyleEpais, true},
     };
     for (const CasDessin& c : cas) {
-        SCOPED_TRACE(c.objet);
         const int16_t na = lis(kCube), nb = lis(kCube);
         if (na <= 0 || nb <= 0) return;
         TfigureKalmetra& a = *figureDeNumero(na);
@@ -285,10 +284,21 @@ TEST_F(RelectureFigures, TheObjectThatDrawsOtherwiseIsNamedNotWhatItHides) {
         DifferenceFigures d;
         EXPECT_FALSE(dessinsEgaux(a, b, &d));
         EXPECT_EQ(d.nom, c.objet);
-        const std::string texte = ecritTexteFigure(a);
-        const int attendue = ligneCommencantPar(texte, c.debutLigne);
-        ASSERT_GT(attendue, 0) << texte;
-        EXPECT_EQ(ligneDeDifference(a, texte, d), attendue) << texte;
+        // The line named in the text written in each language.
+        for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
+            SCOPED_TRACE(std::string(c.objet) + " " + std::to_string(langue));
+            KMappliqueLangue(int16_t(langue));
+            std::string debut = std::string(c.objet) + " ";
+            if (c.ligneDeStyle) {
+                debut = phraseDeNumeroEnLangue(2204, langue);
+                debut = debut.replace(debut.find("#1"), 2, c.objet).substr(0, debut.find(':'));
+            }
+            const std::string texte = ecritTexteFigure(a);
+            const int attendue = ligneCommencantPar(texte, debut);
+            ASSERT_GT(attendue, 0) << texte;
+            EXPECT_EQ(ligneDeDifference(a, texte, d), attendue) << texte;
+        }
+        KMappliqueLangue(int16_t(kLangueFrancaise));
         KMDetruitFigure(na);
         KMDetruitFigure(nb);
     }
