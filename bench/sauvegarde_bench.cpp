@@ -13,6 +13,7 @@
 #include "host/bibliotheque.h"
 #include "model/figure.h"
 #include "model/messages.h"
+#include "model/objets_figure.h"
 #include "model/registre_figures.h"
 #include "phrases/phrase.h"
 #include "sibling/table_partagee.h"
@@ -70,6 +71,47 @@ void BM_DessinsDe250Objets(benchmark::State& state) {
             return state.SkipWithError("the figure draws otherwise than itself");
 }
 BENCHMARK(BM_DessinsDe250Objets)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A figure whose cube lost its fill, against the figure as it was: 70
+// segments made before the cube run through it, and the origin and the
+// axes behind it, so that all of them draw otherwise with it. Each is drawn
+// again alone before the cube is named: the cost of a refused save's
+// message in the worst order.
+void BM_DessinsAutrementSousUnCube(benchmark::State& state) {
+    initialiseBibliotheque();
+    etatMessages().messagesMuets = 1;
+    const std::string coordonnees = "Rep\xE8re Rxyz affich\xE9\r\n";
+    std::string texte = "Figure Kalmetra\r\n" + coordonnees;
+    const auto point = [](const std::string& nom, double x, double y, double z) {
+        return nom + " point de coordonn\xE9" + "es (" + std::to_string(x) + "," + std::to_string(y) + "," +
+               std::to_string(z) + ") dans le rep\xE8re Rxyz\r\n";
+    };
+    for (int k = 0; k < 70; ++k) {
+        const double y = -1.5 + 3.0 * (k % 10) / 9, z = -1.5 + 3.0 * (k / 10) / 6;
+        const std::string n = std::to_string(k + 1);
+        texte += point("P" + n, -3, y, z) + point("Q" + n, 3, y, z) + "s" + n + " segment [P" + n + "Q" + n +
+                 "]\r\n";
+    }
+    const char* const sommets = "ABCDEFGH";
+    for (int k = 0; k < 8; ++k)
+        texte += point(std::string(1, sommets[k]), (k % 4 == 1 || k % 4 == 2) ? 2 : -2, (k % 4 >= 2) ? 2 : -2,
+                       k < 4 ? -2 : 2);
+    texte += "W poly\xE8"
+             "dre convexe de sommets ABCDEFGH\r\nDessin de W: opaque\r\nFin de la figure";
+    auto a = std::make_unique<TfigureKalmetra>();
+    auto b = std::make_unique<TfigureKalmetra>();
+    initialiseFigureNeuve(*a);
+    initialiseFigureNeuve(*b);
+    if (executeTexteDeFigure(*a, texte, 1) != 0 || executeTexteDeFigure(*b, texte, 1) != 0)
+        return state.SkipWithError("the figure text was refused");
+    const int w = a->nombreObjets;
+    objet(*a, w).style.drapeaux = uint16_t(objet(*a, w).style.drapeaux & ~kStyleMasqueRemplissage);
+    for (auto _ : state) {
+        DifferenceFigures d;
+        if (dessinsEgaux(*a, *b, &d) || d.nom != "W") return state.SkipWithError("the cube is not named");
+    }
+}
+BENCHMARK(BM_DessinsAutrementSousUnCube)->Unit(benchmark::kMillisecond);
 
 void BM_SauvegardeDe250Objets(benchmark::State& state) {
     const auto figure = figureDe250Lignes(state);

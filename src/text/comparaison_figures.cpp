@@ -666,16 +666,38 @@ bool dessinsEgaux(const TfigureKalmetra& a, const TfigureKalmetra& b, Difference
         if (omisA.test(std::size_t(i))) omisB.set(std::size_t(p.versB[std::size_t(i)]));
     const std::vector<uint64_t> ea = empreintesDessin(a, a, omisA);
     const std::vector<uint64_t> eb = empreintesDessin(b, a, omisB);
-    for (int i = 1; i <= a.nombreObjets; ++i) {
+    const auto dessineAutrement = [&](int i, const std::vector<uint64_t>& da,
+                                      const std::vector<uint64_t>& db) {
         const std::size_t j = std::size_t(p.versB[std::size_t(i)]);
-        if (std::size_t(i) < ea.size() && j < eb.size() && ea[std::size_t(i)] == eb[j]) continue;
-        if (difference) {
-            difference->objet = i;
-            difference->nom = nomObjetNotation(a, i);
+        return std::size_t(i) >= da.size() || j >= db.size() || da[std::size_t(i)] != db[j];
+    };
+    int premier = 0;
+    for (int i = 1; i <= a.nombreObjets && premier == 0; ++i)
+        if (dessineAutrement(i, ea, eb)) premier = i;
+    if (premier == 0) return true;
+    if (!difference) return false;
+    // What a solid hides follows the solid: the origin, the axes and the
+    // objects made before it come first in the order and draw otherwise when
+    // it does. Each object that draws otherwise is drawn again alone in both
+    // figures, the others set aside; the first that still differs is the one
+    // named, else the first found.
+    int nomme = premier;
+    for (int i = premier; i <= a.nombreObjets; ++i) {
+        if (!dessineAutrement(i, ea, eb)) continue;
+        TEnsembleObjets seulA, seulB;
+        seulA.set();
+        seulB.set();
+        seulA.reset(std::size_t(i));
+        seulB.reset(std::size_t(p.versB[std::size_t(i)]));
+        if (dessineAutrement(i, empreintesDessin(a, a, seulA | omisA),
+                             empreintesDessin(b, a, seulB | omisB))) {
+            nomme = i;
+            break;
         }
-        return false;
     }
-    return true;
+    difference->objet = nomme;
+    difference->nom = nomObjetNotation(a, nomme);
+    return false;
 }
 
 uint16_t ligneDeDifference(const TfigureKalmetra& a, const std::string& texte, const DifferenceFigures& d) {

@@ -55,7 +55,10 @@ bool figuresEgales(const TfigureKalmetra& a, const TfigureKalmetra& b,
 // drawn in a's picture size and view, paints what its object of b paints
 // (the fingerprints of empreintesDessin), the objects whose values no text
 // says (those that follow the clock, those built on kept samples) set aside;
-// else false, with the first object of a that draws otherwise in difference.
+// else false, with an object of a that draws otherwise in difference: the
+// first that still does when each is drawn alone (an object whose drawing
+// only follows another's, as what a solid hides follows the solid, is not
+// named for it), else the first.
 // Meant for two figures figuresEgales found equal: it sees what they compare
 // as the same and draw otherwise, a style bit drawn on a kind whose line
 // has no word for it.

@@ -89,16 +89,26 @@ uint8_t& operande(TLigneAnalysee& ligne, int k) {
 void etapeExpression(TfigureKalmetra& f, TLigneAnalysee& ligne, Etape etape, const std::string& argument,
                      uint8_t a, uint8_t b) {
     expressionLigne(ligne, a).texte = argument;
-    // "x = vec(...)" read from a text is a vector. A line that uses a
+    // "vec(u) = ..." read from a text is a vector. A line that uses a
     // prototype whose result is a number so defined is not: its expressions
     // are its given objects, each read as its own kind.
     if (ligne.depuisTexte && ligne.codeConstruction == kReelEgal && ligne.nouvelObjet.numeroPrototype == 0 &&
         enMajuscules(ligne.arguments.substr(0, 3)) == "VEC") {
-        ligne.codeConstruction = kVecteurEgal;
-        ligne.nouvelObjet.nombreValeurs = 3;
-        ligne.nouvelObjet.codeConstruction = kVecteurEgal;
-        ligne.nouvelObjet.nature = natureDeConstruction(kVecteurEgal);
-        etape = Etape::ExpressionVecteur;
+        const std::string nom = ligne.arguments.substr(0, ligne.arguments.find(';'));
+        if (!estNomVecteurEcrit(nom)) {
+            // A bare name that begins with vec ("Vec = 2", "Vecx = 2") is a
+            // number's name, and one the name rules refuse, since it holds
+            // the word vec: the message names it as typed, whatever the
+            // value, rather than judging the value as a vector's.
+            controleNomObjet(kNatureNombreReel, nom, ligne.erreur);
+            if (estRefus(ligne.erreur)) return;
+        } else {
+            ligne.codeConstruction = kVecteurEgal;
+            ligne.nouvelObjet.nombreValeurs = 3;
+            ligne.nouvelObjet.codeConstruction = kVecteurEgal;
+            ligne.nouvelObjet.nature = natureDeConstruction(kVecteurEgal);
+            etape = Etape::ExpressionVecteur;
+        }
     }
     if (a > ligne.nombreExpressions) ligne.nombreExpressions = a;
     compileExpressionParametre(f, ligne, typeExpressionDeEtape(etape), a);

@@ -221,11 +221,14 @@ void controleNomObjet(uint8_t nature, std::string_view nom, uint16_t& erreur) {
     if (const uint16_t e = motDesLignesDansNom(nom)) erreur = e;
 }
 
+bool estNomVecteurEcrit(std::string_view nom) {
+    return nom.size() >= 5 && enMajuscules(nom.substr(0, 3)) == "VEC" && nom[3] == '(' && nom.back() == ')';
+}
+
 void oteVecDuNom(std::string& nom, uint16_t& erreur) {
     if (erreur >= 533) return;
     nom = coupe(nom, 80);
-    if (nom.size() >= 5 && enMajuscules(std::string_view(nom).substr(0, 3)) == "VEC" && nom[3] == '(' &&
-        nom.back() == ')') {
+    if (estNomVecteurEcrit(nom)) {
         nom = nom.substr(4, nom.size() - 5);
         return;
     }

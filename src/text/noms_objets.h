@@ -121,6 +121,9 @@ void controleNomObjet(uint8_t nature, std::string_view nom, uint16_t& erreur);
 // True when the name (upper-cased, cut to 10) holds a function or operator
 // word of the expression language; the word goes to nomErreur2.
 bool contientMotReserve(std::string_view nom);
+// True when the name is written as a vector's name: "vec(u)", vec in any
+// case, u not empty.
+bool estNomVecteurEcrit(std::string_view nom);
 // "vec(u)" (vec in any case) becomes "u"; anything else gives 584.
 void oteVecDuNom(std::string& nom, uint16_t& erreur);
 // "vec(u)" becomes the math text "\vec(u);s:u\", cut to longueurMax.

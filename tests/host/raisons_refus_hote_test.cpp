@@ -228,6 +228,53 @@ TEST_F(RaisonsRefus, AnAssignedValueIsReadWhole) {
     }
 }
 
+// An assignment line "name = value" names what was typed. A bare name that
+// begins with vec is a number's name, refused for the word vec it holds
+// (644), whatever its value, as a name with vec inside is; a vector is
+// named vec(u), and then its value is judged as a vector's (570). An
+// unknown name in the value is named (537); a vector given a vector is made,
+// its length that of PQ.
+TEST_F(RaisonsRefus, AnAssignmentLineNamesTheNameAsTyped) {
+    constexpr uint16_t kInconnu = 537, kPasVectorielle = 570, kMotReserve = 644;
+    struct Cas {
+        const char* ligne;
+        uint16_t erreur; // 0: the line is made
+        const char* nom1;
+        const char* nom2;
+    };
+    const Cas cas[] = {
+        {"Vec = 2", kMotReserve, "Vec", "VEC"},   {"Vecx = 2", kMotReserve, "Vecx", "VEC"},
+        {"Vecy = 2", kMotReserve, "Vecy", "VEC"}, {"vecz = 2", kMotReserve, "vecz", "VEC"},
+        {"xVec = 2", kMotReserve, "xVec", "VEC"}, {"Vec = vec(P,Q)", kMotReserve, "Vec", "VEC"},
+        {"vec(u) = 2", kPasVectorielle, "2", ""}, {"y1 = 2*zz", kInconnu, "zz", ""},
+        {"vec(w) = vec(P,Q)", 0, "", ""},
+    };
+    for (const Langue& l : kLangues) {
+        KMappliqueLangue(l.numero);
+        const std::string texte = texteDeLignes({l.entete, point(l, "P", "1,2,3"), point(l, "Q", "1,0,3")});
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, nullptr, texte.c_str(), nullptr);
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(KMLigneEnErreur(n), 0) << texte;
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::to_string(l.numero) + ": " + c.ligne);
+            if (c.erreur == 0) {
+                platform::boitesDemandees().clear();
+                KMExecuteLigneFig(n, (std::string(c.ligne) + "\r\ny = norm(vec(w))").c_str());
+                EXPECT_EQ(KMLigneEnErreur(n), 0);
+                EXPECT_TRUE(platform::boitesDemandees().empty());
+                EXPECT_DOUBLE_EQ(KMValeurScalaireDouble(n, "y"), 2.0);
+                continue;
+            }
+            const std::vector<platform::DemandeBoite> boites = refuse(n, c.ligne);
+            ASSERT_FALSE(boites.empty());
+            nomErreur1() = c.nom1;
+            nomErreur2() = c.nom2;
+            EXPECT_EQ(boites.front().texte, texteErreurDeNumero(c.erreur));
+        }
+        KMDetruitFigure(n);
+    }
+}
+
 // A line of values names what is wrong with its points as the points
 // reader words it: an unclosed point, an item that is no point or a point
 // without its comma 563, empty parentheses 539, a value that does not read

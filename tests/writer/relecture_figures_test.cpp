@@ -225,6 +225,85 @@ TEST_F(RelectureFigures, TwoFiguresDifferingInOneThingAreToldApartAtTheLineThatW
     }
 }
 
+// A cube about the origin with the axes shown and hidden parts dotted: the
+// origin, the axes and a segment made before the cube run behind it, so
+// their drawing follows the cube's. The object named when two figures draw
+// otherwise is the one that draws otherwise on its own, not the first one
+// whose hidden parts it changes.
+const char* const kCube = "Figure Kalmetra\r\n"
+                          "Rep\xE8re Rxyz affich\xE9\r\n"
+                          "P point de coordonn\xE9"
+                          "es (-3,0.5,0.5) dans le rep\xE8re Rxyz\r\n"
+                          "Q point de coordonn\xE9"
+                          "es (3,0.5,0.5) dans le rep\xE8re Rxyz\r\n"
+                          "s segment [PQ]\r\n"
+                          "A point de coordonn\xE9"
+                          "es (-2,-2,-2) dans le rep\xE8re Rxyz\r\n"
+                          "B point de coordonn\xE9"
+                          "es (2,-2,-2) dans le rep\xE8re Rxyz\r\n"
+                          "C point de coordonn\xE9"
+                          "es (2,2,-2) dans le rep\xE8re Rxyz\r\n"
+                          "D point de coordonn\xE9"
+                          "es (-2,2,-2) dans le rep\xE8re Rxyz\r\n"
+                          "E point de coordonn\xE9"
+                          "es (-2,-2,2) dans le rep\xE8re Rxyz\r\n"
+                          "F point de coordonn\xE9"
+                          "es (2,-2,2) dans le rep\xE8re Rxyz\r\n"
+                          "G point de coordonn\xE9"
+                          "es (2,2,2) dans le rep\xE8re Rxyz\r\n"
+                          "H point de coordonn\xE9"
+                          "es (-2,2,2) dans le rep\xE8re Rxyz\r\n"
+                          "W poly\xE8"
+                          "dre convexe de sommets ABCDEFGH\r\n"
+                          "Dessin de W: opaque\r\n"
+                          "Fin de la figure";
+
+TEST_F(RelectureFigures, TheObjectThatDrawsOtherwiseIsNamedNotWhatItHides) {
+    struct CasDessin {
+        const char* objet; // the object whose style changes in the first figure
+        uint16_t bits;     // the style bits flipped
+        bool ligneDeStyle; // named at its style line (a built-in), else at its own
+    };
+    const CasDessin cas[] = {
+        // The cube not drawn, or no longer filled (pattern 1 off): it hides
+        // nothing, and o, the axes and s come out whole.
+        {"W", kStyleNonDessine, false},
+        {"W", 1u << 4, false},
+        // An object hidden in part that draws otherwise itself is named,
+        // a built-in one too.
+        {"s", kStyleEpais, false},
+        {"ox", kStyleEpais, true},
+    };
+    for (const CasDessin& c : cas) {
+        const int16_t na = lis(kCube), nb = lis(kCube);
+        if (na <= 0 || nb <= 0) return;
+        TfigureKalmetra& a = *figureDeNumero(na);
+        TfigureKalmetra& b = *figureDeNumero(nb);
+        ASSERT_TRUE(dessinsEgaux(a, b));
+        objet(a, numeroDe(a, c.objet)).style.drapeaux ^= c.bits;
+        DifferenceFigures d;
+        EXPECT_FALSE(dessinsEgaux(a, b, &d));
+        EXPECT_EQ(d.nom, c.objet);
+        // The line named in the text written in each language.
+        for (const uint16_t langue : {kLangueFrancaise, kLangueAnglaise, kLangueAllemande}) {
+            SCOPED_TRACE(std::string(c.objet) + " " + std::to_string(langue));
+            KMappliqueLangue(int16_t(langue));
+            std::string debut = std::string(c.objet) + " ";
+            if (c.ligneDeStyle) {
+                debut = phraseDeNumeroEnLangue(2204, langue);
+                debut = debut.replace(debut.find("#1"), 2, c.objet).substr(0, debut.find(':'));
+            }
+            const std::string texte = ecritTexteFigure(a);
+            const int attendue = ligneCommencantPar(texte, debut);
+            ASSERT_GT(attendue, 0) << texte;
+            EXPECT_EQ(ligneDeDifference(a, texte, d), attendue) << texte;
+        }
+        KMappliqueLangue(int16_t(kLangueFrancaise));
+        KMDetruitFigure(na);
+        KMDetruitFigure(nb);
+    }
+}
+
 // A value computed from points of coordinates of 1e19 moves, on reading
 // back, by the rounding of that size (the points are where their written
 // decimals put them), however small the value is itself: within 1e-9 of the

@@ -639,8 +639,9 @@ not `n`. The name of a point, a number, a function, a vector or a sequence may n
 words of the expressions (`min`, `max`, `norm`, `dist`, `anp`, `cnp`, `abs`, `cos`,
 `sin`, `tan`, `exp`, `int`, `ln`, `pi`, `sqrt`, `vec`, `et`, `ou`, `non`, `rac`, `arc`, `hat`,
 `prod`, `lim`, `bar`, `root`, in any case), and no name is `et`, `and` or `und`. A vector is named
-in a line as `vec(w)`. The objects every figure has (`Rxyz`, `Uxyz`, the axes and planes) may be
-renamed with up to 10 characters.
+in a line as `vec(w)`; a bare name that begins with vec (`Vec = 2`, `Vecx = vec(A,B)`) is a number's
+and is refused for the word it holds. The objects every figure has (`Rxyz`, `Uxyz`, the axes and
+planes) may be renamed with up to 10 characters.
 
 **Numbers.** A number is written with a decimal point (`0.5`, not `0,5` nor `.5`). An expression
 takes no exponent (`1.5e3` is refused); the values of a free object's line (`Objet libre w,
