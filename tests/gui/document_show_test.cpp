@@ -84,7 +84,7 @@ class DocumentShow : public SessionShow {
 // reason shows in a box named km32, as a failing line's report does, and
 // the program ends with a failure once the box is answered.
 TEST_F(DocumentShow, AMissingFileGetsABoxAsAFailingLineDoes) {
-    prepareSession();
+    prepareSession("fichier_absent");
     if (IsSkipped()) return;
     ouvreEcran();
     if (HasFatalFailure()) return;
@@ -113,7 +113,7 @@ TEST_F(DocumentShow, AMissingFileGetsABoxAsAFailingLineDoes) {
 // longer verdict wraps onto a second line). The
 // box's lines of text are counted with the OK button's.
 TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
-    prepareSession();
+    prepareSession("rapport");
     if (IsSkipped()) return;
     const std::string somme = km32::essais::sommeDe41Operations();
     const std::string pleine = km32::essais::figureAuNombreDeTrop();

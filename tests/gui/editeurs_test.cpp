@@ -99,7 +99,9 @@ class Editeurs : public SessionShow {
     int sombres(const p::Rectangle& r) { return sombres(r.gauche, r.haut, r.droite, r.bas); }
 
     // Answers the question box that opens with the key (alt+y: Yes).
-    void repond(const std::string& touche) { ASSERT_TRUE(SessionShow::repond(touche)) << "no question"; }
+    void repond(const std::string& touche) {
+        ASSERT_TRUE(SessionShow::repond(touche)) << "no question, or it stayed";
+    }
 
     using SessionShow::partie;
     Capture partie(const p::Rectangle& r) { return partie(r.gauche, r.haut, r.droite, r.bas); }

@@ -24,10 +24,11 @@ FigureSansEcran figureCommeShow(const std::string& texte, uint64_t graine, int l
     return f;
 }
 
-void SessionShow::prepareSession() {
+void SessionShow::prepareSession(const std::string& nom) {
     if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
-    dossier_ = fs::temp_directory_path() / ("km32_gui_" + std::to_string(getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dossier_ = fs::temp_directory_path() /
+               ("km32_gui_" + std::to_string(getpid()) + "_" +
+                (nom.empty() ? ::testing::UnitTest::GetInstance()->current_test_info()->name() : nom));
     fs::remove_all(dossier_);
     fs::create_directories(dossier_ / "reglages");
 }

@@ -66,8 +66,10 @@ class SessionShow : public ::testing::Test {
     // made empty, once the test can run here (skipped otherwise: the caller
     // checks IsSkipped()); a new X server (a fatal failure when it did not
     // start); km32 show started on it with these arguments, in the session's
-    // environment, its output into journal().
-    void prepareSession();
+    // environment, its output into journal(). The folder is named after the
+    // test, or nom when given: a short name keeps short a path that a box
+    // shows and wraps.
+    void prepareSession(const std::string& nom = {});
     void ouvreEcran();
     void lanceShow(const std::vector<std::string>& arguments);
     std::filesystem::path journal() const;
