@@ -16,6 +16,7 @@
 #include "platform/entrees.h"
 #include "platform/hasard.h"
 #include "souris_banc.h"
+#include "texte_de_bloc.h"
 
 namespace km32::essais {
 namespace {
@@ -31,13 +32,6 @@ const char* const kFigure =
     "w réel libre\r\n"
     "Objet libre w, paramètre: 1\r\n"
     "Fin de la figure";
-
-std::string texteDeBloc(uint32_t bloc) {
-    const char* c = bloc ? KMContenuBloc(bloc) : nullptr;
-    std::string t = c ? c : "";
-    if (bloc) KMLibereBloc(bloc);
-    return t;
-}
 
 bool memesBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;

@@ -3,6 +3,7 @@
 // the box waits for its answer.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,10 +67,10 @@ TEST_F(BoitesLangue, AQuestionAndTheSaveDialogSpeakTheLanguageApplied) {
 #ifndef KM32_AVEC_AFFICHAGE
     GTEST_SKIP() << "this build has no window backend (GTK 3)";
 #else
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
-    BancReel banc("Kalmetra figure (English)\r\n"
-                  "A point with coordinates (-4,0,0) in coordinate system Rxyz\r\n");
-    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    const std::unique_ptr<BancReel> banc =
+        demarreBanc("Kalmetra figure (English)\r\n"
+                    "A point with coordinates (-4,0,0) in coordinate system Rxyz\r\n");
+    if (!banc) return;
     const struct {
         int16_t langue;
         std::vector<std::string> question, enregistrer;

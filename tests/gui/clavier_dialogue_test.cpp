@@ -28,15 +28,6 @@ namespace p = platform;
 constexpr uint64_t kGraine = 11;
 constexpr uint16_t kCommandeMilieu = 15;
 
-// Pixels that differ between two captures in a rectangle.
-int differences(const Capture& a, const Capture& b, int gauche, int haut, int droite, int bas) {
-    int n = 0;
-    for (int y = haut; y < bas; ++y)
-        for (int x = gauche; x < droite; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
-    return n;
-}
-
 // The midpoint dialog as km32 show lays it out, made headless: its reminders
 // button and, once that is pressed, the picker's list, on the screen.
 struct DispositionMilieu {
@@ -73,15 +64,6 @@ class ClavierDialogue : public SessionShow {
         const Capture c = ecranStable(
             [&](const Capture& e) { return differences(avant, e, 0, 0, kLargeur, kHauteur) > 3000; });
         return differences(avant, c, 0, 0, kLargeur, kHauteur) > 3000;
-    }
-    // The saved figure once it holds the text (empty when it never did).
-    std::string sauveEnAttendant(const std::string& attendu) {
-        std::string texte;
-        attends([&] {
-            texte = sauveEtLis();
-            return texte.find(attendu) != std::string::npos;
-        });
-        return texte;
     }
     DispositionMilieu disposition_;
 };

@@ -230,20 +230,19 @@ const std::vector<CasAnnexe>& cas() {
 class DispositionAnnexes : public ::testing::TestWithParam<double> {};
 
 TEST_P(DispositionAnnexes, EveryWindowsControlsStandApartAndHoldTheirTexts) {
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
     if (!dansEnfantAEchelle(GetParam())) return;
-    BancReel banc(kFigure);
-    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    const std::unique_ptr<BancReel> banc = demarreBanc(kFigure);
+    if (!banc) return;
     ASSERT_TRUE(p::mesuresReelles());
     // A click on an empty place makes the figure active, as in km32 show.
-    KMMouseDown(banc.figure(), 1, 0, 700, 550);
-    KMMouseUp(banc.figure(), 1, 0, 700, 550);
+    KMMouseDown(banc->figure(), 1, 0, 700, 550);
+    KMMouseUp(banc->figure(), 1, 0, 700, 550);
     for (const CasAnnexe& c : cas()) {
         SCOPED_TRACE(c.quoi);
-        c.ouvre(banc.figure());
-        ASSERT_TRUE(banc.tourne([&] { return c.fenetre() != 0; })) << "the window did not open";
+        c.ouvre(banc->figure());
+        ASSERT_TRUE(banc->tourne([&] { return c.fenetre() != 0; })) << "the window did not open";
         const uint32_t fenetre = c.fenetre();
-        ASSERT_TRUE(banc.attendsForme(fenetre)) << "its widgets did not show";
+        ASSERT_TRUE(banc->attendsForme(fenetre)) << "its widgets did not show";
         const std::vector<ControleVu> vus = controlesVisibles(fenetre);
         EXPECT_FALSE(vus.empty());
         const std::vector<std::string> defauts =
@@ -253,7 +252,7 @@ TEST_P(DispositionAnnexes, EveryWindowsControlsStandApartAndHoldTheirTexts) {
             EXPECT_EQ(enTexte(c.manques(vus)), "");
         }
         fermeFenetreAnnexe();
-        ASSERT_TRUE(banc.tourne([&] { return c.fenetre() == 0; })) << "the window did not close";
+        ASSERT_TRUE(banc->tourne([&] { return c.fenetre() == 0; })) << "the window did not close";
     }
 }
 
@@ -262,16 +261,15 @@ TEST_P(DispositionAnnexes, EveryWindowsControlsStandApartAndHoldTheirTexts) {
 // the buttons reach below the lists, and the last of them (Help) stays
 // whole inside the filter, as its widened lists do.
 TEST_P(DispositionAnnexes, TheMenuFilterHoldsItsButtonsInASmallWindow) {
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
     if (!dansEnfantAEchelle(GetParam())) return;
-    BancReel banc(kFigure, 7, 420, 320);
-    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
-    KMMouseDown(banc.figure(), 1, 0, 300, 250);
-    KMMouseUp(banc.figure(), 1, 0, 300, 250);
-    ouvreFiltreMenus(*figureDeNumero(banc.figure()));
-    ASSERT_TRUE(banc.tourne([&] { return boiteFiltreMenu() != nullptr; })) << "the filter did not open";
+    const std::unique_ptr<BancReel> banc = demarreBanc(kFigure, 7, 420, 320);
+    if (!banc) return;
+    KMMouseDown(banc->figure(), 1, 0, 300, 250);
+    KMMouseUp(banc->figure(), 1, 0, 300, 250);
+    ouvreFiltreMenus(*figureDeNumero(banc->figure()));
+    ASSERT_TRUE(banc->tourne([&] { return boiteFiltreMenu() != nullptr; })) << "the filter did not open";
     const uint32_t fenetre = boiteFiltreMenu()->fenetre;
-    ASSERT_TRUE(banc.attendsForme(fenetre)) << "its widgets did not show";
+    ASSERT_TRUE(banc->attendsForme(fenetre)) << "its widgets did not show";
     const p::Rectangle client = p::rectangleClient(fenetre);
     const std::vector<ControleVu> vus = controlesVisibles(fenetre);
     EXPECT_EQ(enTexte(defautsDisposition(vus, {}, client)), "");

@@ -6,6 +6,7 @@
 // everything stays in the window, and the rows keep their order and grouping.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,17 +67,16 @@ const ControleVu* controle(const std::vector<ControleVu>& v, const std::string& 
 class DispositionDialogue : public ::testing::TestWithParam<double> {};
 
 TEST_P(DispositionDialogue, EveryKindOfRowStandsApartHoldsItsTextAndKeepsItsOrder) {
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
     if (!dansEnfantAEchelle(GetParam())) return;
-    BancReel banc(kFigure);
-    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    const std::unique_ptr<BancReel> banc = demarreBanc(kFigure);
+    if (!banc) return;
     ASSERT_TRUE(p::mesuresReelles());
     for (const CasDialogue& cas : kCas) {
         SCOPED_TRACE(std::to_string(cas.commande) + ": " + cas.quoi);
-        ouvreDialogueCommande(banc.figure(), cas.commande);
+        ouvreDialogueCommande(banc->figure(), cas.commande);
         TFenDialog* d = fenetreDialogue();
         ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(banc.attendsForme(d->fenetre)) << "the dialog's widgets did not show";
+        ASSERT_TRUE(banc->attendsForme(d->fenetre)) << "the dialog's widgets did not show";
         const std::vector<ControleVu> vus = controlesVisibles(d->fenetre);
         const p::Rectangle client{0, 0, d->largeur, d->hauteur};
         EXPECT_EQ(p::rectangleClient(d->fenetre), client);
@@ -157,7 +157,7 @@ TEST_P(DispositionDialogue, EveryKindOfRowStandsApartHoldsItsTextAndKeepsItsOrde
             }
         }
         p::envoieMessage(d->fenetre, p::WM_KEYDOWN, p::VK_ESCAPE, 0);
-        ASSERT_TRUE(banc.tourne([] { return fenetreDialogue() == nullptr; })) << "Escape did not close it";
+        ASSERT_TRUE(banc->tourne([] { return fenetreDialogue() == nullptr; })) << "Escape did not close it";
     }
 }
 

@@ -196,6 +196,10 @@ std::string enTexte(const std::vector<std::string>& defauts) {
 }
 
 bool dansEnfantAEchelle(double echelle) {
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) {
+        [&] { GTEST_SKIP() << raison; }();
+        return false;
+    }
     if (std::getenv(kVariableEnfant)) return true;
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string filtre = std::string(info->test_suite_name()) + "." + info->name();
@@ -224,27 +228,28 @@ bool dansEnfantAEchelle(double echelle) {
     return false;
 }
 
-BancReel::BancReel(const std::string& texteFigure, uint64_t graine, int largeur, int hauteur) {
-    empechement_ = empecheEssaisGraphiques();
-    if (!empechement_.empty()) return;
-    ecran_ = std::make_unique<EcranX>();
-    if (!ecran_->pret()) {
-        empechement_ = "Xvfb did not start";
-        return;
-    }
-    setenv("DISPLAY", ecran_->affichage().c_str(), 1);
+std::string ouvreEcranDuProcessus(std::unique_ptr<EcranX>& ecran,
+                                  const std::function<bool()>& ouvreAffichage) {
+    ecran = std::make_unique<EcranX>();
+    if (!ecran->pret()) return "Xvfb did not start";
+    setenv("DISPLAY", ecran->affichage().c_str(), 1);
     // The toolkit's settings stay in memory; no accessibility bus is sought.
     setenv("GSETTINGS_BACKEND", "memory", 0);
     setenv("NO_AT_BRIDGE", "1", 0);
+    // A server just started on a loaded machine may refuse the first
+    // connection: the display is asked for again for a while.
+    if (!attends(ouvreAffichage, 30)) return "the display did not open";
+    return {};
+}
+
+BancReel::BancReel(const std::string& texteFigure, uint64_t graine, int largeur, int hauteur) {
+    empechement_ = empecheEssaisGraphiques();
+    if (!empechement_.empty()) return;
     KMImposeGraineHasard(graine);
     KMTermine();
     KMInitialise();
-    // A server just started on a loaded machine may refuse the first
-    // connection: the display is asked for again for a while.
-    if (!attends([] { return KMDemarreAffichageReel() == 1; }, 30)) {
-        empechement_ = "the display did not open";
-        return;
-    }
+    empechement_ = ouvreEcranDuProcessus(ecran_, [] { return KMDemarreAffichageReel() == 1; });
+    if (!empechement_.empty()) return;
     KMappliqueLangue(2);
     hote_ = KMCreeFenetreHote("km32", largeur, hauteur, nullptr);
     figure_ = KMCreeFigEtRenvoieNumero(hote_, nullptr, texteFigure.c_str(), nullptr);
@@ -268,6 +273,22 @@ BancReel::~BancReel() {
     p::traiteEvenementsAffichage();
     KMTermine();
     ecran_.reset();
+}
+
+std::unique_ptr<BancReel> demarreBanc(const std::string& texteFigure, uint64_t graine, int largeur,
+                                      int hauteur) {
+    // GTEST_SKIP and FAIL leave the function they stand in: each stands in a
+    // lambda of its own here, which records them on the current test.
+    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) {
+        [&] { GTEST_SKIP() << raison; }();
+        return nullptr;
+    }
+    auto banc = std::make_unique<BancReel>(texteFigure, graine, largeur, hauteur);
+    if (!banc->empechement().empty()) {
+        [&] { FAIL() << banc->empechement(); }();
+        return nullptr;
+    }
+    return banc;
 }
 
 void BancReel::xdotool(const std::string& arguments) {

@@ -70,13 +70,20 @@ bool attendsFormeAffichee(uint32_t f, int secondes = 30);
 // Runs the current test again in a child process started with GDK_SCALE=1
 // and GDK_DPI_SCALE=echelle; true in that child (where the test goes on),
 // false in the parent, which checks the child's result (its status and, on
-// failure, its output) and stops there.
+// failure, its output) and stops there. Skips the test, false, when the
+// real windows cannot show here.
 bool dansEnfantAEchelle(double echelle);
+
+// An X server of the test's own for this process's toolkit: the server
+// started, DISPLAY set to it, the toolkit's settings kept in memory, and the
+// display opened by ouvreAffichage (asked again for a while). Empty when all
+// that worked; else what did not.
+std::string ouvreEcranDuProcessus(std::unique_ptr<EcranX>& ecran,
+                                  const std::function<bool()>& ouvreAffichage);
 
 // The library started afresh on the real backend, on an X server of its own,
 // with a figure made as km32 show makes it: the host window of 800 x 600 and
-// the figure sized to it. Skips the test (GTEST_SKIP from the caller's
-// check of pret()) when the real windows cannot be shown here.
+// the figure sized to it. A test starts it with demarreBanc.
 class BancReel {
   public:
     // The figure in a host window of largeur x hauteur, as km32 show makes
@@ -106,5 +113,11 @@ class BancReel {
     uint32_t hote_ = 0;
     int16_t figure_ = 0;
 };
+
+// The bench of the current test: null when the test was skipped (the real
+// windows cannot show here) or failed (they could, and the bench did not
+// start); the caller then returns.
+std::unique_ptr<BancReel> demarreBanc(const std::string& texteFigure, uint64_t graine = 7, int largeur = 800,
+                                      int hauteur = 600);
 
 } // namespace km32::tests

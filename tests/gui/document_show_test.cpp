@@ -60,12 +60,6 @@ class DocumentShow : public SessionShow {
     // The one window besides the figure's (a box, a question), once it
     // shows at rest, the pointer over it.
     std::optional<EcranX::FenetreX> boite() { return attendsBoite(); }
-    // Answers the box that shows with a key; true once it went.
-    bool repond(const std::string& touche) {
-        if (!boite()) return false;
-        ecran_->xdotool("key " + touche);
-        return attends([&] { return autresFenetres().empty(); });
-    }
     // The box keeps a screenshot for a reviewer.
     void gardeBoite(const std::string& nom) {
         if (std::optional<EcranX::FenetreX> b = boite())
@@ -90,26 +84,23 @@ class DocumentShow : public SessionShow {
 // reason shows in a box named km32, as a failing line's report does, and
 // the program ends with a failure once the box is answered.
 TEST_F(DocumentShow, AMissingFileGetsABoxAsAFailingLineDoes) {
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
-    dossier_ = fs::temp_directory_path() / ("km32_gui_" + std::to_string(getpid()) + "_fichier_absent");
-    fs::remove_all(dossier_);
-    fs::create_directories(dossier_);
-    const std::string absent = (dossier_ / "absent.k3v").string(), journal = (dossier_ / "show.log").string();
-    ecran_ = std::make_unique<EcranX>();
-    ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
-    programme_ = ecran_->lance({KM32_CLI, "show", absent}, journal,
-                               {"GSETTINGS_BACKEND=memory", "HOME=" + dossier_.string(), "NO_AT_BRIDGE=1"});
+    prepareSession("fichier_absent");
+    if (IsSkipped()) return;
+    ouvreEcran();
+    if (HasFatalFailure()) return;
+    const std::string absent = (dossier_ / "absent.k3v").string();
+    lanceShow({absent});
     const std::optional<EcranX::FenetreX> b = attendsBoite(60);
-    ASSERT_TRUE(b.has_value()) << essais::contenuFichier(journal);
+    ASSERT_TRUE(b.has_value()) << essais::contenuFichier(journal());
     EXPECT_EQ(b->nom, "km32");
     EXPECT_TRUE(ecran_->enCours(programme_)) << "the program did not wait for the box";
     ecran_->xdotool("key Return");
     int statut = 0;
     ASSERT_TRUE(ecran_->attendsFin(programme_, statut));
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1) << statut;
-    EXPECT_NE(essais::contenuFichier(journal).find("cannot read the figure file '" + absent + "'"),
+    EXPECT_NE(essais::contenuFichier(journal()).find("cannot read the figure file '" + absent + "'"),
               std::string::npos)
-        << essais::contenuFichier(journal);
+        << essais::contenuFichier(journal());
 }
 
 // A figure file that fails gets its whole report in km32 show's box, and
@@ -122,10 +113,8 @@ TEST_F(DocumentShow, AMissingFileGetsABoxAsAFailingLineDoes) {
 // longer verdict wraps onto a second line). The
 // box's lines of text are counted with the OK button's.
 TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
-    dossier_ = fs::temp_directory_path() / ("km32_gui_" + std::to_string(getpid()) + "_rapport");
-    fs::remove_all(dossier_);
-    fs::create_directories(dossier_);
+    prepareSession("rapport");
+    if (IsSkipped()) return;
     const std::string somme = km32::essais::sommeDe41Operations();
     const std::string pleine = km32::essais::figureAuNombreDeTrop();
     struct Cas {
@@ -138,18 +127,15 @@ TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
         {"41 operations", "Kalmetra figure (English)\r\n" + somme + "\r\n", 1, 4},
         {"a full figure", pleine, 1, 5},
     };
-    ecran_ = std::make_unique<EcranX>();
-    ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
+    ouvreEcran();
+    if (HasFatalFailure()) return;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        const std::string fichier = (dossier_ / "figure.k3v").string(),
-                          journal = (dossier_ / "show.log").string();
+        const std::string fichier = (dossier_ / "figure.k3v").string();
         { std::ofstream(fichier, std::ios::binary) << c.texte; }
-        programme_ =
-            ecran_->lance({KM32_CLI, "show", fichier}, journal,
-                          {"GSETTINGS_BACKEND=memory", "HOME=" + dossier_.string(), "NO_AT_BRIDGE=1"});
+        lanceShow({fichier});
         const std::optional<EcranX::FenetreX> b = attendsBoite(60);
-        ASSERT_TRUE(b.has_value()) << essais::contenuFichier(journal);
+        ASSERT_TRUE(b.has_value()) << essais::contenuFichier(journal());
         std::optional<Capture> image;
         ASSERT_TRUE(attends([&] {
             image = ecran_->captureFenetre(b->id);
@@ -159,8 +145,8 @@ TEST_F(DocumentShow, AFailingFilesBoxHoldsItsWholeReportAndNothingMore) {
         std::replace(nom.begin(), nom.end(), ' ', '_');
         garde(*image, nom);
         const std::size_t lignes = bandesDeTexte(*image, 0, 0, image->largeur, image->hauteur).size();
-        EXPECT_GE(lignes, c.auMoins) << essais::contenuFichier(journal);
-        EXPECT_LE(lignes, c.auPlus) << essais::contenuFichier(journal);
+        EXPECT_GE(lignes, c.auMoins) << essais::contenuFichier(journal());
+        EXPECT_LE(lignes, c.auPlus) << essais::contenuFichier(journal());
         ecran_->xdotool("key Return");
         int statut = 0;
         ASSERT_TRUE(ecran_->attendsFin(programme_, statut));
@@ -426,7 +412,7 @@ TEST_F(DocumentShow, PlusAndMinusActAgainWhenTheirModifierIsPressedAgain) {
         demarreSession(kFigureSegment + "a free real in [-10,10]\r\nFree active object for keyboard: a\r\n",
                        kGraine);
         if (HasFatalFailure() || IsSkipped()) return;
-        ecran_->xdotool("mousemove 700 560 click 1");
+        activeFigure();
         ecranStable();
         // Two presses, each with its modifier pressed and released: the
         // window paints the box of the first before it reads the second.

@@ -123,6 +123,14 @@ PixelsSombres pixelsSombres(const Capture& c, int gauche, int haut, int droite, 
     });
 }
 
+int differences(const Capture& a, const Capture& b, int gauche, int haut, int droite, int bas, int pas) {
+    int n = 0;
+    for (int y = haut; y < bas; y += pas)
+        for (int x = gauche; x < droite; x += pas)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
 bool encreSurLaRangee(const Capture& c, int gauche, int droite, int y) {
     for (int x = std::max(0, gauche); x < std::min(droite, c.largeur); ++x) {
         const uint32_t v = c.pixel(x, y);

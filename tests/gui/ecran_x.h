@@ -44,6 +44,10 @@ struct PixelsSombres {
 };
 PixelsSombres pixelsSombres(const Capture& c, int gauche, int haut, int droite, int bas);
 
+// The pixels that differ between two captures in a rectangle, read on
+// every pas-th row and column.
+int differences(const Capture& a, const Capture& b, int gauche, int haut, int droite, int bas, int pas = 1);
+
 // A line of a list or a text: a run of pixel rows holding ink, the text of
 // a line or the coloured background of a selected one (a light frame is no ink).
 struct Bande {

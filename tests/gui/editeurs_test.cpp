@@ -91,18 +91,6 @@ class Editeurs : public SessionShow {
         activeFigure();
     }
 
-    // A click on an empty place of the figure makes it active (its frame
-    // is blue, cyan when another window is active): then it takes the keys.
-    void activeFigure() {
-        ecran_->xdotool("mousemove 700 560 click 1");
-        EXPECT_TRUE(attends([&] {
-            const Capture c = ecranActuel();
-            if (c.largeur == 0) return false;
-            const uint32_t cadre = c.pixel(0, 580);
-            return (cadre >> 16) < 0x60 && ((cadre >> 8) & 0xFF) < 0x60 && (cadre & 0xFF) > 0xA0;
-        })) << "the figure is not active";
-    }
-
     // The program ends with the display (an editor left open keeps the
     // keys, so no quitting key is sent).
     void TearDown() override { abandonneSession(); }
@@ -110,25 +98,9 @@ class Editeurs : public SessionShow {
     using SessionShow::sombres;
     int sombres(const p::Rectangle& r) { return sombres(r.gauche, r.haut, r.droite, r.bas); }
 
-    // Answers the question box that opens with the key (alt+y: Yes), once
-    // it shows at rest with the pointer over it.
+    // Answers the question box that opens with the key (alt+y: Yes).
     void repond(const std::string& touche) {
-        ASSERT_TRUE(attendsBoite().has_value()) << "no question";
-        ecran_->xdotool("key " + touche);
-        ASSERT_TRUE(attends([&] { return autresFenetres().empty(); }));
-    }
-
-    // Saves with Ctrl+S over the figure and waits for the file to hold what
-    // is looked for.
-    std::string sauveEnAttendant(const std::string& cherche) {
-        std::string texte;
-        EXPECT_TRUE(attends([&] {
-            ecran_->xdotool("mousemove 700 560 click 1");
-            ecran_->xdotool("key ctrl+s");
-            texte = essais::contenuFichier(figure_);
-            return texte.find(cherche) != std::string::npos;
-        })) << texte;
-        return texte;
+        ASSERT_TRUE(SessionShow::repond(touche)) << "no question, or it stayed";
     }
 
     using SessionShow::partie;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "platform/messages.h"
 #include "platform/presse_papiers.h"
 #include "text/annulation.h"
+#include "variable_environnement.h"
 
 #ifdef KM32_AVEC_AFFICHAGE
 #include <gdk/gdkx.h>
@@ -122,13 +124,13 @@ TEST(FenetreUtilisateur, APanelWiderThanTheWindowWidensItOnlyWhileItShows) {
 #ifndef KM32_AVEC_AFFICHAGE
     GTEST_SKIP() << "this build has no window backend (GTK 3)";
 #else
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
-    BancReel banc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
-    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    const std::unique_ptr<BancReel> banc =
+        demarreBanc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
+    if (!banc) return;
     const std::pair<int, int> tailleUtilisateur{kLargeurUtilisateur, kHauteurUtilisateur};
-    ASSERT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()) == tailleUtilisateur; }))
-        << tailleEcran(banc.hote()).first << " x " << tailleEcran(banc.hote()).second;
-    TfigureKalmetra& f = *figureDeNumero(banc.figure());
+    ASSERT_TRUE(banc->tourne([&] { return tailleEcran(banc->hote()) == tailleUtilisateur; }))
+        << tailleEcran(banc->hote()).first << " x " << tailleEcran(banc->hote()).second;
+    TfigureKalmetra& f = *figureDeNumero(banc->figure());
     const TzoneDessin avant = zoneCopiee(f);
     ASSERT_GT(avant.largeur, 0);
     f.texteCopie = "CF";
@@ -143,24 +145,24 @@ TEST(FenetreUtilisateur, APanelWiderThanTheWindowWidensItOnlyWhileItShows) {
                         Cas{"adjusted copy, Escape", kCommandeCopieAjustee, false},
                         Cas{"adjusted copy of 80 mm, OK", kCommandeCopieAjustee, true}}) {
         SCOPED_TRACE(c.quoi);
-        ouvreDialogueCommande(banc.figure(), c.commande);
+        ouvreDialogueCommande(banc->figure(), c.commande);
         TFenDialog* d = fenetreDialogue();
         ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(banc.attendsForme(d->fenetre));
+        ASSERT_TRUE(banc->attendsForme(d->fenetre));
         const int largeurPanneau = p::cadreFenetre(d->fenetre).droite;
         ASSERT_GT(largeurPanneau, kLargeurUtilisateur) << "the panel fits the window: nothing to widen";
-        EXPECT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()).first >= largeurPanneau; }))
-            << "the panel does not show whole: " << tailleEcran(banc.hote()).first;
-        EXPECT_EQ(p::rectangleClient(banc.hote()).largeur(), kLargeurUtilisateur);
+        EXPECT_TRUE(banc->tourne([&] { return tailleEcran(banc->hote()).first >= largeurPanneau; }))
+            << "the panel does not show whole: " << tailleEcran(banc->hote()).first;
+        EXPECT_EQ(p::rectangleClient(banc->hote()).largeur(), kLargeurUtilisateur);
         EXPECT_EQ(zoneCopiee(f).largeur, avant.largeur);
         if (c.ok)
             p::envoieMessage(d->fenetre, p::WM_COMMAND, kTagOk, 0);
         else
             p::envoieMessage(d->fenetre, p::WM_KEYDOWN, p::VK_ESCAPE, 0);
-        ASSERT_TRUE(banc.tourne([] { return fenetreDialogue() == nullptr; })) << "the panel stayed";
-        EXPECT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()) == tailleUtilisateur; }))
-            << tailleEcran(banc.hote()).first << " x " << tailleEcran(banc.hote()).second;
-        const p::Rectangle client = p::rectangleClient(banc.hote());
+        ASSERT_TRUE(banc->tourne([] { return fenetreDialogue() == nullptr; })) << "the panel stayed";
+        EXPECT_TRUE(banc->tourne([&] { return tailleEcran(banc->hote()) == tailleUtilisateur; }))
+            << tailleEcran(banc->hote()).first << " x " << tailleEcran(banc->hote()).second;
+        const p::Rectangle client = p::rectangleClient(banc->hote());
         EXPECT_EQ(client.largeur(), kLargeurUtilisateur);
         EXPECT_EQ(client.hauteur(), kHauteurUtilisateur);
         EXPECT_EQ(zoneCopiee(f).largeur, avant.largeur);
@@ -195,34 +197,33 @@ TEST_P(TailleDonneePendantLePanneau, IsTheOneTakenBack) {
 #ifndef KM32_AVEC_AFFICHAGE
     GTEST_SKIP() << "this build has no window backend (GTK 3)";
 #else
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
     const TailleDonnee& c = GetParam();
-    BancReel banc(kFigure, kGraine, c.depart.first, c.depart.second);
-    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
-    ASSERT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()) == c.depart; }));
-    ouvreDialogueCommande(banc.figure(), kCommandeImpression);
+    const std::unique_ptr<BancReel> banc = demarreBanc(kFigure, kGraine, c.depart.first, c.depart.second);
+    if (!banc) return;
+    ASSERT_TRUE(banc->tourne([&] { return tailleEcran(banc->hote()) == c.depart; }));
+    ouvreDialogueCommande(banc->figure(), kCommandeImpression);
     TFenDialog* d = fenetreDialogue();
     ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(banc.attendsForme(d->fenetre));
+    ASSERT_TRUE(banc->attendsForme(d->fenetre));
     const int largeurPanneau = p::cadreFenetre(d->fenetre).droite;
     ASSERT_GT(largeurPanneau, c.donnee.first) << "the size given holds the panel: nothing to keep";
-    GtkWidget* w = p::gtk::fenetreGtkDe(banc.hote());
+    GtkWidget* w = p::gtk::fenetreGtkDe(banc->hote());
     ASSERT_NE(w, nullptr);
     const unsigned long id = gdk_x11_window_get_xid(gtk_widget_get_window(w));
-    banc.xdotool("windowsize " + std::to_string(id) + " " + std::to_string(c.donnee.first) + " " +
-                 std::to_string(c.donnee.second));
+    banc->xdotool("windowsize " + std::to_string(id) + " " + std::to_string(c.donnee.first) + " " +
+                  std::to_string(c.donnee.second));
     const auto client = [&] {
-        const p::Rectangle r = p::rectangleClient(banc.hote());
+        const p::Rectangle r = p::rectangleClient(banc->hote());
         return std::pair<int, int>{r.largeur(), r.hauteur()};
     };
-    EXPECT_TRUE(banc.tourne([&] { return client() == c.donnee; }))
+    EXPECT_TRUE(banc->tourne([&] { return client() == c.donnee; }))
         << "the figure is laid out for " << client().first << " x " << client().second;
-    EXPECT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()).first >= largeurPanneau; }))
-        << "the panel does not show whole: " << tailleEcran(banc.hote()).first;
+    EXPECT_TRUE(banc->tourne([&] { return tailleEcran(banc->hote()).first >= largeurPanneau; }))
+        << "the panel does not show whole: " << tailleEcran(banc->hote()).first;
     p::envoieMessage(d->fenetre, p::WM_KEYDOWN, p::VK_ESCAPE, 0);
-    ASSERT_TRUE(banc.tourne([] { return fenetreDialogue() == nullptr; })) << "the panel stayed";
-    EXPECT_TRUE(banc.tourne([&] { return tailleEcran(banc.hote()) == c.donnee; }))
-        << tailleEcran(banc.hote()).first << " x " << tailleEcran(banc.hote()).second;
+    ASSERT_TRUE(banc->tourne([] { return fenetreDialogue() == nullptr; })) << "the panel stayed";
+    EXPECT_TRUE(banc->tourne([&] { return tailleEcran(banc->hote()) == c.donnee; }))
+        << tailleEcran(banc->hote()).first << " x " << tailleEcran(banc->hote()).second;
     EXPECT_EQ(client(), c.donnee);
 #endif
 }
@@ -245,10 +246,10 @@ TEST(FenetreUtilisateur, TheEditorSaysWhichLineAfterTheEndLineItWouldNotRead) {
 #ifndef KM32_AVEC_AFFICHAGE
     GTEST_SKIP() << "this build has no window backend (GTK 3)";
 #else
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
-    BancReel banc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
-    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
-    const int16_t n = banc.figure();
+    const std::unique_ptr<BancReel> banc =
+        demarreBanc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
+    if (!banc) return;
+    const int16_t n = banc->figure();
     struct Cas {
         int16_t langue;
         const char* titre;   // the title of the editor's other boxes
@@ -271,7 +272,7 @@ TEST(FenetreUtilisateur, TheEditorSaysWhichLineAfterTheEndLineItWouldNotRead) {
         KMAfficheEditeurFigure(n);
         TFenetreEditeur* e = fenetreEditeur();
         ASSERT_NE(e, nullptr);
-        ASSERT_TRUE(banc.attendsForme(e->fenetre));
+        ASSERT_TRUE(banc->attendsForme(e->fenetre));
         // The figure's own text in the language, and a line after its end.
         std::string texte = e->memo.texte;
         if (!texte.ends_with("\r\n")) texte += "\r\n";
@@ -302,7 +303,7 @@ TEST(FenetreUtilisateur, TheEditorSaysWhichLineAfterTheEndLineItWouldNotRead) {
             p::envoieMessage(e->fenetre, p::WM_COMMAND, kEdAppliquer, 0);
             EXPECT_EQ(releve.boites().size(), 1u) << "no question before replacing the figure";
         }
-        ASSERT_TRUE(banc.tourne([] { return fenetreEditeur() == nullptr; })) << "the editor stayed";
+        ASSERT_TRUE(banc->tourne([] { return fenetreEditeur() == nullptr; })) << "the editor stayed";
         EXPECT_EQ(KMfigureModifiee(n), 0);
         EXPECT_EQ(nombreInstantanesDeFigure(figureDeNumero(n)), instantanes);
     }
@@ -316,17 +317,14 @@ TEST(FenetreUtilisateur, AFailedPrintSaysWhyInTheFiguresLanguage) {
 #ifndef KM32_AVEC_AFFICHAGE
     GTEST_SKIP() << "this build has no window backend (GTK 3)";
 #else
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
     const fs::path absent = fs::temp_directory_path() / ("km32_dossier_absent_" + std::to_string(getpid()));
     fs::remove_all(absent);
     const std::string fichier = (absent / "figure.pdf").string();
     // Prints go into that file, without the print dialog.
-    struct Variable {
-        explicit Variable(const std::string& valeur) { setenv("KM32_PRINT_TO_PDF", valeur.c_str(), 1); }
-        ~Variable() { unsetenv("KM32_PRINT_TO_PDF"); }
-    } variable(fichier);
-    BancReel banc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
-    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    const essais::VariableEnvironnement variable("KM32_PRINT_TO_PDF", fichier);
+    const std::unique_ptr<BancReel> banc =
+        demarreBanc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
+    if (!banc) return;
     struct Cas {
         int16_t langue;
         std::string titre, texte;
@@ -342,7 +340,7 @@ TEST(FenetreUtilisateur, AFailedPrintSaysWhyInTheFiguresLanguage) {
         SCOPED_TRACE(c.langue);
         KMappliqueLangue(c.langue);
         ReleveBoites releve(p::kReponseOk);
-        EXPECT_EQ(imprimeFigure(*figureDeNumero(banc.figure())), 648);
+        EXPECT_EQ(imprimeFigure(*figureDeNumero(banc->figure())), 648);
         ASSERT_EQ(releve.boites().size(), 1u);
         EXPECT_EQ(releve.boites()[0].titre, c.titre);
         EXPECT_EQ(releve.boites()[0].texte, c.texte);
@@ -359,7 +357,6 @@ TEST(FenetreUtilisateur, AScriptedPrintCutShortFailsAndKeepsTheFileThatWasThere)
 #ifndef KM32_AVEC_AFFICHAGE
     GTEST_SKIP() << "this build has no window backend (GTK 3)";
 #else
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
     struct Dossier {
         fs::path chemin = fs::temp_directory_path() / ("km32_ecrit_court_" + std::to_string(getpid()));
         Dossier() {
@@ -374,12 +371,10 @@ TEST(FenetreUtilisateur, AScriptedPrintCutShortFailsAndKeepsTheFileThatWasThere)
     ASSERT_NE(f, nullptr);
     std::fputs(avant.c_str(), f);
     std::fclose(f);
-    struct Variable {
-        explicit Variable(const std::string& valeur) { setenv("KM32_PRINT_TO_PDF", valeur.c_str(), 1); }
-        ~Variable() { unsetenv("KM32_PRINT_TO_PDF"); }
-    } variable(fichier);
-    BancReel banc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
-    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    const essais::VariableEnvironnement variable("KM32_PRINT_TO_PDF", fichier);
+    const std::unique_ptr<BancReel> banc =
+        demarreBanc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
+    if (!banc) return;
     struct Cas {
         int16_t langue;
         std::string texte;
@@ -410,7 +405,7 @@ TEST(FenetreUtilisateur, AScriptedPrintCutShortFailsAndKeepsTheFileThatWasThere)
                     std::signal(SIGXFSZ, signal_);
                 }
             } limite;
-            EXPECT_EQ(imprimeFigure(*figureDeNumero(banc.figure())), 648);
+            EXPECT_EQ(imprimeFigure(*figureDeNumero(banc->figure())), 648);
         }
         ASSERT_EQ(releve.boites().size(), 1u);
         EXPECT_EQ(releve.boites()[0].texte, c.texte);
@@ -533,7 +528,6 @@ TEST(FenetreUtilisateur, APrintFailedForAnotherReasonNamesTheFileAndTheToolkitsR
 #ifndef KM32_AVEC_AFFICHAGE
     GTEST_SKIP() << "this build has no window backend (GTK 3)";
 #else
-    if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device here";
     // The dialog proposes output.pdf in the current folder: a folder of the
     // test's own, where output.pdf is a link to the full device.
@@ -553,8 +547,9 @@ TEST(FenetreUtilisateur, APrintFailedForAnotherReasonNamesTheFileAndTheToolkitsR
     const std::string fichier = (dossier.chemin / "output.pdf").string();
     fs::create_symlink("/dev/full", fichier);
     unsetenv("KM32_PRINT_TO_PDF");
-    BancReel banc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
-    ASSERT_TRUE(banc.empechement().empty()) << banc.empechement();
+    const std::unique_ptr<BancReel> banc =
+        demarreBanc(kFigure, kGraine, kLargeurUtilisateur, kHauteurUtilisateur);
+    if (!banc) return;
     struct Cas {
         int16_t langue;
         std::string titre, premiereLigne;
@@ -568,7 +563,7 @@ TEST(FenetreUtilisateur, APrintFailedForAnotherReasonNamesTheFileAndTheToolkitsR
         SCOPED_TRACE(c.langue);
         KMappliqueLangue(c.langue);
         ImprimeDansUnFichier utilisateur;
-        EXPECT_EQ(imprimeFigure(*figureDeNumero(banc.figure())), 648);
+        EXPECT_EQ(imprimeFigure(*figureDeNumero(banc->figure())), 648);
         ASSERT_TRUE(utilisateur.dialogueVu()) << "no print dialog";
         ASSERT_EQ(utilisateur.boites().size(), 1u);
         EXPECT_EQ(utilisateur.boites()[0].titre, c.titre);

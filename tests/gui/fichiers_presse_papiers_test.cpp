@@ -236,7 +236,7 @@ TEST_F(FichiersPressePapiers, AfterSaveAsTheMessageOnQuittingNamesTheNewFile) {
     ASSERT_TRUE(attends([&] { return !dialogueOuvert() && fs::exists(nouveau); })) << "Save As saved nothing";
     ASSERT_TRUE(attends([&] { return titre() == "km32 - nouveau.k3v"; })) << titre();
     // A turn of the view, then Ctrl+Q and No: the change is dropped.
-    ecran_->xdotool("mousemove 700 560 click 1");
+    activeFigure();
     ecran_->xdotool("key shift+Up");
     ASSERT_TRUE(attends([&] { return titre() == "km32 - nouveau.k3v *"; })) << titre();
     ecran_->xdotool("key ctrl+q");

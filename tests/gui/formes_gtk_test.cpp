@@ -119,12 +119,8 @@ class FormeReelle : public ::testing::Test {
     void SetUp() override {
         if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
         modele() = Modele{};
-        ecran_ = std::make_unique<EcranX>();
-        ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
-        setenv("DISPLAY", ecran_->affichage().c_str(), 1);
-        // A server just started on a loaded machine may refuse the first
-        // connection: the display is asked for again for a while.
-        ASSERT_TRUE(attends([] { return p::demarreAffichageReel(); }, 30));
+        const std::string raison = ouvreEcranDuProcessus(ecran_, [] { return p::demarreAffichageReel(); });
+        ASSERT_TRUE(raison.empty()) << raison;
         fenetre_ = p::creeFenetre(p::kAucuneFenetre, {kX, kY, kX + 420, kY + 360}, procedure, false);
         p::changeTitreFenetre(fenetre_, "formes");
         p::OperationsForme o;

@@ -37,10 +37,6 @@ class Grilles : public SessionShow {
   protected:
     void SetUp() override { demarreSession(kFigure, kGraine); }
 
-    void clic(int x, int y) {
-        ecran_->xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-    }
-
     // The function grid, opened from the figure's menu by the keyboard:
     // Create, Calculation (the fifth heading), Numeric function (the seventh
     // item), Defined by values (the fourth).

@@ -204,15 +204,6 @@ EditeurSansEcran editeurSansEcran(const std::string& texte) {
     return r;
 }
 
-// Pixels that differ between two captures in a rectangle.
-int differences(const Capture& a, const Capture& b, int gauche, int haut, int droite, int bas) {
-    int n = 0;
-    for (int y = haut; y < bas; ++y)
-        for (int x = gauche; x < droite; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
-    return n;
-}
-
 // Where a point and its label stand on km32 show's screen, in pixels: the
 // point, the top left corner of its label's box and the box's height.
 struct PointEcran {
@@ -255,8 +246,7 @@ class ImpressionShow : public SessionShow {
         if (versPdf) environnement_.push_back("KM32_PRINT_TO_PDF=" + pdf_.string());
         demarreSession(figure, kGraine);
         if (HasFatalFailure() || IsSkipped()) return;
-        // A click on an empty place makes the figure active: it takes the keys.
-        ecran_->xdotool("mousemove 700 560 click 1");
+        activeFigure();
     }
     void TearDown() override {
         SessionShow::TearDown();
@@ -528,7 +518,7 @@ TEST_F(ImpressionShow, AFailedPrintSaysSoUnderTheTitleOfThePrintBoxes) {
     dansLeDossier_ = true;
     demarreSession(kFigureSegment, kGraine);
     if (HasFatalFailure() || IsSkipped()) return;
-    ecran_->xdotool("mousemove 700 560 click 1");
+    activeFigure();
     ouvreReglages();
     if (HasFatalFailure()) return;
     valideTaille("100");

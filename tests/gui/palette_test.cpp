@@ -122,9 +122,6 @@ class FenetresPalette : public SessionShow {
         }
         ASSERT_TRUE(attends([&] { return autresFenetres().empty(); })) << "the menu stayed open";
     }
-    void clic(int x, int y) {
-        ecran_->xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-    }
     void clicAuCentre(const p::Rectangle& r) { clic((r.gauche + r.droite) / 2, (r.haut + r.bas) / 2); }
 };
 
@@ -226,19 +223,16 @@ TEST_F(FenetresPalette, ThePaletteOpensOverTheFigureAsItIs) {
     // width follows the font) and inside the figure's frame (whose colour
     // follows the activation).
     const int gauche = 2 * kLargeurPalette, haut = 8, droite = kLargeur - 8, bas = kHauteur - 8;
-    const auto differences = [&](const Capture& a, const Capture& b) {
-        int n = 0;
-        for (int y = haut; y < bas; y += 2)
-            for (int x = gauche; x < droite; x += 2)
-                if (a.pixel(x, y) != b.pixel(x, y)) ++n;
-        return n;
+    // Every other pixel of it is enough to see a turn.
+    const auto ecarts = [&](const Capture& a, const Capture& b) {
+        return differences(a, b, gauche, haut, droite, bas, 2);
     };
-    const Capture tournee = ecranStable([&](const Capture& c) { return differences(c, avant) > 20; });
-    ASSERT_GT(differences(tournee, avant), 20) << "the view did not turn";
+    const Capture tournee = ecranStable([&](const Capture& c) { return ecarts(c, avant) > 20; });
+    ASSERT_GT(ecarts(tournee, avant), 20) << "the view did not turn";
     choisitDansLeMenu(kCommandeStyles);
     const Capture palette =
         ecranStable([&](const Capture& c) { return c.pixel(10, 28) != avant.pixel(10, 28); });
-    EXPECT_LT(differences(palette, tournee), 10) << "the palette opened over another picture of the figure";
+    EXPECT_LT(ecarts(palette, tournee), 10) << "the palette opened over another picture of the figure";
     garde(partie(0, 0, kLargeur, kHauteur), "style_palette_turned.png");
 }
 

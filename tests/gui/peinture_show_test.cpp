@@ -12,6 +12,7 @@
 #include "fichier_essai.h"
 #include "platform/formes_liees.h"
 #include "session_show.h"
+#include "variable_environnement.h"
 
 namespace km32::tests {
 namespace {
@@ -46,27 +47,7 @@ bool blanc(uint32_t v) {
     return v == 0xFFFFFF;
 }
 
-// An environment variable for the programs the test starts, put back as it
-// was at the end of the test.
-class VariableEnvironnement {
-  public:
-    VariableEnvironnement(const char* nom, const char* valeur) : nom_(nom) {
-        if (const char* avant = std::getenv(nom)) avant_ = avant;
-        setenv(nom, valeur, 1);
-    }
-    ~VariableEnvironnement() {
-        if (avant_)
-            setenv(nom_.c_str(), avant_->c_str(), 1);
-        else
-            unsetenv(nom_.c_str());
-    }
-    VariableEnvironnement(const VariableEnvironnement&) = delete;
-    VariableEnvironnement& operator=(const VariableEnvironnement&) = delete;
-
-  private:
-    std::string nom_;
-    std::optional<std::string> avant_;
-};
+using essais::VariableEnvironnement;
 
 class PeintureShow : public SessionShow {};
 

@@ -24,37 +24,57 @@ FigureSansEcran figureCommeShow(const std::string& texte, uint64_t graine, int l
     return f;
 }
 
-void SessionShow::demarreSession(const std::string& texteFigure, uint64_t graine,
-                                 const std::string& fichier) {
+void SessionShow::prepareSession(const std::string& nom) {
     if (const std::string raison = empecheEssaisGraphiques(); !raison.empty()) GTEST_SKIP() << raison;
-    dossier_ = fs::temp_directory_path() / ("km32_gui_" + std::to_string(getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dossier_ = fs::temp_directory_path() /
+               ("km32_gui_" + std::to_string(getpid()) + "_" +
+                (nom.empty() ? ::testing::UnitTest::GetInstance()->current_test_info()->name() : nom));
     fs::remove_all(dossier_);
     fs::create_directories(dossier_ / "reglages");
-    figure_ = dossier_ / fichier;
-    fs::create_directories(figure_.parent_path());
-    std::ofstream(figure_, std::ios::binary) << texteFigure;
+}
+
+void SessionShow::ouvreEcran() {
+    ecran_ = std::make_unique<EcranX>();
+    ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
+}
+
+std::filesystem::path SessionShow::journal() const {
+    return dossier_ / "show.log";
+}
+
+void SessionShow::lanceShow(const std::vector<std::string>& arguments) {
     // The toolkit's settings and lists of recent files stay in the test's
     // folder and in memory: every run starts from the same ones.
     const std::string reglages = (dossier_ / "reglages").string();
-    // km32 show that could not open the display of a server just started on a
-    // loaded machine is started once more, on a new server. The start of a
-    // sanitized build on a loaded machine may be slow: the first waits are
-    // longer than the others.
     std::vector<std::string> environnement = {"GSETTINGS_BACKEND=memory",    "HOME=" + reglages,
                                               "XDG_CONFIG_HOME=" + reglages, "XDG_DATA_HOME=" + reglages,
                                               "XDG_CACHE_HOME=" + reglages,  "NO_AT_BRIDGE=1"};
     environnement.insert(environnement.end(), environnement_.begin(), environnement_.end());
+    std::vector<std::string> ligne = {KM32_CLI, "show"};
+    ligne.insert(ligne.end(), arguments.begin(), arguments.end());
+    programme_ = ecran_->lance(ligne, journal().string(), environnement,
+                               dansLeDossier_ ? dossier_.string() : std::string());
+}
+
+void SessionShow::demarreSession(const std::string& texteFigure, uint64_t graine,
+                                 const std::string& fichier) {
+    prepareSession();
+    if (HasFatalFailure() || IsSkipped()) return;
+    figure_ = dossier_ / fichier;
+    fs::create_directories(figure_.parent_path());
+    std::ofstream(figure_, std::ios::binary) << texteFigure;
+    // km32 show that could not open the display of a server just started on a
+    // loaded machine is started once more, on a new server. The start of a
+    // sanitized build on a loaded machine may be slow: the first waits are
+    // longer than the others.
     for (int essai = 0; essai < 2; ++essai) {
-        ecran_ = std::make_unique<EcranX>();
-        ASSERT_TRUE(ecran_->pret()) << "Xvfb did not start";
-        programme_ = ecran_->lance({KM32_CLI, "show", "--seed", std::to_string(graine), figure_.string()},
-                                   (dossier_ / "show.log").string(), environnement,
-                                   dansLeDossier_ ? dossier_.string() : std::string());
+        ouvreEcran();
+        if (HasFatalFailure()) return;
+        lanceShow({"--seed", std::to_string(graine), figure_.string()});
         attends([&] { return principale().has_value() || !ecran_->enCours(programme_); }, 60);
         if (principale().has_value()) break;
     }
-    ASSERT_TRUE(principale().has_value()) << essais::contenuFichier(dossier_ / "show.log");
+    ASSERT_TRUE(principale().has_value()) << essais::contenuFichier(journal());
     // The window takes input once it shows the figure.
     ASSERT_TRUE(attends([&] { return sombres(4, 4, kLargeur - 4, kHauteur - 4) > 20; }, 60))
         << "the figure was not drawn";
@@ -259,6 +279,37 @@ std::string SessionShow::sauveEtLis() {
         return fs::last_write_time(figure_) != avant || essais::contenuFichier(figure_) != texteAvant;
     })) << "Ctrl+S wrote nothing";
     return essais::contenuFichier(figure_);
+}
+
+void SessionShow::clic(int x, int y) {
+    ecran_->xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+void SessionShow::activeFigure() {
+    clic(700, 560);
+    EXPECT_TRUE(attends([&] {
+        const Capture c = ecranActuel();
+        if (c.largeur == 0) return false;
+        const uint32_t cadre = c.pixel(0, 580);
+        return (cadre >> 16) < 0x60 && ((cadre >> 8) & 0xFF) < 0x60 && (cadre & 0xFF) > 0xA0;
+    })) << "the figure is not active";
+}
+
+bool SessionShow::repond(const std::string& touche) {
+    if (!attendsBoite()) return false;
+    ecran_->xdotool("key " + touche);
+    return attends([&] { return autresFenetres().empty(); });
+}
+
+std::string SessionShow::sauveEnAttendant(const std::string& cherche) {
+    std::string texte;
+    EXPECT_TRUE(attends([&] {
+        clic(700, 560);
+        ecran_->xdotool("key ctrl+s");
+        texte = essais::contenuFichier(figure_);
+        return texte.find(cherche) != std::string::npos;
+    })) << texte;
+    return texte;
 }
 
 void SessionShow::garde(const Capture& c, const std::string& nom) {

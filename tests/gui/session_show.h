@@ -61,6 +61,18 @@ class SessionShow : public ::testing::Test {
     // sub-folder, made for it).
     void demarreSession(const std::string& texteFigure, uint64_t graine,
                         const std::string& fichier = "figure.k3v");
+    // What demarreSession does, step by step, for a test that starts km32
+    // show on something else than a figure that opens. The session's folder
+    // made empty, once the test can run here (skipped otherwise: the caller
+    // checks IsSkipped()); a new X server (a fatal failure when it did not
+    // start); km32 show started on it with these arguments, in the session's
+    // environment, its output into journal(). The folder is named after the
+    // test, or nom when given: a short name keeps short a path that a box
+    // shows and wraps.
+    void prepareSession(const std::string& nom = {});
+    void ouvreEcran();
+    void lanceShow(const std::vector<std::string>& arguments);
+    std::filesystem::path journal() const;
 
     // Ends the program as a person would: Escape and Ctrl+Q over the
     // figure, No to a question on saving; then the display and the folder go.
@@ -121,11 +133,25 @@ class SessionShow : public ::testing::Test {
     // underlined letters of its items.
     void choisitDansMenu(const std::vector<std::string>& touches);
 
+    // A click at that place of the screen.
+    void clic(int x, int y);
+    // A click on an empty place of the figure makes it active (its frame
+    // turns blue, cyan when another window is active): then it takes the
+    // keys. Waits until the frame says so.
+    void activeFigure();
+    // Answers the one box that shows at rest (a question, a message) with
+    // the key, the pointer over it; whether a box showed and went.
+    bool repond(const std::string& touche);
+
     // The caption of the figure's window (empty when it does not show).
     std::string titre();
 
     // Saves with Ctrl+S over the figure; the file's text once it changed.
     std::string sauveEtLis();
+    // Saves with Ctrl+S over the figure, after a click on an empty place of
+    // it, until the file holds what is looked for (an annex window over the
+    // figure may hold the keys a while); the file's text.
+    std::string sauveEnAttendant(const std::string& cherche);
 
     // Keeps a screenshot for a reviewer beside the build.
     static void garde(const Capture& c, const std::string& nom);

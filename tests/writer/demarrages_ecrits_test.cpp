@@ -17,18 +17,14 @@
 #include "phrases/phrase.h"
 #include "text/comparaison_figures.h"
 #include "text/ecriture_figure.h"
+#include "texte_de_bloc.h"
 
 namespace km32 {
 namespace {
 
-using essais::BancSauvegarde;
+using essais::texteDeBloc;
 
-std::string texteDeBloc(uint32_t bloc) {
-    const char* c = bloc ? KMContenuBloc(bloc) : nullptr;
-    std::string t = c ? c : "";
-    if (bloc) KMLibereBloc(bloc);
-    return t;
-}
+using essais::BancSauvegarde;
 
 std::string ligneEnLangue(uint16_t phrase, uint16_t langue, const std::string& parametres) {
     return texteAvecParametres(phraseDeNumeroEnLangue(phrase, langue), parametres);

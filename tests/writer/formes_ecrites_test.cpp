@@ -24,18 +24,14 @@
 #include "platform/hasard.h"
 #include "text/ecriture_figure.h"
 #include "text/relecture_texte.h"
+#include "texte_de_bloc.h"
 
 namespace km32 {
 namespace {
 
-using FormesEcrites = essais::BancSauvegarde;
+using essais::texteDeBloc;
 
-std::string texteDeBloc(uint32_t bloc) {
-    const char* c = bloc ? KMContenuBloc(bloc) : nullptr;
-    std::string t = c ? c : "";
-    if (bloc) KMLibereBloc(bloc);
-    return t;
-}
+using FormesEcrites = essais::BancSauvegarde;
 
 std::vector<std::string> lignesTropLongues(const std::string& texte) {
     std::vector<std::string> r;

@@ -26,18 +26,12 @@
 #include "platform/boites.h"
 #include "platform/entrees.h"
 #include "text/affectation_libres.h"
+#include "texte_de_bloc.h"
 
 namespace km32::essais {
 namespace {
 
 using LignesLimites = BancHote;
-
-std::string texteDeBloc(uint32_t bloc) {
-    const char* c = KMContenuBloc(bloc);
-    std::string t = c ? c : "";
-    KMLibereBloc(bloc);
-    return t;
-}
 
 std::vector<std::string> lignesDe(const std::string& texte) {
     std::vector<std::string> lignes;

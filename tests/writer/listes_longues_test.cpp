@@ -17,18 +17,14 @@
 #include "banc_sauvegarde.h"
 #include "model/objets_figure.h"
 #include "phrases/phrase.h"
+#include "texte_de_bloc.h"
 
 namespace km32 {
 namespace {
 
-using essais::BancSauvegarde;
+using essais::texteDeBloc;
 
-std::string texteDeBloc(uint32_t bloc) {
-    const char* c = bloc ? KMContenuBloc(bloc) : nullptr;
-    std::string t = c ? c : "";
-    if (bloc) KMLibereBloc(bloc);
-    return t;
-}
+using essais::BancSauvegarde;
 
 std::vector<std::string> noms(const std::string& prefixe, int premier, int n) {
     std::vector<std::string> r;

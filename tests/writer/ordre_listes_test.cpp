@@ -13,9 +13,12 @@
 #include "base/texte.h"
 #include "fichier_essai.h"
 #include "km32.h"
+#include "texte_de_bloc.h"
 
 namespace km32 {
 namespace {
+
+using essais::texteDeBloc;
 
 // T (a display) and K, M (key commands) are made before B, C, S, P, b and
 // Q: they come back after them.
@@ -53,14 +56,6 @@ const CasListe kCas[] = {
     {"A la place de B, afficher: bb", "A la place de B, afficher: bb"},
     {"Objets protégés: M, Q", "Objets protégés: Q, M"},
 };
-
-// The text of a block the library handed over, the block freed.
-std::string texteDeBloc(uint32_t bloc) {
-    const char* c = bloc ? KMContenuBloc(bloc) : nullptr;
-    std::string t = c ? c : "";
-    if (bloc) KMLibereBloc(bloc);
-    return t;
-}
 
 using OrdreDesListes = essais::BancSauvegarde;
 

@@ -20,20 +20,16 @@
 #include "model/table_figures.h"
 #include "phrases/phrase.h"
 #include "text/comparaison_figures.h"
+#include "texte_de_bloc.h"
 
 namespace km32 {
 namespace {
 
+using essais::texteDeBloc;
+
 using essais::BancSauvegarde;
 
 constexpr uint16_t kLangues[] = {kLangueFrancaise, kLangueAnglaise, kLangueAllemande};
-
-std::string texteDeBloc(uint32_t bloc) {
-    const char* c = bloc ? KMContenuBloc(bloc) : nullptr;
-    std::string t = c ? c : "";
-    if (bloc) KMLibereBloc(bloc);
-    return t;
-}
 
 std::string ligneEnLangue(uint16_t phrase, uint16_t langue, const std::string& parametres) {
     return texteAvecParametres(phraseDeNumeroEnLangue(phrase, langue), parametres);
