@@ -204,7 +204,12 @@ KM32_EXPORT int32_t KMDialogueEnregistrerHoteUtf8(const char* titre, const char*
 
 /* Creates a figure for the window hote in the first free number (the figure
  * file fichier, or the text texte, or the default figure) and returns the
- * number, 0 when all 64 are taken. parametres: "Nom=" the title (up to ',',
+ * number, 0 when all 64 are taken. A file name longer than 255 bytes is not
+ * cut (the cut name would be another file): no file is read, the box that
+ * says so shows the whole name, and KMLigneEnErreur gives -1; the same holds
+ * for KMCreeFig and creeFigureKMPourFenetreExterne. With
+ * KMCreeFigDuTexteDeFichier such a name is not kept: the figure has no file
+ * to save into. parametres: "Nom=" the title (up to ',',
  * '/' or ';'), "Image=" or "BitMap=" a background picture file (up to ';'). */
 KM32_EXPORT int16_t KMCreeFigEtRenvoieNumero(uint32_t hote, const char* fichier, const char* texte,
                                              const char* parametres);

@@ -30,12 +30,21 @@ std::string texteOuVide(const char* texte, std::size_t max) {
     return texte ? coupe(texte, max) : std::string();
 }
 
+// A file name as the host gave it, whole: a name longer than a figure keeps
+// is refused by its reading and shown whole in the box that says so.
+std::string nomDeFichier(const char* fichier) {
+    return fichier ? std::string(fichier) : std::string();
+}
+
 // "This file does not exist...", "This file could not be read...", "This
 // file holds 65,536 characters or more...": no figure was read from it (our
 // own phrases).
 constexpr uint16_t kPhraseFichierAbsent = 9990;
 constexpr uint16_t kPhraseFichierIllisible = 9991;
 constexpr uint16_t kPhraseFichierTropLong = 9992;
+// "The name of the file is longer than 255 characters: no figure was read
+// from it."
+constexpr uint16_t kPhraseNomFichierTropLong = 9983;
 
 // A figure file that could not be read at all is told to the user (the
 // file's name as the title) and to the host: its KMLigneEnErreur is -1. A
@@ -44,9 +53,10 @@ constexpr uint16_t kPhraseFichierTropLong = 9992;
 void signaleFichierNonLu(int16_t n, const std::string& fichier, FichierNonLu raison) {
     if (raison == FichierNonLu::Non) return;
     noteFichierNonLu(n);
-    const uint16_t phrase = raison == FichierNonLu::Absent      ? kPhraseFichierAbsent
-                            : raison == FichierNonLu::Illisible ? kPhraseFichierIllisible
-                                                                : kPhraseFichierTropLong;
+    const uint16_t phrase = raison == FichierNonLu::Absent        ? kPhraseFichierAbsent
+                            : raison == FichierNonLu::Illisible   ? kPhraseFichierIllisible
+                            : raison == FichierNonLu::NomTropLong ? kPhraseNomFichierTropLong
+                                                                  : kPhraseFichierTropLong;
     afficheMessage(phraseDeNumero(phrase), fichier);
 }
 
@@ -121,7 +131,7 @@ int16_t creeFigureHote(uint32_t hote, const char* fichier, const char* texte, co
     try {
         TKMFen& forme = creeFormeFigure(n, hote);
         forme.rectangleHote = platform::rectangleEcran(hote);
-        TfigureKalmetra& f = construitFigure(n, forme, texteOuVide(fichier, 255), texte, parametres, lecture);
+        TfigureKalmetra& f = construitFigure(n, forme, nomDeFichier(fichier), texte, parametres, lecture);
         f.fenetreProprietaire = 0;
         if (TKMFen* encore = formeDeNumero(n))
             platform::lanceMinuterie(encore->fenetre, kMinuterieSuiviHote, kIntervalleSuiviHote);
@@ -139,7 +149,7 @@ void recreeFigureHote(int16_t numero, const char* fichier, const char* texte, co
     if (!forme) return;
     const uint32_t proprietaire = figureExiste(numero) ? figureDeNumero(numero)->fenetreProprietaire : 0;
     if (figureExiste(numero)) KMdetruitFigureMeme(numero);
-    TfigureKalmetra& f = construitFigure(numero, *forme, texteOuVide(fichier, 255), texte, parametres);
+    TfigureKalmetra& f = construitFigure(numero, *forme, nomDeFichier(fichier), texte, parametres);
     f.fenetreProprietaire = proprietaire;
     if (f.fenetreProprietaire == 0) f.fenetreProprietaire = platform::ancetreRacine(f.fenetreHote);
 }
@@ -206,7 +216,7 @@ int32_t creeFigureFenetreExterne(uint32_t fenetre, const char* fichier, uint32_t
     if (n != 0) {
         // The figure's own reading noted a line that failed; a file not
         // read at all is told here.
-        if (raison != FichierNonLu::Non) signaleFichierNonLu(int16_t(n), texteOuVide(fichier, 255), raison);
+        if (raison != FichierNonLu::Non) signaleFichierNonLu(int16_t(n), nomDeFichier(fichier), raison);
     }
     return n;
 }

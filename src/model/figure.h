@@ -8,6 +8,7 @@
 // checked accessors below (an index out of range throws ErreurInterne).
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ constexpr int kMaxEchantillons = 9000;
 constexpr int kMaxExpressions = 500;
 constexpr int kMaxConstantes = 1000;
 constexpr int kMaxOctetsOperandes = 4000;
+// Longest file name a figure keeps as its path, in bytes. A longer name is
+// refused wherever it is given (opened or saved), never cut: a cut name is
+// another file.
+constexpr std::size_t kLongueurMaxNomFichier = 255;
 // Bounds of the zoom (the length unit Uxyz as a fraction of the window's
 // smaller side). The view shows the model box of 5 / zoom units either way
 // of the origin; within the bounds the lengths of that box can be squared

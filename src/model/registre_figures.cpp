@@ -84,7 +84,7 @@ TfigureKalmetra* allogueFigure(uint32_t fenetre, const std::string& nomFichier, 
     TfigureKalmetra& f = *nouvelle;
     f.fenetreDessin = fenetre;
     f.numeroFigure = numero;
-    const uint16_t r = chargeTexteInitialFigure(f, coupe(nomFichier, 255), raison, texteDuFichier);
+    const uint16_t r = chargeTexteInitialFigure(f, nomFichier, raison, texteDuFichier);
     if (resultat) *resultat = r;
     f.modifiee = 0;
     placeFigure(numero, std::move(nouvelle));
@@ -104,8 +104,10 @@ int32_t creeFigureKMPourFenetreExterne(uint32_t fenetre, const char* fichier, ui
     TfigureKalmetra& f = *nouvelle;
     f.fenetreDessin = fenetre;
     f.numeroFigure = numero;
-    const std::string nomFichier = fichier ? coupe(fichier, 255) : std::string();
+    const std::string nomFichier = fichier ? std::string(fichier) : std::string();
     chargeTexteInitialFigure(f, nomFichier, raison);
+    // A name too long to keep was not read: the figure has no file.
+    const bool avecFichier = !nomFichier.empty() && nomFichier.size() <= kLongueurMaxNomFichier;
     f.couleurFond = couleur & 0xFFFFFFu; // the top byte is no part of a colour
     TTableDesVariablesPartagees* table = TQTableDesVariablesPartagees();
     f.traitsEpais = table->traitsEpaisDefaut;
@@ -114,11 +116,11 @@ int32_t creeFigureKMPourFenetreExterne(uint32_t fenetre, const char* fichier, ui
     ajusteTailleEtRepeint(f);
 
     const std::string titre =
-        nomFichier.empty() ? "Figure Kalmetra " + texteDeReel(numero) + " : " : f.nomFigure + " : ";
+        !avecFichier ? "Figure Kalmetra " + texteDeReel(numero) + " : " : f.nomFigure + " : ";
     platform::changeTitreFenetre(fenetre, coupe(titre, 80));
     signaleLignesDifferees(f, numero);
-    if (!nomFichier.empty()) {
-        const std::string repertoire = coupe(repertoireDe(nomFichier), 255);
+    if (avecFichier) {
+        const std::string repertoire = repertoireDe(nomFichier);
         table->dernierRepertoire[0] = uint8_t(repertoire.size());
         for (std::size_t k = 0; k < repertoire.size(); ++k)
             table->dernierRepertoire[k + 1] = uint8_t(repertoire[k]);

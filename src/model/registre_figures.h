@@ -26,9 +26,10 @@ constexpr uint16_t kFichierIllisible = 2000;
 // text may still fail) or no file was given.
 enum class FichierNonLu : uint8_t {
     Non,
-    Absent,    // no such file
-    Illisible, // a folder, no permission, a read error
-    TropLong,  // kTailleMaxFichierFigure characters or more
+    Absent,      // no such file
+    Illisible,   // a folder, no permission, a read error
+    TropLong,    // kTailleMaxFichierFigure characters or more
+    NomTropLong, // a name longer than kLongueurMaxNomFichier: not looked for
 };
 // Longest figure file, in characters (a file this long or longer is refused).
 constexpr std::size_t kTailleMaxFichierFigure = 65536;

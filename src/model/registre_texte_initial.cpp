@@ -30,8 +30,12 @@ uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFich
                                   const std::string* texteDuFichier) {
     if (raison) *raison = FichierNonLu::Non;
     initialiseFigureNeuve(f);
-    f.nomFigure = coupe(nomSansCheminNiExtension(nomFichier), 80);
-    f.cheminFichier = coupe(nomFichier, 255);
+    // A name longer than a figure keeps is not read, cut or not: the cut
+    // name would be another file, which a save would then write over.
+    if (nomFichier.size() <= kLongueurMaxNomFichier) {
+        f.nomFigure = coupe(nomSansCheminNiExtension(nomFichier), 80);
+        f.cheminFichier = nomFichier;
+    }
 
     if (nomFichier.empty() && !texteDuFichier) {
         if (figureSansHote(f)) {
@@ -50,13 +54,14 @@ uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFich
     if (texteDuFichier) {
         fichier.etat = platform::EtatLecture::Lu;
         fichier.octets = *texteDuFichier;
-    } else {
+    } else if (nomFichier.size() <= kLongueurMaxNomFichier) {
         fichier = platform::litFichier(nomFichier, kTailleMaxFichierFigure);
     }
     std::string tampon = std::move(fichier.octets);
     const bool lu = fichier.lu() && tampon.size() < kTailleMaxFichierFigure;
     if (!lu && raison) {
-        *raison = fichier.etat == platform::EtatLecture::Absent      ? FichierNonLu::Absent
+        *raison = nomFichier.size() > kLongueurMaxNomFichier         ? FichierNonLu::NomTropLong
+                  : fichier.etat == platform::EtatLecture::Absent    ? FichierNonLu::Absent
                   : fichier.etat == platform::EtatLecture::Illisible ? FichierNonLu::Illisible
                                                                      : FichierNonLu::TropLong;
     }

@@ -11,9 +11,6 @@
 
 namespace km32 {
 
-// Longest file name a figure keeps as its path, in bytes.
-constexpr std::size_t kLongueurMaxNomFichier = 255;
-
 // The state of the saves: the last one, whatever its figure (the host asks
 // for it without a figure number, KMErreurSauvegarde).
 struct EtatSauvegarde {

@@ -101,6 +101,58 @@ TEST_F(FichierNonLu, EachFileThatCannotBeReadIsTold) {
     KMdetruitFigureMeme(int16_t(n));
 }
 
+// A name longer than the 255 bytes a figure keeps is not cut: the cut name
+// is another file (here one that exists and holds a figure), which would be
+// opened in its place and then written over by a save. The file is not read,
+// and the box names the whole file, in the language applied.
+TEST_F(FichierNonLu, ANameTooLongToKeepIsToldWholeAndNotCut) {
+    const std::string figure = "Figure Kalmetra\r\nA point de coordonn\xE9"
+                               "es (1,2,3) dans le rep\xE8re Rxyz\r\nFin de la figure";
+    const fs::path sousDossier = dossier / std::string(120, 'd');
+    fs::create_directories(sousDossier);
+    const std::string debut = (sousDossier / "").string();
+    ASSERT_LT(debut.size(), 255u);
+    const std::string prefixe = debut + std::string(255 - debut.size(), 'f');
+    const std::string chemin = prefixe + std::string(40, 'f') + ".k3v";
+    ASSERT_EQ(prefixe.size(), 255u);
+    std::ofstream(prefixe, std::ios::binary) << figure;
+    std::ofstream(chemin, std::ios::binary) << figure;
+    struct Langue {
+        int16_t langue;
+        const char* texte;
+    };
+    const Langue langues[] = {
+        {1, "Le nom du fichier d\xE9passe 255 caract\xE8res: aucune figure n'en a \xE9t\xE9 lue."},
+        {2, "The name of the file is longer than 255 characters: no figure was read from it."},
+        {3, "Der Name der Datei ist l\xE4nger als 255 Zeichen: keine Figur wurde daraus gelesen."},
+    };
+    for (const Langue& l : langues) {
+        SCOPED_TRACE(l.texte);
+        KMappliqueLangue(l.langue);
+        platform::boitesDemandees().clear();
+        const int16_t n = KMCreeFigEtRenvoieNumero(hote, chemin.c_str(), nullptr, nullptr);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(KMLigneEnErreur(n), -1);
+        EXPECT_EQ(KMNombreObjets(n), kObjetsPredefinis);
+        ASSERT_EQ(platform::boitesDemandees().size(), 1u);
+        EXPECT_EQ(platform::boitesDemandees().back().texte, l.texte);
+        EXPECT_EQ(platform::boitesDemandees().back().titre, chemin);
+        KMDetruitFigure(n);
+
+        // The same in a window of the caller.
+        platform::boitesDemandees().clear();
+        const int32_t e = ::creeFigureKMPourFenetreExterne(hote, chemin.c_str(), 0xFFFFFF);
+        ASSERT_GT(e, 0);
+        EXPECT_EQ(KMLigneEnErreur(int16_t(e)), -1);
+        EXPECT_EQ(KMNombreObjets(int16_t(e)), kObjetsPredefinis);
+        ASSERT_EQ(platform::boitesDemandees().size(), 1u);
+        EXPECT_EQ(platform::boitesDemandees().back().texte, l.texte);
+        EXPECT_EQ(platform::boitesDemandees().back().titre, chemin);
+        KMdetruitFigureMeme(int16_t(e));
+    }
+    KMappliqueLangue(1);
+}
+
 // A file whose line fails says why, as the same lines given as a text do:
 // the reason, then the line (the text alone closes with its "not applied").
 // A list naming an object the figure lacks is refused in a file, whose text

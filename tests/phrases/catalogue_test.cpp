@@ -62,8 +62,8 @@ const std::vector<Groupe>& groupes() {
         {9861, 9866, {6, 6, 6}, {}},
         {9901,
          9995,
-         {82, 82, 82},
-         {{9914, 9914}, {9939, 9939}, {9945, 9945}, {9949, 9950}, {9978, 9981}, {9983, 9984}, {9987, 9988}}},
+         {83, 83, 83},
+         {{9914, 9914}, {9939, 9939}, {9945, 9945}, {9949, 9950}, {9978, 9981}, {9984, 9984}, {9987, 9988}}},
     };
     return g;
 }
@@ -82,7 +82,7 @@ class Catalogue : public ::testing::TestWithParam<uint16_t> {
 };
 
 TEST_P(Catalogue, CountsPerGroupAndNothingOutsideTheGroups) {
-    const std::size_t total[] = {1741, 1722, 1721};
+    const std::size_t total[] = {1742, 1723, 1722};
     EXPECT_EQ(nombreDePhrases(langue()), total[langue() - 1]);
     std::size_t dansGroupes = 0;
     for (const Groupe& g : groupes()) {
@@ -177,7 +177,7 @@ TEST(CatalogueFrancais, NumbersAreTheSharedListAndTheFrenchOnlyOnes) {
         {4684, 4692}, {4694, 4694}, {4696, 4699}, {4701, 4714}, {4716, 4719}, {4801, 4801}, {5001, 5067},
         {5071, 5076}, {5101, 5105}, {5113, 5113}, {5125, 5128}, {5130, 5151}, {5153, 5170}, {5172, 5176},
         {5181, 5182}, {5184, 5192}, {5196, 5197}, {5201, 5214}, {5216, 5217}, {9861, 9866}, {9901, 9913},
-        {9915, 9938}, {9940, 9944}, {9946, 9948}, {9951, 9977}, {9982, 9982}, {9985, 9986}, {9989, 9995}};
+        {9915, 9938}, {9940, 9944}, {9946, 9948}, {9951, 9977}, {9982, 9983}, {9985, 9986}, {9989, 9995}};
     std::set<int> attendus(std::begin(kFrancaisSeulement), std::end(kFrancaisSeulement));
     for (auto [a, b] : communs)
         for (int n = a; n <= b; ++n)
