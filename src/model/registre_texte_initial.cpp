@@ -27,9 +27,14 @@ void vueInitialeMemorisee(TfigureKalmetra& f) {
 } // namespace
 
 uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFichier, FichierNonLu* raison,
-                                  const std::string* texteDuFichier) {
+                                  const std::string* texteDuFichier, const TailleDessin* taille) {
     if (raison) *raison = FichierNonLu::Non;
     initialiseFigureNeuve(f);
+    if (taille) {
+        f.largeurImage = taille->largeur;
+        f.hauteurImage = taille->hauteur;
+        calculeProjection(f);
+    }
     f.nomFigure = coupe(nomSansCheminNiExtension(nomFichier), 80);
     f.cheminFichier = coupe(nomFichier, 255);
 
