@@ -3,7 +3,8 @@
 // Every figure command reads a figure file (or standard input for "-"),
 // refuses what is not a figure text (UTF-16, an empty file, a NUL byte),
 // applies the figure's language so that the library's messages and ours are
-// in one language, creates the figure, and prints the one report of a line
+// in one language, creates the figure (a file read as the library reads a
+// file it opens, standard input as a host's text), and prints the one report of a line
 // that failed (rapport_ligne.h). Each command has its help (aide_commandes.h).
 // Exit status: 0 success, 1 the command ran and failed (a file, a line of
 // the figure, an unknown test sentence), 2 the command line is wrong.
@@ -85,7 +86,10 @@ constexpr const char* kUsage =
     "FIGURE.k3v may be '-' for standard input with render, values, text and test\n"
     "(show needs a file, which it saves into). --seed N places the free objects a\n"
     "figure creates at random (and the trials of property tests) the same way on\n"
-    "every run. A figure file is read in Windows-1252 or in UTF-8; output is UTF-8.\n";
+    "every run. A figure file is read in Windows-1252 or in UTF-8; output is UTF-8.\n"
+    "A file is read as the library reads a file it opens by its name; standard\n"
+    "input as a text a host hands over (a list passes over a name the figure\n"
+    "lacks, and its test lines run).\n";
 
 using km32cli::MessageBibliotheque;
 
@@ -99,7 +103,7 @@ struct Figure {
     std::string nom;
     std::string texte;
     int langue = 1;
-    bool sansEntete = false; // no header line: read in French
+    bool sansEntete = false;     // no header line: read in French
     bool entreeStandard = false; // read from standard input ("-")
 };
 
@@ -479,12 +483,11 @@ int rendu(const Figure& figure, const DemandeRendu& d) {
     const std::string nomSortie = km32cli::windows1252DeUtf8(d.sortie);
     // The figure is read as nouvelleFigure reads it.
     const double* angles = d.avecAngles ? d.angles : nullptr;
-    const int32_t r =
-        figure.entreeStandard
-            ? KMRendFigureDansFichierMm(figure.texte.c_str(), nomSortie.c_str(), d.largeur, d.hauteur, angles,
-                                        d.largeurMm)
-            : KMRendFigureDuTexteDeFichier(figure.texte.c_str(), nomSortie.c_str(), d.largeur, d.hauteur,
-                                           angles, d.largeurMm);
+    const int32_t r = figure.entreeStandard
+                          ? KMRendFigureDansFichierMm(figure.texte.c_str(), nomSortie.c_str(), d.largeur,
+                                                      d.hauteur, angles, d.largeurMm)
+                          : KMRendFigureDuTexteDeFichier(figure.texte.c_str(), nomSortie.c_str(), d.largeur,
+                                                         d.hauteur, angles, d.largeurMm);
     // The messages of a figure whose every line ran are printed and fail
     // nothing, as for the other commands.
     signaleMessages(figure, r > 0 ? int(r) : 0);

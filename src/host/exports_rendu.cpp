@@ -85,8 +85,7 @@ extern "C" {
 
 KM32_EXPORT int32_t KMRendFigureDansFichier(const char* texte, const char* fichier, int32_t largeur,
                                             int32_t hauteur, const double* angles) {
-    return km32::appelProtege(int32_t(km32::kRenduArgumentsRefuses),
-                              [&] {
+    return km32::appelProtege(int32_t(km32::kRenduArgumentsRefuses), [&] {
         return km32::rendFigure(texte, fichier, largeur, hauteur, angles, 0, km32::Lecture::Texte);
     });
 }

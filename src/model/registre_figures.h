@@ -74,8 +74,7 @@ int32_t creeFigureKMPourFenetreExterne(uint32_t fenetre, const char* fichier, ui
 // it (the file may have no name then): it is read as the file would be.
 // taille, when given, is the drawing the text runs at.
 uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFichier,
-                                  FichierNonLu* raison = nullptr,
-                                  const std::string* texteDuFichier = nullptr,
+                                  FichierNonLu* raison = nullptr, const std::string* texteDuFichier = nullptr,
                                   const TailleDessin* taille = nullptr);
 
 // initialiseFigure, then the drawing-data table and the display list.
