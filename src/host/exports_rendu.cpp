@@ -62,14 +62,22 @@ int32_t rendFigure(const char* texte, const char* fichier, int32_t largeur, int3
     for (int16_t n = 1; n <= kNumeroFigureMax && temporaire.numero == 0; ++n)
         if (!figureExiste(n)) temporaire.numero = n;
     if (temporaire.numero == 0) return kRenduAucunNumeroLibre;
-    // The text runs at the picture's size, which places its displays.
+    // The text runs at the picture's size, which places its displays: a
+    // file's text is read as the figure is made (taille), a text handed over
+    // once the figure is made at that size.
     const TailleDessin taille{largeur, hauteur};
     const std::string texteDuFichier = lecture == Lecture::Fichier ? std::string(texte) : std::string();
     uint16_t ligne = 0;
-    TfigureKalmetra* f = allogueFigure(0, "", temporaire.numero, &ligne, nullptr,
-                                       lecture == Lecture::Fichier ? &texteDuFichier : nullptr, &taille);
+    TfigureKalmetra* f = lecture == Lecture::Fichier ? allogueFigure(0, "", temporaire.numero, &ligne,
+                                                                     nullptr, &texteDuFichier, &taille)
+                                                     : allogueFigure(0, "", temporaire.numero);
     if (!f) return kRenduAucunNumeroLibre;
-    if (lecture == Lecture::Texte) ligne = executeTexteDeFigure(*f, texte, 1);
+    if (lecture == Lecture::Texte) {
+        f->largeurImage = largeur;
+        f->hauteurImage = hauteur;
+        calculeProjection(*f);
+        ligne = executeTexteDeFigure(*f, texte, 1);
+    }
     if (ligne != 0) return ligne;
     if (angles) fixeAnglesVue(*f, radians(angles[0]), radians(angles[1]), radians(angles[2]));
     redessineFigure(*f);
