@@ -104,6 +104,14 @@ KM32_EXPORT int32_t KMRendFigureDansFichier(const char* texte, const char* fichi
  * than 0) or not a number. */
 KM32_EXPORT int32_t KMRendFigureDansFichierMm(const char* texte, const char* fichier, int32_t largeur,
                                               int32_t hauteur, const double* angles, double largeurMm);
+/* The same for the text of a figure file as the host read it (in the
+ * library's characters): the text is read as a file opened by its name is
+ * read (KMCreeFigDuTexteDeFichier), a list naming an object the figure lacks
+ * refused and its test lines not run while it loads. Returns as
+ * KMRendFigureDansFichierMm; -1 also for a text of 65536 bytes or more,
+ * which no figure file holds. */
+KM32_EXPORT int32_t KMRendFigureDuTexteDeFichier(const char* texte, const char* fichier, int32_t largeur,
+                                                 int32_t hauteur, const double* angles, double largeurMm);
 /* Why the last of these calls answered -2: the system's error number (errno,
  * as ENOSPC for a full disk, ENOENT for a missing folder, EACCES for a file
  * or folder that may not be written); 0 after a picture written. */

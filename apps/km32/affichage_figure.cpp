@@ -341,8 +341,9 @@ int afficheFigure(const std::string& chemin, const std::string& texte, int langu
     s.surDisque = etatFichier(chemin);
     installeAideShow(langue);
     s.fenetre = KMCreeFenetreHote("km32", 800, 600, procedureHote);
+    // The text of the file, read as the file opened by its name.
     s.figure =
-        KMCreeFigEtRenvoieNumero(s.fenetre, nullptr, texte.c_str(), parametresCreation(chemin).c_str());
+        KMCreeFigDuTexteDeFichier(s.fenetre, nullptr, texte.c_str(), parametresCreation(chemin).c_str());
     if (s.figure <= 0 || KMLigneEnErreur(s.figure) != 0) {
         std::fprintf(stderr, "km32: show: %s: %s\n", chemin.c_str(),
                      texteCli(TexteCli::FigureNonCreee, langue));

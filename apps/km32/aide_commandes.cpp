@@ -12,7 +12,10 @@ struct AideCommande {
 
 // What every figure command shares, after its own words (show alone does not
 // read standard input).
-constexpr const char* kEntreeStandard = "\nFIGURE.k3v may be '-': standard input.";
+constexpr const char* kEntreeStandard =
+    "\nFIGURE.k3v may be '-': standard input, run as a text a host hands over (a\n"
+    "list passes over a name the figure lacks, its test lines run), where a file\n"
+    "is read as the library reads a file it opens (such a list is refused).";
 constexpr const char* kCommun = "\n"
                                 "FIGURE.k3v is read in Windows-1252 or in UTF-8, in the language its header\n"
                                 "line names (French without one); the command speaks the figure's language.\n"

@@ -3,7 +3,8 @@
 // Every figure command reads a figure file (or standard input for "-"),
 // refuses what is not a figure text (UTF-16, an empty file, a NUL byte),
 // applies the figure's language so that the library's messages and ours are
-// in one language, creates the figure, and prints the one report of a line
+// in one language, creates the figure (a file read as the library reads a
+// file it opens, standard input as a host's text), and prints the one report of a line
 // that failed (rapport_ligne.h). Each command has its help (aide_commandes.h).
 // Exit status: 0 success, 1 the command ran and failed (a file, a line of
 // the figure, an unknown test sentence), 2 the command line is wrong.
@@ -85,7 +86,10 @@ constexpr const char* kUsage =
     "FIGURE.k3v may be '-' for standard input with render, values, text and test\n"
     "(show needs a file, which it saves into). --seed N places the free objects a\n"
     "figure creates at random (and the trials of property tests) the same way on\n"
-    "every run. A figure file is read in Windows-1252 or in UTF-8; output is UTF-8.\n";
+    "every run. A figure file is read in Windows-1252 or in UTF-8; output is UTF-8.\n"
+    "A file is read as the library reads a file it opens by its name; standard\n"
+    "input as a text a host hands over (a list passes over a name the figure\n"
+    "lacks, and its test lines run).\n";
 
 using km32cli::MessageBibliotheque;
 
@@ -99,7 +103,8 @@ struct Figure {
     std::string nom;
     std::string texte;
     int langue = 1;
-    bool sansEntete = false; // no header line: read in French
+    bool sansEntete = false;     // no header line: read in French
+    bool entreeStandard = false; // read from standard input ("-")
 };
 
 // The usage line of one command, for its errors: the first line of its
@@ -270,7 +275,8 @@ void refuseFichier(const std::string& message) {
 // empty) and without a NUL byte, which would end the text there and lose
 // every line after it.
 bool lisFigure(const char* chemin, Figure& figure) {
-    figure.nom = std::strcmp(chemin, "-") == 0 ? "<stdin>" : chemin;
+    figure.entreeStandard = std::strcmp(chemin, "-") == 0;
+    figure.nom = figure.entreeStandard ? "<stdin>" : chemin;
     std::string octets, erreur;
     if (!lisFichier(chemin, octets, erreur)) {
         refuseFichier("km32: cannot read the figure file '" + figure.nom + "': " + erreur + "\n");
@@ -325,13 +331,25 @@ bool lisFigure(const char* chemin, Figure& figure) {
     return true;
 }
 
+// Creates the figure without window (0 when all numbers are taken). A
+// figure file named on the command line is read as the library reads a file
+// opened by its name: a list naming an object the figure lacks is refused
+// and its test lines do not run while it loads, so that km32 takes what
+// every host that opens the file takes. Standard input is a text handed
+// over, run as a host's text is: a list passes over the names the figure
+// lacks, and its test lines run.
+int16_t nouvelleFigure(const Figure& figure) {
+    return figure.entreeStandard ? KMCreeFigEtRenvoieNumero(0, nullptr, figure.texte.c_str(), nullptr)
+                                 : KMCreeFigDuTexteDeFichier(0, nullptr, figure.texte.c_str(), nullptr);
+}
+
 // Creates the figure and prints what went wrong; 0 when no figure could be
 // made. echec tells whether a line failed. A message of a figure whose every
 // line ran is printed but fails nothing: the library counts such a line as
 // run (a test line whose argument it refused, whatever the answer), and so
 // does the command.
 int16_t creeFigure(const Figure& figure, bool& echec) {
-    const int16_t numero = KMCreeFigEtRenvoieNumero(0, nullptr, figure.texte.c_str(), nullptr);
+    const int16_t numero = nouvelleFigure(figure);
     const int ligne = numero > 0 ? int(KMLigneEnErreur(numero)) : 0;
     signaleMessages(figure, ligne);
     echec = ligne > 0;
@@ -463,8 +481,13 @@ bool lisDemandeRendu(const std::vector<const char*>& arguments, DemandeRendu& d)
 
 int rendu(const Figure& figure, const DemandeRendu& d) {
     const std::string nomSortie = km32cli::windows1252DeUtf8(d.sortie);
-    const int32_t r = KMRendFigureDansFichierMm(figure.texte.c_str(), nomSortie.c_str(), d.largeur, d.hauteur,
-                                                d.avecAngles ? d.angles : nullptr, d.largeurMm);
+    // The figure is read as nouvelleFigure reads it.
+    const double* angles = d.avecAngles ? d.angles : nullptr;
+    const int32_t r = figure.entreeStandard
+                          ? KMRendFigureDansFichierMm(figure.texte.c_str(), nomSortie.c_str(), d.largeur,
+                                                      d.hauteur, angles, d.largeurMm)
+                          : KMRendFigureDuTexteDeFichier(figure.texte.c_str(), nomSortie.c_str(), d.largeur,
+                                                         d.hauteur, angles, d.largeurMm);
     // The messages of a figure whose every line ran are printed and fail
     // nothing, as for the other commands.
     signaleMessages(figure, r > 0 ? int(r) : 0);
@@ -617,7 +640,7 @@ int valeurs(const Figure& figure, const std::vector<const char*>& noms) {
 // and no window opens. Messages of a figure that runs are left to the
 // window's figure, which shows them itself.
 int montre(const Figure& figure, const char* chemin) {
-    const int16_t numero = KMCreeFigEtRenvoieNumero(0, nullptr, figure.texte.c_str(), nullptr);
+    const int16_t numero = nouvelleFigure(figure);
     const int ligne = numero > 0 ? int(KMLigneEnErreur(numero)) : 0;
     detruitFigure(numero);
     if (ligne > 0) {

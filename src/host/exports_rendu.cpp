@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "base/texte.h"
 #include "drawing/rafraichissement.h"
@@ -11,6 +12,7 @@
 #include "drawing/vue_operations.h"
 #include "drawing/vue_projection.h"
 #include "host/exports_commun.h"
+#include "host/figures_hote.h"
 #include "model/registre_figures.h"
 #include "model/services_texte.h"
 #include "model/table_figures.h"
@@ -37,14 +39,20 @@ double radians(double degres) {
     return degres * std::numbers::pi / 180.0;
 }
 
+// lecture: a text handed over (run in the new figure as a host's text is),
+// or a figure file's text, read as the file opened by its name: a list
+// naming an object the figure lacks refused, its test lines not run.
 int32_t rendFigure(const char* texte, const char* fichier, int32_t largeur, int32_t hauteur,
-                   const double* angles, double largeurMm) {
+                   const double* angles, double largeurMm, Lecture lecture) {
     reinitialiseDessinFichier(); // the reason of an earlier failure is not this call's
     if (!texte || !fichier || largeur < 1 || hauteur < 1 || largeur > platform::kCoteMaximalBitmap ||
         hauteur > platform::kCoteMaximalBitmap)
         return kRenduArgumentsRefuses;
     if (!(largeurMm == 0 || (largeurMm >= 0.1 && largeurMm <= 10000))) return kRenduArgumentsRefuses;
     if (angles && !(std::isfinite(angles[0]) && std::isfinite(angles[1]) && std::isfinite(angles[2])))
+        return kRenduArgumentsRefuses;
+    // A figure file holds fewer characters, as a file opened by its name.
+    if (lecture == Lecture::Fichier && std::string_view(texte).size() >= kTailleMaxFichierFigure)
         return kRenduArgumentsRefuses;
     const std::string nomFichier = fichier;
     const FormatDessin format = formatDeFichier(nomFichier);
@@ -54,13 +62,22 @@ int32_t rendFigure(const char* texte, const char* fichier, int32_t largeur, int3
     for (int16_t n = 1; n <= kNumeroFigureMax && temporaire.numero == 0; ++n)
         if (!figureExiste(n)) temporaire.numero = n;
     if (temporaire.numero == 0) return kRenduAucunNumeroLibre;
-    TfigureKalmetra* f = allogueFigure(0, "", temporaire.numero);
+    // The text runs at the picture's size, which places its displays: a
+    // file's text is read as the figure is made (taille), a text handed over
+    // once the figure is made at that size.
+    const TailleDessin taille{largeur, hauteur};
+    const std::string texteDuFichier = lecture == Lecture::Fichier ? std::string(texte) : std::string();
+    uint16_t ligne = 0;
+    TfigureKalmetra* f = lecture == Lecture::Fichier ? allogueFigure(0, "", temporaire.numero, &ligne,
+                                                                     nullptr, &texteDuFichier, &taille)
+                                                     : allogueFigure(0, "", temporaire.numero);
     if (!f) return kRenduAucunNumeroLibre;
-    f->largeurImage = largeur;
-    f->hauteurImage = hauteur;
-    calculeProjection(*f);
-
-    const uint16_t ligne = executeTexteDeFigure(*f, texte, 1);
+    if (lecture == Lecture::Texte) {
+        f->largeurImage = largeur;
+        f->hauteurImage = hauteur;
+        calculeProjection(*f);
+        ligne = executeTexteDeFigure(*f, texte, 1);
+    }
     if (ligne != 0) return ligne;
     if (angles) fixeAnglesVue(*f, radians(angles[0]), radians(angles[1]), radians(angles[2]));
     redessineFigure(*f);
@@ -76,8 +93,9 @@ extern "C" {
 
 KM32_EXPORT int32_t KMRendFigureDansFichier(const char* texte, const char* fichier, int32_t largeur,
                                             int32_t hauteur, const double* angles) {
-    return km32::appelProtege(int32_t(km32::kRenduArgumentsRefuses),
-                              [&] { return km32::rendFigure(texte, fichier, largeur, hauteur, angles, 0); });
+    return km32::appelProtege(int32_t(km32::kRenduArgumentsRefuses), [&] {
+        return km32::rendFigure(texte, fichier, largeur, hauteur, angles, 0, km32::Lecture::Texte);
+    });
 }
 
 KM32_EXPORT int32_t KMErreurRendu(void) {
@@ -87,7 +105,14 @@ KM32_EXPORT int32_t KMErreurRendu(void) {
 KM32_EXPORT int32_t KMRendFigureDansFichierMm(const char* texte, const char* fichier, int32_t largeur,
                                               int32_t hauteur, const double* angles, double largeurMm) {
     return km32::appelProtege(int32_t(km32::kRenduArgumentsRefuses), [&] {
-        return km32::rendFigure(texte, fichier, largeur, hauteur, angles, largeurMm);
+        return km32::rendFigure(texte, fichier, largeur, hauteur, angles, largeurMm, km32::Lecture::Texte);
+    });
+}
+
+KM32_EXPORT int32_t KMRendFigureDuTexteDeFichier(const char* texte, const char* fichier, int32_t largeur,
+                                                 int32_t hauteur, const double* angles, double largeurMm) {
+    return km32::appelProtege(int32_t(km32::kRenduArgumentsRefuses), [&] {
+        return km32::rendFigure(texte, fichier, largeur, hauteur, angles, largeurMm, km32::Lecture::Fichier);
     });
 }
 

@@ -76,7 +76,8 @@ std::string repertoireDe(const std::string& nomFichier) {
 } // namespace
 
 TfigureKalmetra* allogueFigure(uint32_t fenetre, const std::string& nomFichier, int numero,
-                               uint16_t* resultat, FichierNonLu* raison, const std::string* texteDuFichier) {
+                               uint16_t* resultat, FichierNonLu* raison, const std::string* texteDuFichier,
+                               const TailleDessin* taille) {
     if (numero < 1 || numero > kMaxFigures) return nullptr;
     if (figureExiste(int16_t(numero))) KMdetruitFigureMeme(int16_t(numero));
     Sablier sablier(fenetre);
@@ -84,7 +85,7 @@ TfigureKalmetra* allogueFigure(uint32_t fenetre, const std::string& nomFichier, 
     TfigureKalmetra& f = *nouvelle;
     f.fenetreDessin = fenetre;
     f.numeroFigure = numero;
-    const uint16_t r = chargeTexteInitialFigure(f, nomFichier, raison, texteDuFichier);
+    const uint16_t r = chargeTexteInitialFigure(f, nomFichier, raison, texteDuFichier, taille);
     if (resultat) *resultat = r;
     f.modifiee = 0;
     placeFigure(numero, std::move(nouvelle));

@@ -33,6 +33,13 @@ enum class FichierNonLu : uint8_t {
 };
 // Longest figure file, in characters (a file this long or longer is refused).
 constexpr std::size_t kTailleMaxFichierFigure = 65536;
+// The size in pixels of the picture a figure without window is drawn into
+// (a picture drawn by one call): its text runs at that size, which places
+// its displays and bounds its band.
+struct TailleDessin {
+    int32_t largeur = 0;
+    int32_t hauteur = 0;
+};
 
 // The built-in objects: names back to back (o and ox share their "o").
 inline constexpr char kNomsObjetsIntegres[] = "RxyzUxyztimeijkoxoyozoxyoyzozx";
@@ -46,10 +53,12 @@ std::string nomObjetIntegreParDefaut(int i);
 // done, when numero is not 1 to 64. The result of the initial text
 // (chargeTexteInitialFigure) goes to resultat when given, and why its file
 // was not read to raison. texteDuFichier, when given, is the text of the
-// file as its host read it, read in its place.
+// file as its host read it, read in its place. taille, when given, is the
+// drawing the initial text runs at (else a new figure's).
 TfigureKalmetra* allogueFigure(uint32_t fenetre, const std::string& nomFichier, int numero,
                                uint16_t* resultat = nullptr, FichierNonLu* raison = nullptr,
-                               const std::string* texteDuFichier = nullptr);
+                               const std::string* texteDuFichier = nullptr,
+                               const TailleDessin* taille = nullptr);
 
 // A figure drawn in a window of the caller: takes the lowest free number,
 // loads the file (or the default text), sets the background colour (its low
@@ -64,9 +73,10 @@ int32_t creeFigureKMPourFenetreExterne(uint32_t fenetre, const char* fichier, ui
 // (why the file was not read then goes to raison when given; the caller
 // reports it). texteDuFichier, when given, is the file's text as a host read
 // it (the file may have no name then): it is read as the file would be.
+// taille, when given, is the drawing the text runs at.
 uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFichier,
-                                  FichierNonLu* raison = nullptr,
-                                  const std::string* texteDuFichier = nullptr);
+                                  FichierNonLu* raison = nullptr, const std::string* texteDuFichier = nullptr,
+                                  const TailleDessin* taille = nullptr);
 
 // initialiseFigure, then the drawing-data table and the display list.
 void initialiseFigureNeuve(TfigureKalmetra& f);

@@ -27,9 +27,14 @@ void vueInitialeMemorisee(TfigureKalmetra& f) {
 } // namespace
 
 uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFichier, FichierNonLu* raison,
-                                  const std::string* texteDuFichier) {
+                                  const std::string* texteDuFichier, const TailleDessin* taille) {
     if (raison) *raison = FichierNonLu::Non;
     initialiseFigureNeuve(f);
+    if (taille) {
+        f.largeurImage = taille->largeur;
+        f.hauteurImage = taille->hauteur;
+        calculeProjection(f);
+    }
     // A name longer than a figure keeps is not read, cut or not: the cut
     // name would be another file, which a save would then write over.
     if (nomFichier.size() <= kLongueurMaxNomFichier) {

@@ -1331,8 +1331,10 @@ TEST_F(Cli, TextReadsAFileWhoseAxesBearTheirTextbookNames) {
 
 // A test line whose argument the library refuses (a tolerance of 0.5, below
 // 1: message 620) counts as run, as the library counts it: every command
-// succeeds and prints the library's message under that line's number, km32
-// text writes the figure.
+// reading the figure from standard input (a text handed over, whose test
+// lines run) succeeds and prints the library's message under that line's
+// number, km32 text writes the figure. A file named runs no test line while
+// it loads (AFileIsReadAsTheLibraryOpensIt).
 // A line refused in earnest stops the figure and gets its report alone:
 // km32 values does not add that the objects it asked for are missing.
 TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
@@ -1355,10 +1357,10 @@ TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
     const std::string image = "/tmp/km32-cli-test-refuse-" + std::to_string(::getpid()) + ".png";
     for (const Cas& c : cas) {
         const FichierEssai f("test-refuse", c.figure);
+        const std::string entree = " < " + f.arg();
         for (const std::string& arguments :
-             {"values " + f.arg(), "values " + f.arg() + " b", "text " + f.arg(),
-              "test " + f.arg() + " \"Test: point A on (AB)\"",
-              "render " + f.arg() + " -o '" + image + "'"}) {
+             {"values -" + entree, "values - b" + entree, "text -" + entree,
+              "test - \"Test: point A on (AB)\"" + entree, "render - -o '" + image + "'" + entree}) {
             const Resultat r = lance(arguments);
             const bool test = arguments.rfind("test ", 0) == 0;
             // The sentence asked names objects the figure lacks: 51, which
@@ -1382,9 +1384,9 @@ TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
             }
             EXPECT_TRUE(sousSaLigne) << arguments << "\n" << r.sortie;
         }
-        const Resultat valeur = lance("values " + f.arg() + " b");
+        const Resultat valeur = lance("values - b" + entree);
         EXPECT_TRUE(contient(valeur.sortie, "b = 1.2\n")) << valeur.sortie;
-        const Resultat texte = lance("text " + f.arg());
+        const Resultat texte = lance("text -" + entree);
         EXPECT_TRUE(contient(texte.sortie, c.ecrit)) << texte.sortie;
         std::remove(image.c_str());
     }
@@ -1396,6 +1398,79 @@ TEST_F(Cli, ALineTheLibraryCountsAsRunFailsNoCommand) {
     EXPECT_EQ(r.statut, 1) << r.sortie;
     EXPECT_FALSE(contient(r.sortie, "no object named")) << r.sortie;
     EXPECT_TRUE(contient(r.sortie, "line 3: incorrect text not applied.\n")) << r.sortie;
+}
+
+// A figure file named on the command line is read as the library reads a
+// file it opens by its name, by every command: a key command whose list
+// names an object the figure lacks (X) is refused at its line with the
+// library's reason, and nothing is written, as a host that opens the file
+// finds it. A test line does not run while a file loads: its refused
+// tolerance says nothing. Standard input stays a text handed over, whose
+// list passes over X.
+TEST_F(Cli, AFileIsReadAsTheLibraryOpensIt) {
+    struct Langue {
+        const char* entete;
+        const char* points;  // A and B
+        const char* liste;   // the key command naming X
+        const char* ligne;   // "line 4: " in the figure's language
+        const char* inconnu; // the library's reason
+        const char* ecrit;   // the list written back from standard input
+        const char* test;    // a test line whose tolerance (0.5) is refused
+    };
+    const Langue langues[] = {
+        {"Figure Kalmetra",
+         "A point de coordonn\xC3\xA9"
+         "es (0,0,0) dans le rep\xC3\xA8re Rxyz\r\n"
+         "B point de coordonn\xC3\xA9"
+         "es (1,0,0) dans le rep\xC3\xA8re Rxyz",
+         "K2 (touche m) dessin en bloc de A X B", "ligne 4: ", "Le nom X est inconnu.",
+         "dessin en bloc de A, B",
+         "Teste \xC3\xA9galit\xC3\xA9 des valeurs de a et b (tol\xC3\xA9rance: 0.5)"},
+        {"Kalmetra figure (English)",
+         "A point with coordinates (0,0,0) in coordinate system Rxyz\r\n"
+         "B point with coordinates (1,0,0) in coordinate system Rxyz",
+         "K2 (key m) whole drawing of A X B", "line 4: ", "The name X is unknown.", "whole drawing of A, B",
+         "Test: equality of the values of a and b (tolerance: 0.5)"},
+        {"Kalmetra Figur (Deutsch)",
+         "A Punkt mit den Koordinaten (0,0,0) im Koordinatensystem Rxyz\r\n"
+         "B Punkt mit den Koordinaten (1,0,0) im Koordinatensystem Rxyz",
+         "K2 (Taste m) Zeichnung (im Ganzen) von A X B", "Zeile 4: ", "Der Name X ist unbekannt.",
+         "Zeichnung (im Ganzen) von A, B", "Test: Gleichheit der Werten von a und b (Toleranz: 0.5)"},
+    };
+    const std::string image = "/tmp/km32-cli-fichier-" + std::to_string(::getpid()) + ".png";
+    const auto sansAffichage = [](const std::string& arguments) {
+        return lanceCommande(std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + KM32_CLI + "' " +
+                             arguments + " 2>&1");
+    };
+    for (const Langue& l : langues) {
+        SCOPED_TRACE(l.entete);
+        const FichierEssai f("liste", std::string(l.entete) + "\r\n" + l.points + "\r\n" + l.liste + "\r\n");
+        for (const std::string& arguments :
+             {"values " + f.arg(), "values " + f.arg() + " A", "text " + f.arg(),
+              "test " + f.arg() + " \"Test: point A on (AB)\"", "render " + f.arg() + " -o '" + image + "'",
+              "show " + f.arg()}) {
+            const Resultat r = sansAffichage(arguments);
+            EXPECT_EQ(r.statut, 1) << arguments << "\n" << r.sortie;
+            EXPECT_TRUE(contient(r.sortie, "km32: " + f.nom + ": " + l.ligne)) << arguments << "\n"
+                                                                               << r.sortie;
+            EXPECT_TRUE(contient(r.sortie, l.inconnu)) << arguments << "\n" << r.sortie;
+            EXPECT_FALSE(contient(r.sortie, l.ecrit)) << arguments << "\n" << r.sortie;
+            EXPECT_FALSE(std::filesystem::exists(image)) << arguments;
+        }
+        const Resultat texte = lance("text - < " + f.arg());
+        EXPECT_EQ(texte.statut, 0) << texte.sortie;
+        EXPECT_TRUE(contient(texte.sortie, l.ecrit)) << texte.sortie;
+
+        const FichierEssai t("tolerance",
+                             std::string(l.entete) + "\r\na = 1\r\nb = 1.2\r\n" + l.test + "\r\n");
+        for (const std::string& arguments :
+             {"values " + t.arg(), "text " + t.arg(), "render " + t.arg() + " -o '" + image + "'"}) {
+            const Resultat r = lance(arguments);
+            EXPECT_EQ(r.statut, 0) << arguments << "\n" << r.sortie;
+            EXPECT_FALSE(contient(r.sortie, "0.5\n")) << arguments << "\n" << r.sortie;
+        }
+        std::remove(image.c_str());
+    }
 }
 
 // km32 render draws a figure whose points lie near 1e150 at the scale its

@@ -74,7 +74,8 @@ std::string lignesSur(const std::string& sortie, const std::string& fichier, int
 
 // A test line whose tolerance is refused runs on: its message is printed
 // under its own line, whether a later line fails (whose report keeps its
-// own messages) or none does.
+// own messages) or none does. The figure comes from standard input, a text
+// handed over whose test lines run (a file named runs none while it loads).
 TEST(MessagesLignes, ARefusedToleranceIsToldUnderItsOwnLine) {
     for (const Langue& l : kLangues) {
         SCOPED_TRACE(l.code);
@@ -90,11 +91,11 @@ TEST(MessagesLignes, ARefusedToleranceIsToldUnderItsOwnLine) {
         };
         for (const Cas& c : {Cas{"", 0, 0}, Cas{"z = zz\r\nd = 4\r\n", 1, 6}}) {
             const Figure f(std::string(l.code) + "-tolerance", debut + c.fin);
-            const Resultat r = lance("values '" + f.nom + "' a");
+            const Resultat r = lance("values - a < '" + f.nom + "'");
             EXPECT_EQ(r.statut, c.statut) << r.sortie;
-            EXPECT_NE(lignesSur(r.sortie, f.nom, 4).find(refus), std::string::npos) << r.sortie;
+            EXPECT_NE(lignesSur(r.sortie, "<stdin>", 4).find(refus), std::string::npos) << r.sortie;
             if (c.ligneFautive == 0) continue;
-            const std::string fautive = lignesSur(r.sortie, f.nom, c.ligneFautive);
+            const std::string fautive = lignesSur(r.sortie, "<stdin>", c.ligneFautive);
             EXPECT_NE(fautive.find(inconnu), std::string::npos) << r.sortie;
             EXPECT_EQ(fautive.find(refus), std::string::npos) << r.sortie;
         }

@@ -202,7 +202,17 @@ TEST_F(EntreesSansInstantane, KeyStepsTakeNoUndoStepAndAnUndoGoesBackToTheLastSn
 // opens those windows), so the Apply's snapshot stays the figure's only one
 // and one undo gives back the text from before it. A window a key or a
 // command opened is closed unconfirmed before the undo.
+// The sanitized build runs about fifteen times slower: there each input is
+// given eight times. The check is the same: one snapshot more than the
+// Apply's fails it whenever it was taken, and eight presses take every input
+// past its first ones (the window a key opens, the mode a command turns on
+// and off again).
 TEST_F(EntreesSansInstantane, NoKeyNorCommandPushesTheApplyOutOfTheStore) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kRepetitions = 8;
+#else
+    constexpr int kRepetitions = 40;
+#endif
     struct Entree {
         enum Genre { Touche, Caractere, Commande } genre;
         uint32_t numero;
@@ -235,7 +245,7 @@ TEST_F(EntreesSansInstantane, NoKeyNorCommandPushesTheApplyOutOfTheStore) {
         caractere('K');
         EXPECT_EQ(nombreInstantanesDeFigure(&fig()), 1);
         bool change = false;
-        for (int k = 0; k < 40; ++k) {
+        for (int k = 0; k < kRepetitions; ++k) {
             p::fixeModificateurs(e.maj, e.ctrl, false);
             if (e.genre == Entree::Touche)
                 KMKeyDown(n, uint16_t(e.numero));
