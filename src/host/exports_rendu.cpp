@@ -60,7 +60,9 @@ int32_t rendFigure(const char* texte, const char* fichier, int32_t largeur, int3
     f->hauteurImage = hauteur;
     calculeProjection(*f);
 
-    const uint16_t ligne = executeTexteDeFigure(*f, texte, 1);
+    // Read as a figure's text is read: its start lines wait for a life in a
+    // window, which this figure, drawn once and gone, never has.
+    const uint16_t ligne = litTexteEntier(*f, texte, 1);
     if (ligne != 0) return ligne;
     if (angles) fixeAnglesVue(*f, radians(angles[0]), radians(angles[1]), radians(angles[2]));
     redessineFigure(*f);
