@@ -363,7 +363,8 @@ KM32_EXPORT int16_t KMLangueDuTexte(const char* texte);
 
 /* Texts and lines. KMExecuterTexte: the text replaces the figure.
  * KMExecuteLigneFig: runs the lines of ligne (CR LF between them; '%' starts
- * a comment), without redrawing; KMExecuteLigneFigEtRedessine: the same with
+ * a comment), without redrawing (the screen shows the change at the host's
+ * next paint, KMRepeintFigure); KMExecuteLigneFigEtRedessine: the same with
  * a redraw, and the host's own lines ("Activer la figure", "Image=...",
  * "Affecter la propriete TexteDeLaFigure", language names, "Dialog:" and a
  * menu path). A line whose error stops the run is shown in a message box. */

@@ -68,7 +68,7 @@ void oteDessinDeTousLesObjets(TfigureKalmetra& f) {
             e.reset();
 }
 
-void redessineFigure(TfigureKalmetra& f) {
+void reconstruitDessinSansPeindre(TfigureKalmetra& f) {
     if (f.tableElementsSolides)
         for (int i = kPremierElement; i <= f.nombreObjets; ++i)
             libereElementSolide(f.tableElementsSolides->elements[std::size_t(i)]);
@@ -76,6 +76,10 @@ void redessineFigure(TfigureKalmetra& f) {
         for (auto& e : f.blocDessin->elements)
             e.reset();
     reconstruitDessin(f);
+}
+
+void redessineFigure(TfigureKalmetra& f) {
+    reconstruitDessinSansPeindre(f);
     repeintFigureEcran(f);
 }
 

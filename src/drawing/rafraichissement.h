@@ -24,6 +24,9 @@ void dessineFigure(TfigureKalmetra& f, platform::ContexteDessin& dc);
 void reconstruitDessin(TfigureKalmetra& f);
 // The full refresh after any change of objects or settings.
 void redessineFigure(TfigureKalmetra& f);
+// Its rebuild without the paint: every layer under the display list made
+// again from the objects, the screen left as it is until the next paint.
+void reconstruitDessinSansPeindre(TfigureKalmetra& f);
 // The partial refresh after a change of values, on every road (drags,
 // keys, key commands, lines, exported calls, timers): from the objects the
 // change computed (its set closed over dependants, with the glued points

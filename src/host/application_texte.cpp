@@ -39,13 +39,7 @@ uint16_t executeSurFigureVidee(TfigureKalmetra& f, const std::string& texte) {
     f.texteCommentaire.reset();
     f.lignesDifferees.reset();
     reinitialiseFigure(f);
-    uint16_t ligne = 0;
-    {
-        const GardeValeur<uint8_t> horsExecution(executionReelle(), 0);
-        ligne = executeTexteDeFigure(f, texte, 1);
-    }
-    executionReelle() = 1;
-    return ligne;
+    return litTexteEntier(f, texte, 1);
 }
 
 // Yes to "replace the figure?"; shown even when messages are muted.
@@ -122,7 +116,6 @@ bool appliqueTexteAFigure(TfigureKalmetra& f, const std::string& texte, bool con
     try {
         ligne = executeSurFigureVidee(f, texte);
     } catch (...) {
-        executionReelle() = 1;
         restaureInstantane(f);
         dessin.rends();
         throw;

@@ -72,11 +72,14 @@ int32_t rendFigure(const char* texte, const char* fichier, int32_t largeur, int3
                                                                      nullptr, &texteDuFichier, &taille)
                                                      : allogueFigure(0, "", temporaire.numero);
     if (!f) return kRenduAucunNumeroLibre;
+    // A text handed over runs once the figure is made at the picture's size,
+    // read as a figure's text is read: its start lines wait for a life in a
+    // window, which this figure, drawn once and gone, never has.
     if (lecture == Lecture::Texte) {
         f->largeurImage = largeur;
         f->hauteurImage = hauteur;
         calculeProjection(*f);
-        ligne = executeTexteDeFigure(*f, texte, 1);
+        ligne = litTexteEntier(*f, texte, 1);
     }
     if (ligne != 0) return ligne;
     if (angles) fixeAnglesVue(*f, radians(angles[0]), radians(angles[1]), radians(angles[2]));

@@ -157,6 +157,7 @@ void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine) {
                 f->objetsChangesParHote.reset();
                 calculeObjetsChanges(*f, changes);
                 traceObjetsDeplaces(*f, traces, {});
+                reconstruitDessinSansPeindre(*f);
                 noteLigneEnErreur(n, uint16_t(std::min(compteur, 65535)));
                 afficheLigneNonExecutee(ligne, r);
                 return;
@@ -178,7 +179,13 @@ void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine) {
     }
     traceObjetsDeplaces(*f, traces, {});
     reinscritVariablesPartagees(*f);
-    if (redessine) redessineFigure(*f);
+    // Without a redraw the screen waits for the host's next paint; what
+    // that paint shows, and what a later step rebuilds only in part, is the
+    // figure as the lines left it.
+    if (redessine)
+        redessineFigure(*f);
+    else
+        reconstruitDessinSansPeindre(*f);
     signaleFigureModifiee(*f);
 }
 

@@ -23,8 +23,9 @@ std::string lisLigneDuTexte(const std::string& texte, std::size_t& pos, int& com
 // Runs every line of the text on figure n; a line whose error is above 532
 // stops the run with a message box (the line, caption phrase 616). At the
 // end the changed objects are computed, the shared variables registered
-// again when the figure shares them, the figure redrawn when asked, and the
-// host told the figure changed.
+// again when the figure shares them, the figure redrawn when asked (else its
+// display list rebuilt, the screen left for the host's next paint; a stopped
+// run rebuilds it too), and the host told the figure changed.
 void executeLignesDuTexte(int16_t n, const std::string& texte, bool redessine);
 
 // The text replaces figure n (nothing when there is none).

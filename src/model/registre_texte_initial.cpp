@@ -1,7 +1,6 @@
 // The initial text of a new figure: its file, or for a figure without host
 // window and without file the default figure text of the sibling's shared
 // table.
-#include "base/garde.h"
 #include "base/texte.h"
 #include "model/expression_erreurs.h"
 #include "model/fenetres_figure.h"
@@ -72,11 +71,7 @@ uint16_t chargeTexteInitialFigure(TfigureKalmetra& f, const std::string& nomFich
     }
     uint16_t resultat = kFichierIllisible;
     if (lu) {
-        {
-            GardeValeur<uint8_t> horsExecution(executionReelle(), 0);
-            resultat = executeTexteDeFigure(f, tampon, kModeLectureFichier);
-        }
-        executionReelle() = 1;
+        resultat = litTexteEntier(f, tampon, kModeLectureFichier);
     }
 
     if (resultat != 0) {

@@ -27,6 +27,7 @@ void creeTableTraces(std::unique_ptr<TtableTraces>& table);
 void libereTableTraces(std::unique_ptr<TtableTraces>& table);
 void termineEtatGlisser(TfigureKalmetra& f);
 void redessineFigure(TfigureKalmetra& f);
+void reconstruitDessinSansPeindre(TfigureKalmetra& f);
 void repeintFigureEcran(TfigureKalmetra& f);
 void actualisePlanIsole(TfigureKalmetra& f);
 // Isolates the plane stored in plansEnregistres[kPlanIsole]: the mode on, its

@@ -25,6 +25,10 @@ constexpr uint8_t kModeLectureFichier = 2;
 uint16_t executeTexteDeFigure(TfigureKalmetra& f, const std::string& texte, uint8_t mode);
 // 1 while lines are executed for real.
 uint8_t& executionReelle();
+// A whole text run on f as every reader of a whole text runs it: real
+// execution off for the run (its start lines wait among the figure's
+// deferred lines), on again afterwards.
+uint16_t litTexteEntier(TfigureKalmetra& f, const std::string& texte, uint8_t mode);
 // Drops every undo snapshot of the figure.
 void libereInstantanes(TfigureKalmetra& f);
 // Deep copy of a figure (any figure the copy held is freed first).

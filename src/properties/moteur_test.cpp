@@ -366,13 +366,10 @@ void recalculeEnsemble(TfigureKalmetra& f, TEnsembleObjets changes, bool garderF
         utiles |= fermeAntecedents(f, colles);
         if (utiles == avant) break;
     }
-    ajouteDependants(f, changes);
-    changes &= utiles;
-    for (int i = kObjetsPredefinis + 1; i <= f.nombreObjets; ++i)
-        if (changes.test(std::size_t(i))) calculeObjet(f, i);
-    // The points glued to a moved object follow it, as on every road that
-    // moves free objects.
-    suitLesPointsColles(f, changes);
+    // The computation every road that moves free objects ends in (the
+    // dependants, then the glued points that follow them), held to what the
+    // test uses; nothing is drawn, the figure is put back after the test.
+    calculeDependantsParmi(f, changes, utiles);
 }
 
 uint8_t choisitQualificatif(const std::array<int, 12>& comptes) {

@@ -394,17 +394,31 @@ void executeTexteFigureParNumero(int16_t numero) {
     lignesDiffereesEnAttente(*f) = 0;
 }
 
+namespace {
+
+// Real execution on again when a whole text has been read, however the
+// reading ended.
+struct ExecutionReelleApres {
+    ExecutionReelleApres() = default;
+    ExecutionReelleApres(const ExecutionReelleApres&) = delete;
+    ExecutionReelleApres& operator=(const ExecutionReelleApres&) = delete;
+    ~ExecutionReelleApres() { executionReelle() = 1; }
+};
+
+} // namespace
+
+uint16_t litTexteEntier(TfigureKalmetra& f, const std::string& texte, uint8_t mode) {
+    const ExecutionReelleApres apres;
+    executionReelle() = 0;
+    return executeTexteDeFigure(f, texte, mode);
+}
+
 uint16_t valideTexteFigureNouvelle(const std::string& texte) {
     GardeValeur<uint8_t> muet(etatMessages().messagesMuets, 1);
     auto figure = std::make_unique<TfigureKalmetra>();
     figure->numeroFigure = 0;
     initialiseFigureNeuve(*figure);
-    uint16_t resultat = 0;
-    {
-        GardeValeur<uint8_t> horsExecution(executionReelle(), 0);
-        resultat = executeTexteDeFigure(*figure, texte, 1);
-    }
-    executionReelle() = 1;
+    const uint16_t resultat = litTexteEntier(*figure, texte, 1);
     libereFigure(figure);
     return resultat;
 }

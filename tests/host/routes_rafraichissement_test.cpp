@@ -60,10 +60,15 @@ class RoutesRafraichissement : public BancEtatsFigure {
         KMappliqueLangue(int16_t(langue));
     }
     // The line that places the free point nom, in the applied language.
-    void placeLibre(const std::string& nom, double x, double y, double z) {
+    static std::string ligneLibre(const std::string& nom, double x, double y, double z) {
         const uint16_t langue = TQTableDesVariablesPartagees()->langueAppliquee;
-        ligne(texteAvecParametres(phraseDeNumeroEnLangue(kPhraseParametresLibres, langue),
-                                  nom + ";" + texteDeReel(x) + ";" + texteDeReel(y) + ";" + texteDeReel(z)));
+        return texteAvecParametres(phraseDeNumeroEnLangue(kPhraseParametresLibres, langue),
+                                   nom + ";" + texteDeReel(x) + ";" + texteDeReel(y) + ";" + texteDeReel(z));
+    }
+    // That line run with the redraw, and as a host runs it that redraws later.
+    void placeLibre(const std::string& nom, double x, double y, double z) { ligne(ligneLibre(nom, x, y, z)); }
+    void placeLibreSansRedessin(const std::string& nom, double x, double y, double z) {
+        KMExecuteLigneFig(n, ligneLibre(nom, x, y, z).c_str());
     }
     // A drag of the free point nom to the model point vers, in two moves.
     void glisse(const char* nom, Pt vers) {
@@ -74,6 +79,15 @@ class RoutesRafraichissement : public BancEtatsFigure {
         deplace(cible.x, cible.y);
         relache(cible.x, cible.y);
         p::distribueJusquAuRepos();
+    }
+    // The value dialog (command 68): the number nom given the value v.
+    void dialogueValeur(const char* nom, const char* v) {
+        commande(68);
+        ASSERT_NE(fenetreDialogue(), nullptr) << derniereBoite();
+        remplit(1, nom);
+        remplit(2, v);
+        valide();
+        ASSERT_EQ(fenetreDialogue(), nullptr) << derniereBoite();
     }
     void dessineCommeSonTexte() { EXPECT_EQ(differenceAvecTexteRelu(n), "") << "the figure in memory"; }
 };
@@ -161,6 +175,59 @@ TEST_F(RoutesRafraichissement, AKeyCommandThatAssignsValuesRedrawsTheGluedPointA
         }
 }
 
+// The roads that give r a value outside the key commands: the value
+// dialog, the host's lines with and without their redraw, KMAffecteScalaire
+// and the figure clock (r driven by the time). Each leaves F on the midpoint
+// of [AB] and [FB] in the red 40 FB gives, drawn so before any redraw.
+TEST_F(RoutesRafraichissement, EveryRoadThatGivesRAValueRedrawsTheGluedPointAndItsColour) {
+    constexpr uint16_t kPhraseAffecteVariable = 2277; // "Affecter la variable numérique #1, valeur: #2"
+    constexpr uint32_t kHorloge = 99;                 // the figure clock started or stopped
+    const auto ligneAffectee = [this] {
+        const uint16_t langue = TQTableDesVariablesPartagees()->langueAppliquee;
+        return texteAvecParametres(phraseDeNumeroEnLangue(kPhraseAffecteVariable, langue), "r;2");
+    };
+    struct Route {
+        const char* quoi;
+        const char* r; // the line of r
+        std::function<void()> agit;
+    };
+    const std::vector<Route> routes = {
+        {"the value dialog", kReelLibre, [&] { dialogueValeur("r", "2"); }},
+        {"a host line without its redraw", kReelLibre,
+         [&] { KMExecuteLigneFig(n, ligneAffectee().c_str()); }},
+        {"a host line with its redraw", kReelLibre, [&] { ligne(ligneAffectee()); }},
+        {"KMAffecteScalaire", kReelLibre, [&] { EXPECT_EQ(KMAffecteScalaire(n, "r", 2), 0); }},
+        {"a tick of the figure clock", "r = 2+sin(time)\r\n",
+         [&] {
+             commande(kHorloge);
+             ASSERT_NE(fig().horlogeEnMarche, 0);
+             p::avance(fig().intervalleHorloge + 1);
+             p::distribueJusquAuRepos();
+         }},
+    };
+    for (const uint16_t langue : kLangues)
+        for (const Route& r : routes) {
+            SCOPED_TRACE(std::string(r.quoi) + ", language " + std::to_string(langue));
+            figureNeuve(langue, figureAffectee(r.r, ""));
+            const double avant = KMValeurScalaireDouble(n, "r");
+            r.agit();
+            ASSERT_TRUE(p::boitesDemandees().empty()) << derniereBoite();
+            ASSERT_GT(std::fabs(KMValeurScalaireDouble(n, "r") - avant), 1e-6);
+            const Pt a = pt("A"), b = pt("B"), f = pt("F");
+            attendPres(f, (a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, 1e-12);
+            const TelementDessin* e = elementDessin(fig(), numero("F"));
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->x, ecran(f).x);
+            EXPECT_EQ(e->y, ecran(f).y);
+            const TelementDessin* s = elementDessin(fig(), numero("sF"));
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(int(s->style.rouge), int(std::nearbyint(40 * distance(f, b))));
+            // The clock moves what hangs on its time: the figure read afresh
+            // would read another time.
+            if (!fig().horlogeEnMarche) dessineCommeSonTexte();
+        }
+}
+
 // ---- A drawing limited to a convex that moves ----
 
 // The cylinder Y of radius R about [sP]; W, 1.15 from the z axis, is drawn
@@ -214,8 +281,12 @@ TEST_F(RoutesRafraichissement, ADrawingLimitedToAMovingConvexFollowsIt) {
              glisse("s", {0, 0, 2});
          },
          false},
+        {"a host line without its redraw on s", [&] { placeLibreSansRedessin("s", 0, 0.5, 2); }, true},
+        {"a host line without its redraw on s back", [&] { placeLibreSansRedessin("s", 0, 0, 2); }, false},
         {"KMAffecteScalaire on R", [&] { EXPECT_EQ(KMAffecteScalaire(n, "R", 1.2), 0); }, true},
         {"KMAffecteScalaire on R back", [&] { EXPECT_EQ(KMAffecteScalaire(n, "R", 1.1), 0); }, false},
+        {"the value dialog on R", [&] { dialogueValeur("R", "1.2"); }, true},
+        {"the value dialog on R back", [&] { dialogueValeur("R", "1.1"); }, false},
         // '+' doubles R's step of 0.1 (the first press shows the step, the
         // second doubles it): one up arrow then brings R to 1.3.
         {"'+' on R, its step shown",
@@ -314,6 +385,7 @@ TEST_F(RoutesRafraichissement, APointGluedToAGluedPointOffItsTargetFollowsIt) {
          },
          false},
         {"a host line on F", [&] { placeLibre("F", 2, 2, 2); }, false},
+        {"a host line without its redraw on F", [&] { placeLibreSansRedessin("F", 2, 2, 2); }, false},
     };
     for (const char* cible : {"-1", "1600"})
         for (const uint16_t langue : kLangues)

@@ -149,8 +149,14 @@ void affecteValeursObjetsLibres(TfigureKalmetra& f, const TEnsembleObjets& ensem
 }
 
 TEnsembleObjets calculeDependants(TfigureKalmetra& f, const TEnsembleObjets& ensemble) {
+    return calculeDependantsParmi(f, ensemble, TEnsembleObjets().set());
+}
+
+TEnsembleObjets calculeDependantsParmi(TfigureKalmetra& f, const TEnsembleObjets& ensemble,
+                                       const TEnsembleObjets& parmi) {
     TEnsembleObjets S = ensemble;
     ajouteDependants(f, S);
+    S &= parmi;
     calculeEnsemble(f, S);
     suitLesPointsColles(f, S);
     return S;

@@ -27,6 +27,10 @@ void recalculeDependants(TfigureKalmetra& f, const TEnsembleObjets& ensemble);
 // computed (glued points and their dependants with them) are returned. Every
 // road that moves free objects without repainting goes through it.
 TEnsembleObjets calculeDependants(TfigureKalmetra& f, const TEnsembleObjets& ensemble);
+// The same for the dependants that lie in `parmi` only: a computation whose
+// figure is put back afterwards computes what it reads and leaves the rest.
+TEnsembleObjets calculeDependantsParmi(TfigureKalmetra& f, const TEnsembleObjets& ensemble,
+                                       const TEnsembleObjets& parmi);
 
 // Free points in space glued to an object of the set follow it, and the set
 // takes each of them with its dependants, moved or not: one that stands on
