@@ -108,6 +108,14 @@ class BancGenerateur : public essais::BancHote {
     // The roads with no line to refuse: their refusal is a figure that
     // stays as it was.
     static bool sansLigne(const Edition& e) { return e.route != Route::Ligne && e.route != Route::Texte; }
+    // The steps whose drawing is checked against a full redraw: the roads
+    // with no line, save command 85, which moves the names of the points
+    // apart, whose new places last until the next rebuild of the drawing by
+    // design (no text keeps them).
+    bool rafraichiAVerifier(const Edition& e) const {
+        if (!sansLigne(e) || (e.route == Route::Commande && e.commande == 85)) return false;
+        return verifieToujoursRafraichi_ || attenteLevee(Attente::Rafraichissement);
+    }
     // Whether the edit runs the commands of a key (a press, the key typed
     // before arrows, the line that runs them).
     static bool lanceCommandes(const Edition& e) {
@@ -331,7 +339,7 @@ class BancGenerateur : public essais::BancHote {
         const std::map<std::string, std::string> placesAvant = placesNommees(n);
         const bool nonDefinies = commandesNonDefinies(n, e);
         joue(n, e);
-        if (sansLigne(e) && (verifieToujoursRafraichi_ || attenteLevee(Attente::Rafraichissement)))
+        if (rafraichiAVerifier(e))
             verifieRafraichi(n, fautes, modele, "rafraichissement");
         const bool sansLigne = BancGenerateur::sansLigne(e);
         const int erreur = sansLigne ? 0 : KMLigneEnErreur(n);
@@ -775,7 +783,7 @@ class BancGenerateur : public essais::BancHote {
             platform::boitesDemandees().clear();
             KMappliqueLangue(int16_t(e.langue));
             joue(n, e);
-            if (sansLigne(e) && (verifieToujoursRafraichi_ || attenteLevee(Attente::Rafraichissement)))
+            if (rafraichiAVerifier(e))
                 verifieRafraichi(n, fautes, modele, "rafraichissement");
             const std::string apres = texte(n, 1);
             if (!sansLigne(e) && KMLigneEnErreur(n) != 0) {

@@ -26,13 +26,10 @@ namespace km32::generateur {
 // when turning one on).
 
 namespace {
-// The check that the drawing a step of the host's own leaves is the drawing
-// a full redraw gives. Waits for drags, keys (a command's key, the arrows
-// after a selection, '+' and '-'), the palette, the value dialog,
-// KMAffecteScalaire and figure commands (85 names apart, 82 trace, 121,
-// 195, 200) to redraw all they change: today some leave the old top band,
-// names, points or lines until a full redraw.
-constexpr bool kRafraichissement = false;
+// The check that the drawing a step of the host's own leaves (drags, keys,
+// '+' and '-', the palette, the value dialog, KMAffecteScalaire, figure
+// commands) is the drawing a full redraw gives (mended: on).
+constexpr bool kRafraichissement = true;
 // The saves of a surface hatched and given a name word (mended: on).
 constexpr bool kHachuresEtNom = true;
 // The saves of a block whose result is styled inside it, or whose instance
