@@ -107,8 +107,14 @@ void parametresObjetLibre(TfigureKalmetra& f, TLigneFigure& l) {
         return;
     }
     // A value outside the interval is not an error of the line: the object
-    // keeps its value.
-    if (horsIntervalle) return;
+    // keeps its value. A variable undefined through its bounds has no place
+    // for any value; its line, written from the value it held last, gives
+    // that value back to the figure read, which then writes the same line.
+    if (horsIntervalle) {
+        const TObjetFigure& o = objet(f, n);
+        if (textesEnLecture() > 0 && o.nonDefini && !bornesConnues(f, n)) valeurObjet(f, n, 1) = p[0];
+        return;
+    }
     TEnsembleObjets ensemble;
     ensemble.set(n);
     TvaleursLibres valeurs{};

@@ -395,6 +395,50 @@ const char* const kPlanNomme = "Figure Kalmetra\r\n"
                                "d6 droite d'intersection des plans ozx et oxy\r\n"
                                "Fin de la figure";
 
+// Two free numbers and a variable of the interval between them, beside a
+// convex solid with a vertex far out (which leaves it undefined) and a
+// variable x of an interval whose bound b is redefined below.
+const char* const kVariablesDeBornes =
+    "Figure Kalmetra\r\n"
+    "A point de coordonn\xE9"
+    "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+    "B point de coordonn\xE9"
+    "es (1000000000000000000000000000000000000000000001,0,0) dans le rep\xE8re Rxyz\r\n"
+    "C point de coordonn\xE9"
+    "es (0,AB/2,0) dans le rep\xE8re Rxyz\r\n"
+    "W point de coordonn\xE9"
+    "es (0,0,1) dans le rep\xE8re Rxyz\r\n"
+    "a5 r\xE9"
+    "el libre\r\n"
+    "   Objet libre a5, param\xE8tre: 0.5\r\n"
+    "a6 r\xE9"
+    "el libre\r\n"
+    "   Objet libre a6, param\xE8tre: 0.5\r\n"
+    "a4 r\xE9"
+    "el libre de [a5,a6]\r\n"
+    "   Objet libre a4, param\xE8tre: 0.5\r\n"
+    "b r\xE9"
+    "el libre\r\n"
+    "   Objet libre b, param\xE8tre: 2\r\n"
+    "x entier libre de [b,9]\r\n"
+    "   Objet libre x, param\xE8tre: 7\r\n"
+    "y poly\xE8"
+    "dre convexe de sommets WABC\r\n"
+    "Fin de la figure";
+
+// A variable of an interval left undefined by a bound redefined to an
+// undefined number keeps the value it held: its line writes it, and the
+// figure read back holds it too.
+void variablesDeBornesIndefinies(const TfigureKalmetra& a, const TfigureKalmetra& b, const std::string&) {
+    for (const TfigureKalmetra* f : {&a, &b}) {
+        for (const auto& [nom, valeur] : {std::pair{"a4", 0.5}, std::pair{"x", 7.0}}) {
+            const int k = numeroDe(*f, nom);
+            EXPECT_TRUE(objet(*f, k).nonDefini) << nom;
+            EXPECT_EQ(valeurObjet(*f, k, 1), valeur) << nom;
+        }
+    }
+}
+
 TEST_F(SauvegardesRelues, AFigureAnOrdinaryRoadBuildsSavesAndOpensAsItselfInEachLanguage) {
     const Route routes[] = {
         // The result of a block hidden by a line of the block: the block
@@ -622,6 +666,16 @@ TEST_F(SauvegardesRelues, AFigureAnOrdinaryRoadBuildsSavesAndOpensAsItselfInEach
              }
          },
          11, false},
+        // A bound of a real and a bound of an integer redefined as the area
+        // of a convex solid given after them, which is undefined.
+        {"BoundsRedefinedAsUndefinedNumbers", kVariablesDeBornes,
+         [](int16_t n) {
+             KMExecuteLigneFig(n, "a5 aire du convexe y (unit\xE9 de longueur Uxyz)");
+             ASSERT_EQ(KMLigneEnErreur(n), 0);
+             KMExecuteLigneFig(n, "b aire du convexe y (unit\xE9 de longueur Uxyz)");
+             ASSERT_EQ(KMLigneEnErreur(n), 0);
+         },
+         variablesDeBornesIndefinies},
         // The same rename typed as a host line after the text.
         {"APlaneRenamedByAHostLine", kPlanNomme,
          [](int16_t n) {
